@@ -1,0 +1,20 @@
+#include "Application.h"
+
+#include "FailureDisplay.h"
+
+#include <exception>
+
+namespace vq {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        showFailure(failure);
+    }
+    return false;
+}
+
+} // namespace vq

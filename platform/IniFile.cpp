@@ -1,0 +1,285 @@
+#include "IniFile.h"
+
+#include "AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "LineList.h"
+
+namespace vq {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+// One physical line of the file, kept with its own line end so that a rewrite reproduces it.
+struct RawLine {
+    std::string_view text;  // without line end
+    std::string_view whole; // with line end
+};
+
+std::vector<RawLine> rawLines(std::string_view bytes) {
+    std::vector<RawLine> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t eol = bytes.find_first_of("\r\n", pos);
+        std::size_t next;
+        if (eol == std::string_view::npos) {
+            eol = bytes.size();
+            next = eol;
+        } else {
+            next = eol + ((bytes[eol] == '\r' && eol + 1 < bytes.size() && bytes[eol + 1] == '\n') ? 2 : 1);
+        }
+        lines.push_back({bytes.substr(pos, eol - pos), bytes.substr(pos, next - pos)});
+        pos = next;
+    }
+    return lines;
+}
+
+std::optional<std::string_view> sectionName(std::string_view line) {
+    line = trim(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const auto close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return trim(line.substr(1, close - 1));
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<KeyLine> keyLine(std::string_view line) {
+    const auto trimmed = trim(line);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[')
+        return std::nullopt;
+    const auto eq = trimmed.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    return KeyLine{trim(trimmed.substr(0, eq)), trim(trimmed.substr(eq + 1))};
+}
+
+// Where a section lies among the raw lines: its header, the last key line in it, and the end.
+struct SectionSpan {
+    std::size_t header = 0;
+    std::size_t lastKey = 0; // header when the section holds no key
+    std::size_t end = 0;     // first line after the section
+};
+
+std::optional<SectionSpan> findSection(const std::vector<RawLine>& lines, std::string_view section) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines[i].text);
+        if (!name || !equalsNoCase(*name, section))
+            continue;
+        SectionSpan span{i, i, lines.size()};
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            if (sectionName(lines[j].text)) {
+                span.end = j;
+                break;
+            }
+            if (keyLine(lines[j].text))
+                span.lastKey = j;
+        }
+        return span;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> findKey(const std::vector<RawLine>& lines, const SectionSpan& span,
+                                   std::string_view key) {
+    for (std::size_t j = span.header + 1; j < span.end; ++j) {
+        const auto kv = keyLine(lines[j].text);
+        if (kv && equalsNoCase(kv->key, key))
+            return j;
+    }
+    return std::nullopt;
+}
+
+std::string fileBytesOrEmpty(const std::string& path) {
+    try {
+        return readFileBytes(path);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string stripQuotes(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value.substr(0, IniFile::MaxValueLength));
+}
+
+std::string lineEndOf(const std::vector<RawLine>& lines) {
+    for (const auto& line : lines)
+        if (line.whole.size() > line.text.size())
+            return std::string(line.whole.substr(line.text.size()));
+    return "\r\n";
+}
+
+} // namespace
+
+bool parseIniInteger(const std::string& text, std::int32_t& value) {
+    std::string_view s = trim(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    int base = 10;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        base = 16;
+        s.remove_prefix(2);
+    }
+    if (s.empty())
+        return false;
+    std::int64_t magnitude = 0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude, base);
+    if (ec != std::errc{} || ptr != s.data() + s.size() || magnitude < 0)
+        return false;
+    const std::int64_t signedValue = negative ? -magnitude : magnitude;
+    // Hexadecimal spells a 32-bit pattern: 0xFFFFFFFF is -1, as the platform reads it.
+    if (base == 16 && !negative && signedValue <= 0xFFFFFFFFLL) {
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(signedValue));
+        return true;
+    }
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX)
+        return false;
+    value = static_cast<std::int32_t>(signedValue);
+    return true;
+}
+
+std::string IniFile::readString(const std::string& section, const std::string& key, const std::string& def) const {
+    const std::string bytes = fileBytesOrEmpty(path_);
+    const auto lines = rawLines(bytes);
+    const auto span = findSection(lines, section);
+    if (!span)
+        return def;
+    const auto at = findKey(lines, *span, key);
+    if (!at)
+        return def;
+    return stripQuotes(keyLine(lines[*at].text)->value);
+}
+
+std::int32_t IniFile::readInteger(const std::string& section, const std::string& key, std::int32_t def) const {
+    std::int32_t value = def;
+    return parseIniInteger(readString(section, key, {}), value) ? value : def;
+}
+
+bool IniFile::readBool(const std::string& section, const std::string& key, bool def) const {
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    const std::string failure = "Unable to write to " + path_;
+    for (const std::string* text : {&section, &key, &value})
+        if (text->find_first_of("\r\n") != std::string::npos || text->find('\0') != std::string::npos)
+            throw std::runtime_error(failure);
+
+    std::string bytes;
+    if (QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path_)))) {
+        try {
+            bytes = readFileBytes(path_);
+        } catch (const std::exception&) {
+            throw std::runtime_error(failure); // an existing file we cannot read is never replaced
+        }
+    }
+    const auto lines = rawLines(bytes);
+    const std::string eol = lineEndOf(lines);
+    const std::string entry = key + "=" + value;
+
+    std::string out;
+    out.reserve(bytes.size() + entry.size() + section.size() + 8);
+    const auto span = findSection(lines, section);
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    const std::size_t replace = span ? findKey(lines, *span, key).value_or(none) : none;
+    const std::size_t insertAfter = (span && replace == none) ? span->lastKey : none;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == replace) {
+            out += entry;
+            out += lines[i].whole.substr(lines[i].text.size());
+            if (lines[i].whole.size() == lines[i].text.size())
+                out += eol;
+            continue;
+        }
+        out += lines[i].whole;
+        if (i == insertAfter) {
+            if (lines[i].whole.size() == lines[i].text.size())
+                out += eol;
+            out += entry + eol;
+        }
+    }
+    if (!span) {
+        if (!lines.empty() && lines.back().whole.size() == lines.back().text.size())
+            out += eol;
+        out += "[" + section + "]" + eol + entry + eol;
+    }
+
+    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path_)));
+    QDir().mkpath(info.absolutePath());
+    writeFileAtomically(path_, out, failure);
+}
+
+void IniFile::writeInteger(const std::string& section, const std::string& key, std::int32_t value) {
+    writeString(section, key, std::to_string(value));
+}
+
+void IniFile::writeBool(const std::string& section, const std::string& key, bool value) {
+    writeString(section, key, value ? "1" : "0");
+}
+
+void IniFile::deleteKey(const std::string& section, const std::string& key) {
+    const std::string bytes = fileBytesOrEmpty(path_);
+    const auto lines = rawLines(bytes);
+    const auto span = findSection(lines, section);
+    const auto at = span ? findKey(lines, *span, key) : std::nullopt;
+    if (!at)
+        return;
+    const std::size_t skip = *at;
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (i != skip)
+            out += lines[i].whole;
+    writeFileAtomically(path_, out, "Unable to write to " + path_);
+}
+
+std::vector<std::string> IniFile::sectionKeys(const std::string& section) const {
+    const std::string bytes = fileBytesOrEmpty(path_);
+    const auto lines = rawLines(bytes);
+    std::vector<std::string> keys;
+    if (const auto span = findSection(lines, section))
+        for (std::size_t j = span->header + 1; j < span->end; ++j)
+            if (const auto kv = keyLine(lines[j].text))
+                keys.emplace_back(kv->key);
+    return keys;
+}
+
+} // namespace vq

@@ -1,0 +1,48 @@
+#pragma once
+// Initialization files with the rules Windows programs expect of them.
+//
+// Sections and keys are matched without regard to case; the first section and the first key of a
+// name win; one pair of matching outer quotes is stripped from a value; lines starting with ";" are
+// comments. Every read looks at the file as it is now; every write rewrites the whole file
+// atomically and keeps each line it does not change byte for byte, unknown lines included.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vq {
+
+class IniFile {
+public:
+    explicit IniFile(std::string path) : path_(std::move(path)) {}
+
+    const std::string& fileName() const { return path_; }
+
+    std::string readString(const std::string& section, const std::string& key, const std::string& def) const;
+    // Decimal, or hexadecimal after "0x", within 32 bits; anything else gives `def`.
+    std::int32_t readInteger(const std::string& section, const std::string& key, std::int32_t def) const;
+    bool readBool(const std::string& section, const std::string& key, bool def) const;
+
+    // Writes create the file, the section and the key as needed. A write that cannot be done, or a
+    // name or value holding a line break, throws std::runtime_error("Unable to write to " + path).
+    void writeString(const std::string& section, const std::string& key, const std::string& value);
+    void writeInteger(const std::string& section, const std::string& key, std::int32_t value);
+    void writeBool(const std::string& section, const std::string& key, bool value);
+
+    // Removes the key's line; a missing key is no error.
+    void deleteKey(const std::string& section, const std::string& key);
+
+    // The key names of the section, in the order of the file.
+    std::vector<std::string> sectionKeys(const std::string& section) const;
+
+    // Longest value a read returns.
+    static constexpr std::size_t MaxValueLength = 2047;
+
+private:
+    std::string path_;
+};
+
+// Parses an integer by the rules of readInteger; false when the text is no integer.
+bool parseIniInteger(const std::string& text, std::int32_t& value);
+
+} // namespace vq

@@ -1,0 +1,49 @@
+#include "SettingsFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+
+namespace vq {
+
+namespace {
+std::string xdgFolder(const char* variable, const char* fallbackUnderHome) {
+    const char* value = std::getenv(variable);
+    std::string base;
+    if (value && value[0] == '/') {
+        base = value;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home ? home : "") + fallbackUnderHome;
+    }
+    return base + "/vekquote";
+}
+
+QString q(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
+std::string s(const QString& q) { return QFile::encodeName(q).toStdString(); }
+} // namespace
+
+std::string settingsFolder() { return xdgFolder("XDG_CONFIG_HOME", "/.config"); }
+
+std::string settingsFilePath(const std::string& fileName) {
+    const QDir folder(q(settingsFolder()));
+    const QString wanted = q(fileName);
+    if (folder.exists()) {
+        const auto entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (entries.contains(wanted))
+            return s(folder.filePath(wanted));
+        for (const QString& entry : entries)
+            if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+                return s(folder.filePath(entry));
+    }
+    return s(folder.filePath(wanted));
+}
+
+std::string userDataFolder() {
+    const std::string folder = xdgFolder("XDG_DATA_HOME", "/.local/share");
+    QDir().mkpath(q(folder));
+    return folder;
+}
+
+} // namespace vq

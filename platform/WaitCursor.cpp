@@ -1,0 +1,11 @@
+#include "WaitCursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace vq {
+
+WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+} // namespace vq

@@ -1,0 +1,27 @@
+#pragma once
+// The line list every program of the suite reads and writes: 8-bit lines, numbered from 0.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vq {
+
+using LineList = std::vector<std::string>;
+
+// Splits text into lines. A line ends at CR LF, a lone CR or a lone LF (so LF CR is two line ends);
+// a NUL byte ends the text; a last line without a line end is still a line, and a line end at the
+// very end adds no empty line.
+LineList splitLines(std::string_view text);
+
+// The bytes of a line list as written to disk: every entry followed by CR LF, the last included.
+std::string joinLines(const LineList& lines);
+
+// Reads a whole file's bytes. Throws std::runtime_error("Cannot open file " + path) when the file
+// cannot be opened or read (missing, a folder, no permission, an empty name).
+std::string readFileBytes(const std::string& path);
+
+// readFileBytes followed by splitLines.
+LineList readLineList(const std::string& path);
+
+} // namespace vq

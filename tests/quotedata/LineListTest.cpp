@@ -1,0 +1,56 @@
+#include "LineList.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using vq::LineList;
+
+struct SplitCase {
+    const char* name;
+    std::string bytes;
+    LineList lines;
+};
+
+class SplitLines : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitLines, SplitsAtEveryKindOfLineEnd) { EXPECT_EQ(vq::splitLines(GetParam().bytes), GetParam().lines); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplitLines,
+    testing::Values(SplitCase{"empty", "", {}}, SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                    SplitCase{"lf", "a\nb\n", {"a", "b"}}, SplitCase{"cr_only", "a\rb\r", {"a", "b"}},
+                    SplitCase{"lf_cr_is_two_ends", "a\n\rb", {"a", "", "b"}},
+                    SplitCase{"no_final_end", "a\r\nb", {"a", "b"}},
+                    SplitCase{"only_line_ends", "\r\n\n\r", {"", "", ""}},
+                    SplitCase{"nul_ends_text", std::string("a\nb\0c\nd", 7), {"a", "b"}},
+                    SplitCase{"blank_line_kept", "  \n", {"  "}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LineList, WritesEveryEntryWithCrLfAndReadsItBack) {
+    const LineList lines{"a", "", "b\r\nc"};
+    EXPECT_EQ(vq::joinLines(lines), "a\r\n\r\nb\r\nc\r\n");
+    EXPECT_EQ(vq::splitLines(vq::joinLines(lines)), (LineList{"a", "", "b", "c"}));
+}
+
+TEST(LineList, ReadingFailsWithTheFileNameForMissingFoldersAndEmptyNames) {
+    vqtest::TempHome home;
+    for (const std::string& path : {home.file("missing.txt"), home.path(), std::string()}) {
+        try {
+            vq::readLineList(path);
+            ADD_FAILURE() << "no failure for '" << path << "'";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+        }
+    }
+}
+
+TEST(LineList, ReadsAWholeFileWithoutALineEnd) {
+    vqtest::TempHome home;
+    const std::string big(10'000'000, 'x');
+    vqtest::writeBytes(home.file("one-line.txt"), big);
+    const auto lines = vq::readLineList(home.file("one-line.txt"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].size(), big.size());
+}

@@ -1,0 +1,47 @@
+#include "TestSupport.h"
+
+#include "FailureDisplay.h"
+
+#include <QDir>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace vqtest {
+
+TempHome::TempHome() : oldConfig_(qgetenv("XDG_CONFIG_HOME")), oldData_(qgetenv("XDG_DATA_HOME")) {
+    if (!dir_.isValid())
+        throw std::runtime_error("no temporary folder");
+    qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toLocal8Bit());
+}
+
+TempHome::~TempHome() {
+    qputenv("XDG_CONFIG_HOME", oldConfig_);
+    qputenv("XDG_DATA_HOME", oldData_);
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+FailureRecorder::FailureRecorder() {
+    vq::setFailureSink([this](const QString& title, const QString& text) { shown_.emplace_back(title, text); });
+}
+
+FailureRecorder::~FailureRecorder() { vq::setFailureSink(nullptr); }
+
+} // namespace vqtest
