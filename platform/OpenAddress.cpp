@@ -1,0 +1,27 @@
+#include "OpenAddress.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace vq {
+
+namespace {
+AddressOpener& opener() {
+    static AddressOpener o;
+    return o;
+}
+} // namespace
+
+void openAddress(const QString& address) {
+    if (opener()) {
+        opener()(address);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void setAddressOpener(AddressOpener o) {
+    opener() = std::move(o);
+}
+
+} // namespace vq

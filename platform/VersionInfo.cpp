@@ -1,0 +1,48 @@
+#include "VersionInfo.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#ifndef VEKQUOTE_VERSION
+#error "VEKQUOTE_VERSION must come from the build (the project version)"
+#endif
+
+namespace vq {
+
+const VersionInfo& programVersionInfo() {
+    static const VersionInfo info = [] {
+        VersionInfo v;
+        v.present = true;
+        v.fixedFileVersion = {VEKQUOTE_VERSION_MAJOR, VEKQUOTE_VERSION_MINOR, VEKQUOTE_VERSION_PATCH,
+                              VEKQUOTE_VERSION_TWEAK};
+        v.productName = QStringLiteral("VEK Quote");
+        v.fileVersion = QStringLiteral(VEKQUOTE_VERSION);
+        v.companyName = QStringLiteral("VEK");
+        v.fileDescription = QStringLiteral("VEKQuote");
+        v.originalFilename = QStringLiteral("vekquote");
+        v.productVersion = QStringLiteral("1.0.0.0");
+        v.legalCopyright = QStringLiteral("2026 The VEK Quote developers");
+        v.comments = QStringLiteral("Contact: ") + QLatin1String(MakerMailAddress);
+        return v;
+    }();
+    return info;
+}
+
+QString fileVersionText(const VersionInfo& info) {
+    if (!info.present)
+        return {};
+    if (!info.fileVersion.isEmpty())
+        return info.fileVersion;
+    const auto& n = info.fixedFileVersion;
+    return QString::asprintf("%d.%d.%d.%d", n[0], n[1], n[2], n[3]);
+}
+
+QDate fileModificationDate(const QString& path) {
+    const QFileInfo file(path);
+    const QDateTime written = file.exists() ? file.lastModified() : QDateTime();
+    if (!written.isValid())
+        return QDate(1899, 12, 30);
+    return written.toLocalTime().date();
+}
+
+} // namespace vq

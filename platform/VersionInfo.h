@@ -1,0 +1,40 @@
+#pragma once
+// The program's version information: what a Windows program carries in its version resource, here
+// compiled in from the build's project version.
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace vq {
+
+struct VersionInfo {
+    bool present = false; // false: the program carries no version information at all
+    std::array<std::uint16_t, 4> fixedFileVersion{}; // major, minor, release, build
+    QString productName;
+    QString fileVersion;
+    QString companyName;
+    QString fileDescription;
+    QString originalFilename;
+    QString productVersion;
+    QString legalCopyright;
+    QString comments;
+};
+
+// The maker's addresses, shown as links in the About box.
+inline constexpr const char* MakerWebAddress = "https://vekquote.example.org/";
+inline constexpr const char* MakerMailAddress = "vekquote@example.org";
+
+const VersionInfo& programVersionInfo();
+
+// The "FileVersion" text; when it is empty, the fixed file version joined by dots; empty when there
+// is no version information.
+QString fileVersionText(const VersionInfo& info);
+
+// The day the file was last written, in local time; 30 December 1899 (day 0 of the Windows
+// calendar) when it cannot be read.
+QDate fileModificationDate(const QString& path);
+
+} // namespace vq
