@@ -224,9 +224,7 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == replace) {
             out += entry;
-            out += lines[i].whole.substr(lines[i].text.size());
-            if (lines[i].whole.size() == lines[i].text.size())
-                out += eol;
+            out += lines[i].whole.substr(lines[i].text.size()); // the key's own line end, or none
             continue;
         }
         out += lines[i].whole;
