@@ -1,0 +1,55 @@
+#include "MarqueeText.h"
+
+#include "AtomicFile.h"
+#include "SettingsFolder.h"
+#include "SettingsKeys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vq {
+
+ScreenSaverFiles screenSaverFiles() {
+    return {settingsFilePath(keys::ControlFile), settingsFilePath("marquee.txt")};
+}
+
+std::string marqueeText(const std::vector<std::string>& paneLines) {
+    std::string text;
+    for (const std::string& line : paneLines) {
+        text += ' ';
+        text += line;
+    }
+    return text;
+}
+
+void recordLastQuote(const std::vector<std::string>& paneLines, IniFile& settings) {
+    // The old quote may have had more lines; its keys go whatever the section's keys are called.
+    const std::size_t oldCount = settings.sectionKeys(keys::LastQuoteSection).size();
+    for (std::size_t i = 0; i < oldCount; ++i)
+        settings.deleteKey(keys::LastQuoteSection, std::to_string(i));
+
+    for (std::size_t i = 0; i < paneLines.size(); ++i) {
+        const std::string& line = paneLines[i];
+        const auto start = line.find_first_not_of(' ');
+        // A line of nothing but spaces records nothing, like an empty one.
+        if (start == std::string::npos)
+            continue;
+        settings.writeString(keys::LastQuoteSection, std::to_string(i), line.substr(start));
+    }
+}
+
+void setScreenSaverText(const std::vector<std::string>& paneLines, TextEncoding encoding, IniFile& settings,
+                        const ScreenSaverFiles& files) {
+    const std::string text = marqueeText(paneLines);
+    IniFile(files.controlFile).writeString(keys::MarqueeSection, keys::MarqueeText, text);
+
+    const std::string utf8 =
+        encoding == TextEncoding::Utf8 ? text : encodeText(decodeText(text, encoding), TextEncoding::Utf8);
+    QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(files.textFile))).absolutePath());
+    writeFileAtomically(files.textFile, utf8 + "\n");
+
+    recordLastQuote(paneLines, settings);
+}
+
+} // namespace vq
