@@ -1,0 +1,53 @@
+#include "HelpWindow.h"
+
+#include "ApplicationTitle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vq {
+
+QString findHelpDocument(const QString& fileName, const QStringList& folders) {
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QFileInfo candidate(QDir(folder), fileName);
+        if (candidate.isFile())
+            return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    setObjectName("HelpWindow");
+    browser_->setObjectName("HelpBrowser");
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(640, 520);
+}
+
+void HelpWindow::showContents(const QString& documentPath) {
+    setWindowTitle(applicationTitle() + " Help");
+    if (!documentPath.isEmpty() && QFileInfo(documentPath).isFile()) {
+        const QUrl url = QUrl::fromLocalFile(QFileInfo(documentPath).absoluteFilePath());
+        if (browser_->source() == url)
+            browser_->reload();
+        else
+            browser_->setSource(url);
+    } else {
+        browser_->setSource(QUrl());
+        browser_->setPlainText("The help document was not found.");
+    }
+    browser_->verticalScrollBar()->setValue(0);
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace vq

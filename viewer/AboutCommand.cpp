@@ -1,0 +1,6 @@
+#include "VEKQuoteFm.h"
+
+void TQuoteForm::AboutClick() {
+    // filled in by the about work
+    CancelCount();
+}

@@ -1,0 +1,6 @@
+#include "VEKQuoteFm.h"
+
+void TQuoteForm::AddQuoteClick() {
+    // filled in by the search work
+    CancelCount();
+}

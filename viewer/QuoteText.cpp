@@ -1,0 +1,30 @@
+#include "QuoteText.h"
+
+#include <algorithm>
+
+namespace vq {
+
+std::string shownQuoteText(const LineList& lines, std::int64_t first, std::int64_t end) {
+    const auto count = static_cast<std::int64_t>(lines.size());
+    first = std::max<std::int64_t>(first, 0);
+    end = std::min(end, count);
+    std::string text;
+    for (std::int64_t i = first; i < end; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (line.empty())
+            continue;
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string nameFromFilename(std::string_view path) {
+    if (const auto slash = path.find_last_of("/\\"); slash != std::string_view::npos)
+        return std::string(path.substr(slash + 1));
+    if (const auto colon = path.rfind(':'); colon != std::string_view::npos)
+        return std::string(path.substr(colon + 1));
+    return std::string(path);
+}
+
+} // namespace vq

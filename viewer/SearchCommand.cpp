@@ -1,0 +1,6 @@
+#include "VEKQuoteFm.h"
+
+void TQuoteForm::FindQuoteClick() {
+    // filled in by the search work
+    CancelCount();
+}
