@@ -1,0 +1,198 @@
+#include "BevelPanel.h"
+#include "PrefixLabel.h"
+#include "TestSupport.h"
+#include "VekQuoteD1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A settings file naming a quote file in a fresh folder, and windows built over it.
+class PopupWindow : public testing::Test {
+  protected:
+    void writeQuotes(const std::string& bytes) {
+        vqtest::writeBytes(quotes, bytes);
+        nameQuoteFile(quotes);
+    }
+    void nameQuoteFile(const std::string& path) {
+        QDir().mkpath(QString::fromStdString(home.path() + "/config/vekquote"));
+        vqtest::writeBytes(home.settingsFile("vekquote.ini"), "[quotefile]\r\nfilename=" + path + "\r\n");
+    }
+    std::unique_ptr<TVEKQuoteDSFM> makeWindow(std::size_t r = 0) {
+        return std::make_unique<TVEKQuoteDSFM>([this, r](std::size_t n) {
+            linesOffered = n;
+            return r;
+        });
+    }
+    static QSize expectedClientSize() {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const auto size = vq::popupClientSize(screen.width(), screen.height());
+        return {size.width, size.height};
+    }
+
+    vqtest::TempHome home;
+    std::string quotes = home.file("quotes.txt");
+    std::size_t linesOffered = 0;
+};
+
+TEST_F(PopupWindow, IsAFramelessTopWindowOfAThirdOfTheScreenCentredWhenShown) {
+    writeQuotes("a\r\n");
+    auto form = makeWindow();
+    EXPECT_EQ(form->objectName(), "VEKQuoteDSFM");
+    EXPECT_EQ(form->windowTitle(), "VEK Quote Display");
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    // The offscreen platform's screen is 800 by 800 here; the sizes of other screens are in the
+    // table of PopupClientSize.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize client = expectedClientSize();
+    EXPECT_EQ(form->size(), client);
+    EXPECT_EQ(client, QSize(screen.width() * 2 / 3, screen.height() / 3));
+
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->geometry(),
+              QRect(screen.x() + (screen.width() - client.width()) / 2,
+                    screen.y() + (screen.height() - client.height()) / 2, client.width(), client.height()));
+    EXPECT_EQ(form->Panel2->geometry(), form->rect());
+    EXPECT_EQ(form->InnerPanel->geometry(), QRect(2, 2, client.width() - 4, client.height() - 4));
+}
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    std::size_t r;
+    QString caption;
+    friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PopupWindowDecoding : public PopupWindow, public testing::WithParamInterface<DecodeCase> {};
+
+TEST_P(PopupWindowDecoding, ShowsTheChosenQuoteDecodedAndCentredInTheInnerPanel) {
+    const auto& c = GetParam();
+    writeQuotes(c.bytes);
+    auto form = makeWindow(c.r);
+    EXPECT_EQ(linesOffered, 5u);
+    EXPECT_EQ(form->Display->text(), c.caption);
+    EXPECT_EQ(form->Display->font().pixelSize(), 24);
+    const QSize client = expectedClientSize();
+    EXPECT_EQ(form->Display->x(), std::max(20, (client.width() - form->Display->width()) / 2));
+    EXPECT_EQ(form->Display->y(), (client.height() - form->Display->height()) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PopupWindowDecoding,
+    testing::Values(DecodeCase{"second_quote", "A1\r\nA2\r\n\r\n\r\nB1\r\n", 4, "\n\rB1"},
+                    DecodeCase{"utf8", "caf\xc3\xa9\r\n\xe2\x80\x9cq\xe2\x80\x9d\r\n\r\n\r\nB\r\n", 1,
+                               QString::fromUtf8("\n\rcafé\n\r“q”\n\r")},
+                    DecodeCase{"windows_1252", "caf\xe9\r\n\x93q\x94\r\n\r\n\r\nB\r\n", 0,
+                               QString::fromUtf8("\n\rcafé\n\r“q”\n\r")}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PopupWindow, ShrinksTheFontOfATextTooWideForTheWindow) {
+    writeQuotes(std::string(300, 'W') + "\r\n");
+    auto form = makeWindow();
+    const QSize client = expectedClientSize();
+    const int pixels = form->Display->font().pixelSize();
+    EXPECT_LT(pixels, 24);
+    // Either it fits now, or it stopped at 2 points with its left edge held at 20.
+    if (pixels > vq::pointsToPixels(2))
+        EXPECT_LE(form->Display->width(), client.width() - 30);
+    else
+        EXPECT_EQ(form->Display->x(), 20);
+    EXPECT_GE(form->Display->x(), 20);
+}
+
+TEST_F(PopupWindow, TimerRunsBeforeTheQuoteIsChosen) {
+    writeQuotes("a\r\n");
+    bool timerRunning = false;
+    TVEKQuoteDSFM form([&](std::size_t) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* timer = w->findChild<QTimer*>("Timer1"))
+                timerRunning = timer->isActive() && timer->interval() == 20000;
+        return std::size_t{0};
+    });
+    EXPECT_TRUE(timerRunning);
+}
+
+struct FailureCase {
+    const char* name;
+    bool nameAFile; // else no settings file: "Quotes.txt" in the current folder
+    const char* message;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PopupWindowFailure : public PopupWindow, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PopupWindowFailure, ShowsTheFailureThenTheUntouchedWindowWhichStillCloses) {
+    const auto& c = GetParam();
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(home.path()));
+    const std::string missing = home.file("missing.txt");
+    if (c.nameAFile)
+        nameQuoteFile(missing);
+    vqtest::FailureRecorder failures;
+    auto form = makeWindow();
+    QDir::setCurrent(oldCurrent);
+
+    ASSERT_EQ(failures.shown().size(), 1u);
+    EXPECT_EQ(failures.lastText(),
+              c.nameAFile ? QString::fromStdString("Cannot open file " + missing + ".") : QString(c.message));
+    EXPECT_EQ(form->Display->text(), "Display");
+    EXPECT_EQ(form->Display->pos(), QPoint(13, 13));
+    EXPECT_EQ(form->Display->font().pixelSize(), 24);
+    EXPECT_EQ(form->size(), expectedClientSize());
+
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->Timer1->setInterval(20);
+    QTRY_VERIFY(!form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PopupWindowFailure,
+                         testing::Values(FailureCase{"named_file_missing", true, nullptr},
+                                         FailureCase{"no_settings_default_missing", false,
+                                                     "Cannot open file Quotes.txt."}),
+                         [](const auto& info) { return info.param.name; });
+
+class PopupWindowDoubleClick : public PopupWindow, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PopupWindowDoubleClick, Closes) {
+    writeQuotes("a quote\r\n");
+    auto form = makeWindow();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* target = form->findChild<QWidget*>(GetParam());
+    ASSERT_TRUE(target);
+    // A point that lies on this widget and on none of its children: the frame, the panel's
+    // border, the middle of the text.
+    const QPoint at = target == form->Display ? target->rect().center() : QPoint(1, 1);
+    ASSERT_EQ(form->childAt(target->mapTo(form.get(), at)), target);
+
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PopupWindowDoubleClick, testing::Values("Display", "InnerPanel", "Panel2"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(PopupWindow, ClosesAtTheTimersTickOnceShownAndNotOnASingleClick) {
+    writeQuotes("a quote\r\n");
+    auto form = makeWindow();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(form->Display, Qt::LeftButton);
+    EXPECT_TRUE(form->isVisible());
+    form->Timer1->setInterval(30);
+    QTRY_VERIFY(!form->isVisible());
+}
+
+} // namespace
