@@ -1,0 +1,103 @@
+#include "FavouritesAppend.h"
+#include "LineList.h"
+#include "QuoteIndex.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct AppendCase {
+    const char* name;
+    std::optional<std::string> file;
+    const char* memo;
+    std::string expected;
+    std::int32_t quotesAfter; // as the viewer would index the result
+};
+void PrintTo(const AppendCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FavouritesAppendTable : public testing::TestWithParam<AppendCase> {};
+
+TEST_P(FavouritesAppendTable, AppendsTheMemoAsOneEntryAndTwoEmptyLines) {
+    const auto& c = GetParam();
+    const std::string result = vq::appendFavourite(c.file, c.memo);
+    EXPECT_EQ(result, c.expected);
+    EXPECT_EQ(vq::buildQuoteIndex(vq::splitLines(result)).QuoteCount, c.quotesAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FavouritesAppendTable,
+    testing::Values(
+        AppendCase{"first_use", std::nullopt, "A\nB\n", "A\r\nB\r\n\r\n\r\n", 1},
+        AppendCase{"second_append", "A\r\nB\r\n\r\n\r\n", "C\n", "A\r\nB\r\n\r\n\r\nC\r\n\r\n\r\n", 2},
+        AppendCase{"same_quote_twice", "A\r\n\r\n\r\n", "A\n", "A\r\n\r\n\r\nA\r\n\r\n\r\n", 2},
+        AppendCase{"two_empty_lines_typed_make_two_quotes", std::nullopt, "A\n\n\nB\n",
+                   "A\r\n\r\n\r\nB\r\n\r\n\r\n", 2},
+        AppendCase{"emptied_memo_adds_two_empty_lines", "A\r\n\r\n\r\n", "", "A\r\n\r\n\r\n\r\n\r\n", 1},
+        AppendCase{"lf_file_rewritten_with_crlf", "A\n\n\nB\n\n\n", "C\n",
+                   "A\r\n\r\n\r\nB\r\n\r\n\r\nC\r\n\r\n\r\n", 3},
+        AppendCase{"lone_cr_and_missing_last_line_end", "A\r\rX\rB", "C\n",
+                   "A\r\n\r\nX\r\nB\r\nC\r\n\r\n\r\n", 1},
+        AppendCase{"file_not_ending_in_two_empty_lines_joins_its_last_quote", "A\r\n\r\n\r\nB\r\n", "C\n",
+                   "A\r\n\r\n\r\nB\r\nC\r\n\r\n\r\n", 2},
+        AppendCase{"pasted_crlf_and_cr_not_doubled", std::nullopt, "A\r\nB\rC\n", "A\r\nB\r\nC\r\n\r\n\r\n",
+                   1},
+        AppendCase{"memo_without_its_last_line_end", std::nullopt, "A", "A\r\n\r\n", 1}),
+    [](const auto& info) { return info.param.name; });
+
+struct SameFileCase {
+    const char* name;
+    const char* quoteFile;
+    const char* favourites;
+    bool same;
+};
+void PrintTo(const SameFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FavouritesFileOnShow : public testing::TestWithParam<SameFileCase> {};
+
+TEST_P(FavouritesFileOnShow, ComparesNamesIgnoringOnlyAsciiCase) {
+    EXPECT_EQ(vq::isFavouritesFile(GetParam().quoteFile, GetParam().favourites), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FavouritesFileOnShow,
+    testing::Values(
+        SameFileCase{"equal", "/q/FavQuote.txt", "/q/FavQuote.txt", true},
+        SameFileCase{"letter_case", "/Q/favquote.TXT", "/q/FavQuote.txt", true},
+        SameFileCase{"accented_letter_case", "/\xC3\x89/FavQuote.txt", "/\xC3\xA9/FavQuote.txt", false},
+        SameFileCase{"same_file_named_another_way", "/q/./FavQuote.txt", "/q/FavQuote.txt", false},
+        SameFileCase{"prefix", "/q/FavQuote.tx", "/q/FavQuote.txt", false},
+        SameFileCase{"another_file", "/q/Quote.txt", "/q/FavQuote.txt", false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FavouritesFile, LivesInTheInstallFolderElseInTheUserDataFolder) {
+    vqtest::TempHome home;
+    EXPECT_EQ(vq::favouritesPath("/opt/vek"), "/opt/vek/FavQuote.txt");
+    EXPECT_EQ(vq::favouritesPath(""), home.path() + "/data/vekquote/FavQuote.txt");
+    EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/data/vekquote"));
+}
+
+TEST(FavouritesFile, OnlyAMissingFileReadsAsAbsent) {
+    vqtest::TempHome home;
+    vqtest::writeBytes(home.file("FavQuote.txt"), "A\r\n");
+    EXPECT_EQ(vq::readFavourites(home.file("FavQuote.txt")), "A\r\n");
+    EXPECT_EQ(vq::readFavourites(home.file("missing.txt")), std::nullopt);
+    EXPECT_EQ(vq::readFavourites(home.file("FavQuote.txt/FavQuote.txt")), std::nullopt);
+    EXPECT_EQ(vq::readFavourites(home.file("no-folder/FavQuote.txt")), std::nullopt);
+
+    std::filesystem::create_directory(home.file("folder"));
+    try {
+        vq::readFavourites(home.file("folder"));
+        ADD_FAILURE() << "a folder at the favourites path read as a file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + home.file("folder"));
+    }
+}
+
+} // namespace

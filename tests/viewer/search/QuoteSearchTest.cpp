@@ -1,0 +1,126 @@
+#include "QuoteSearch.h"
+#include "QuoteIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Five quotes, two of them opening with the same line, one with extra empty lines after it, one
+// with an accented capital (UTF-8), and one that ends the file without a line end after it.
+const vq::LineList kLines = {
+    "Know thyself.",   // quote 0
+    "",                //
+    "Said at the end", //
+    "",
+    "",                       //
+    "Know thyself.",          // quote 1
+    "Written above the door", //
+    "",
+    "",
+    "",
+    "", //
+    "\xC3\x89"
+    "COLE des Beaux-Arts", // quote 2
+    "",
+    "",                        //
+    "  Caf\xC3\xA9 society  ", // quote 3
+    "",
+    "",           //
+    "Last words", // quote 4
+    "spoken softly",
+};
+
+const vq::QuoteIndex& index() {
+    static const vq::QuoteIndex built = vq::buildQuoteIndex(kLines);
+    return built;
+}
+
+std::vector<std::int32_t> search(std::string_view text) {
+    return vq::findQuotes(kLines, index().QuoteStart, index().QuoteCount, text);
+}
+
+struct SearchCase {
+    const char* name;
+    const char* text;
+    std::vector<std::int32_t> found;
+};
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QuoteSearchTable : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(QuoteSearchTable, FindsTheQuotesHoldingTheText) {
+    EXPECT_EQ(search(GetParam().text), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuoteSearchTable,
+    testing::Values(SearchCase{"capitals_find_small_letters", "KNOW THYSELF", {0, 1}},
+                    SearchCase{"small_letters_find_capitals", "beaux-arts", {2}},
+                    SearchCase{"mixed_case_inside_a_later_line", "wRITTEN aBOVE", {1}},
+                    SearchCase{"accented_capital_matches_itself",
+                               "\xC3\x89"
+                               "cole",
+                               {2}},
+                    SearchCase{"accented_small_letter_misses_the_capital",
+                               "\xC3\xA9"
+                               "cole",
+                               {}},
+                    SearchCase{"accented_small_letter_matches_itself", "CAF\xC3\xA9", {3}},
+                    SearchCase{"text_spanning_a_line_end", "last words spoken", {}},
+                    SearchCase{"empty_text_matches_nothing", "", {}},
+                    SearchCase{"spaces_kept_as_typed", "  caf", {3}},
+                    SearchCase{"trailing_space_past_the_line", "softly ", {}},
+                    SearchCase{"last_line_of_the_file", "SOFTLY", {4}},
+                    SearchCase{"line_after_a_single_empty_line", "at the end", {0}},
+                    SearchCase{"whole_line", "Know thyself.", {0, 1}},
+                    SearchCase{"text_longer_than_every_line", "Written above the door, twice over", {}},
+                    SearchCase{"one_letter", "W", {0, 1, 4}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(QuoteSearch, StartTableFromAnEarlierFileReadsNoLinesOutsideTheList) {
+    // A table and count that no longer fit the lines: nothing is read past the list's end.
+    const std::vector<std::int32_t> staleStart = {0, 3, 40, 90};
+    EXPECT_EQ(vq::findQuotes(kLines, staleStart, 3, "words"), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(vq::findQuotes(kLines, staleStart, 6, "know"), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_TRUE(vq::findQuotes({}, staleStart, 3, "know").empty());
+}
+
+TEST(QuoteSearch, AgreesWithAPlainScanOnRandomText) {
+    // The skip search must find every occurrence a byte-by-byte scan finds, at any position and
+    // with repeated letters; a small alphabet makes near misses common.
+    std::mt19937 random(20240611);
+    const std::string alphabet = "aAbB \xE9\xC9";
+    const auto randomText = [&](std::size_t maxLength) {
+        std::string s(std::uniform_int_distribution<std::size_t>(0, maxLength)(random), ' ');
+        for (char& c : s)
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        return s;
+    };
+    const auto lower = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c + 32);
+        return s;
+    };
+    vq::LineList lines;
+    std::vector<std::int32_t> start;
+    for (int q = 0; q < 300; ++q) {
+        start.push_back(static_cast<std::int32_t>(lines.size()));
+        lines.push_back(randomText(12));
+    }
+    start.push_back(static_cast<std::int32_t>(lines.size()));
+    for (int round = 0; round < 300; ++round) {
+        const std::string text = randomText(5);
+        std::vector<std::int32_t> expected;
+        for (std::int32_t q = 0; !text.empty() && q < 300; ++q)
+            if (lower(lines[static_cast<std::size_t>(q)]).find(lower(text)) != std::string::npos)
+                expected.push_back(q);
+        ASSERT_EQ(vq::findQuotes(lines, start, 300, text), expected) << "text \"" << text << "\"";
+    }
+}
+
+} // namespace

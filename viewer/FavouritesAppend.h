@@ -1,0 +1,28 @@
+#pragma once
+// Appending a quote to the favourites file, kept apart from the dialog so it works on bytes alone.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+// InstallDir followed by "/FavQuote.txt". With no install folder the file lives in the user's data
+// folder, since the root folder is no place a user can write.
+std::string favouritesPath(const std::string& installDir);
+
+// The favourites file's bytes, or nothing when it does not exist yet. A file that exists but cannot
+// be read throws std::runtime_error("Cannot open file " + path): taking it as empty would replace
+// the user's favourites with the one new quote.
+std::optional<std::string> readFavourites(const std::string& path);
+
+// The file after one append: its earlier lines, each now ended by CR LF whatever ended it before,
+// then the memo text with every line break written as CR LF, then two CR LF. An unedited quote
+// thus becomes one more quote, followed by the two empty lines that close it.
+std::string appendFavourite(const std::optional<std::string>& fileBytes, std::string_view memoText);
+
+// Whether the quote file on show is the favourites file, so that the append must be reloaded. The
+// two names are compared byte for byte after lowering only A to Z.
+bool isFavouritesFile(std::string_view quoteFileName, std::string_view favouritesFile);
+
+} // namespace vq
