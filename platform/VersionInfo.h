@@ -23,9 +23,10 @@ struct VersionInfo {
     QString comments;
 };
 
-// The maker's addresses, shown as links in the About box.
+// The maker's addresses, shown as links in the About box. The mail link must end before the
+// "Version:" text at x = 176 in the desktop's 8 point font, so the address is kept short.
 inline constexpr const char* MakerWebAddress = "https://vekquote.example.org/";
-inline constexpr const char* MakerMailAddress = "vekquote@example.org";
+inline constexpr const char* MakerMailAddress = "vq@example.org";
 
 const VersionInfo& programVersionInfo();
 

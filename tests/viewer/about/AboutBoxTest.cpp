@@ -35,12 +35,12 @@ TEST(AboutBoxTest, ShowsTheProgramsVersionInformation) {
     EXPECT_EQ(box.VersionLabel->text(), "1.3.0.1");
     EXPECT_EQ(box.StaticText1->text(), "Version:");
     EXPECT_EQ(box.WebSiteLink->text(), "https://vekquote.example.org/");
-    EXPECT_EQ(box.EmailLink->text(), "mailto:vekquote@example.org");
+    EXPECT_EQ(box.EmailLink->text(), "mailto:vq@example.org");
 
     const QDate written = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
     EXPECT_EQ(box.ProgramInfo->toPlainText().split(u'\n'),
               (QStringList{"Program Version 1.3.0.1", "Created " + shortDate(written), " ",
-                           "Copyright 2026 The VEK Quote developers", "Contact: vekquote@example.org"}));
+                           "Copyright 2026 The VEK Quote developers", "Contact: vq@example.org"}));
 }
 
 TEST(AboutBoxTest, WithoutVersionInformationTheLabelsStandAlone) {
@@ -106,7 +106,7 @@ TEST_F(ShownAboutBox, LinksGoToTheDesktopUnchangedAndLeaveTheBoxOpen) {
     QTest::mouseClick(box.EmailLink, Qt::LeftButton);
     vq::setAddressOpener(nullptr);
 
-    EXPECT_EQ(opened, (std::vector<QString>{"https://vekquote.example.org/", "mailto:vekquote@example.org"}));
+    EXPECT_EQ(opened, (std::vector<QString>{"https://vekquote.example.org/", "mailto:vq@example.org"}));
     EXPECT_TRUE(box.isVisible());
 }
 
