@@ -1,0 +1,200 @@
+// One search of a generated file of 33,000 quotes (about 6 MB) for a word that about 1% of the
+// quotes hold, through to the sorted list of results on screen, timed beside `grep -ciF` of the same
+// word over the same file. The search should take at most twice as long as grep.
+//
+//   vekquote_bench_search [--keep=PATH]    (also writes the generated file to PATH)
+// Exits with 1 when the search is slower than twice grep.
+
+#include "LineList.h"
+#include "NameSort.h"
+#include "QuoteIndex.h"
+#include "QuoteSearch.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* Needle = "serendipity";
+constexpr int Quotes = 33'000;
+
+constexpr const char* Words[] = {
+    "time",    "people", "way",      "water",  "word",    "river",   "friend", "heart",   "mind",   "truth",
+    "nothing", "every",  "never",    "always", "little",  "great",   "good",   "man",     "woman",  "child",
+    "world",   "life",   "death",    "love",   "fear",    "hope",    "wise",   "fool",    "gold",   "silver",
+    "bread",   "house",  "door",     "road",   "morning", "evening", "night",  "day",     "year",   "hand",
+    "eye",     "tongue", "patience", "virtue", "honest",  "labour",  "rest",   "sleep",   "early",  "late",
+    "stone",   "moss",   "bird",     "bush",   "fire",    "smoke",   "cloud",  "silence", "speech", "book",
+    "learn",   "teach",  "give",     "take",   "keep",    "lose",    "find",   "seek",    "speak",  "hear",
+    "is",      "the",    "of",       "and",    "a",       "to",      "in",     "that",    "who",    "not",
+    "seren",   "dip",    "serene",   "dipper", "search",  "seed",    "sense",  "series",  "serf",   "pity"};
+constexpr int WordCount = sizeof Words / sizeof Words[0];
+
+// A small fixed generator, so every run measures the same file.
+struct Random {
+    std::uint64_t state;
+    int below(int n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
+    }
+};
+
+// Quotes of three or four lines of 35 to 55 characters and an author line, two empty lines between
+// quotes, CR LF ends. About one quote in a hundred holds the needle, in varying letter case; words
+// that begin like it make near misses common.
+std::string makeQuoteFile() {
+    Random random{20240611};
+    std::string text;
+    text.reserve(static_cast<std::size_t>(Quotes) * 200);
+    for (int q = 0; q < Quotes; ++q) {
+        const int lines = 3 + random.below(2);
+        const int needleLine = random.below(100) == 0 ? random.below(lines) : -1;
+        for (int l = 0; l < lines; ++l) {
+            std::string line;
+            const std::size_t target = 35 + static_cast<std::size_t>(random.below(21));
+            while (line.size() < target) {
+                std::string word = Words[random.below(WordCount)];
+                if (line.empty())
+                    word[0] = static_cast<char>(word[0] - 'a' + 'A');
+                else
+                    line += ' ';
+                line += word;
+            }
+            if (l == needleLine)
+                line += random.below(2) ? " Serendipity" : " serendipity";
+            text += line;
+            text += "\r\n";
+        }
+        text += "  -- Author ";
+        text += std::to_string(q % 977);
+        text += "\r\n\r\n\r\n";
+    }
+    return text;
+}
+
+struct Corpus {
+    std::string path;
+    vq::LineList lines;
+    vq::QuoteIndex index;
+    vq::TextEncoding encoding = vq::TextEncoding::Utf8;
+};
+Corpus* corpus = nullptr;
+
+// What the search dialog does with one search: find, name, sort, fill the list.
+void BM_SearchToResultList(benchmark::State& state) {
+    QListWidget list;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const auto matches =
+            vq::findQuotes(corpus->lines, corpus->index.QuoteStart, corpus->index.QuoteCount, Needle);
+        std::vector<std::string> names;
+        names.reserve(matches.size());
+        for (const std::int32_t q : matches)
+            names.push_back(corpus->index.QuoteNames[static_cast<std::size_t>(q)]);
+        list.clear();
+        list.addItems(vq::sortedDisplayNames(names, corpus->encoding));
+        found = static_cast<std::size_t>(list.count());
+    }
+    state.counters["quotes_found"] = static_cast<double>(found);
+}
+
+void BM_GrepCountIgnoringCase(benchmark::State& state) {
+    std::string argv0 = "grep", flags = "-ciF", needle = Needle;
+    char* argv[] = {argv0.data(), flags.data(), needle.data(), corpus->path.data(), nullptr};
+    for (auto _ : state) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "grep", &actions, nullptr, argv, environ) != 0) {
+            posix_spawn_file_actions_destroy(&actions);
+            state.SkipWithError("grep could not be started");
+            break;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("grep failed");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BM_SearchToResultList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GrepCountIgnoringCase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Keeps each benchmark's best time per iteration (over --benchmark_repetitions, when given) beside
+// the usual console output.
+class RecordingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0 || run.run_type == Run::RT_Aggregate)
+                continue;
+            const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+            const auto [it, added] = seconds.emplace(run.run_name.function_name, perIteration);
+            if (!added && perIteration < it->second)
+                it->second = perIteration;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        throw std::runtime_error("no temporary folder");
+    Corpus data;
+    data.path = dir.filePath("Quotes.txt").toStdString();
+    const std::string text = makeQuoteFile();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--keep=", 0) == 0)
+            std::ofstream(arg.substr(7), std::ios::binary) << text;
+    }
+    std::ofstream(data.path, std::ios::binary) << text;
+    data.lines = vq::readLineList(data.path);
+    data.index = vq::buildQuoteIndex(data.lines);
+    data.encoding = vq::detectEncoding(text);
+    corpus = &data;
+    std::printf("file: %.1f MB, %d quotes, %zu lines\n", static_cast<double>(text.size()) / 1e6,
+                data.index.QuoteCount, data.lines.size());
+
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto search = reporter.seconds.find("BM_SearchToResultList");
+    const auto grep = reporter.seconds.find("BM_GrepCountIgnoringCase");
+    if (search == reporter.seconds.end() || grep == reporter.seconds.end())
+        return 0; // filtered out: nothing to compare
+    const double ratio = search->second / grep->second;
+    std::printf("search %.2f ms, grep %.2f ms: ratio %.2f (target <= 2): %s\n", search->second * 1e3,
+                grep->second * 1e3, ratio, ratio <= 2.0 ? "met" : "MISSED");
+    return ratio <= 2.0 ? 0 : 1;
+}
