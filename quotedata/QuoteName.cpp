@@ -14,7 +14,12 @@ std::string quoteName(std::string_view firstLine, int number) {
     std::size_t skip = 0;
     while (firstLine.size() - skip > 2 && !isAsciiAlnum(static_cast<unsigned char>(firstLine[skip])))
         ++skip;
-    std::string name(firstLine.substr(skip));
+    char digits[16];
+    const auto digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    std::string name;
+    name.reserve(firstLine.size() - skip + 3 +
+                 static_cast<std::size_t>(digitsEnd - digits)); // one allocation
+    name.append(firstLine.substr(skip));
     for (char& c : name) {
         if (c == '[')
             c = '(';
@@ -22,7 +27,7 @@ std::string quoteName(std::string_view firstLine, int number) {
             c = ')';
     }
     name += " [";
-    name += std::to_string(number);
+    name.append(digits, digitsEnd);
     name += ']';
     return name;
 }

@@ -1,0 +1,144 @@
+// Reading a quote file alone against reading it, building its index and sorting its names for the
+// drop-down list, on generated files of 33,000 and 300,000 quotes.
+
+#include "LineList.h"
+#include "NameSort.h"
+#include "QuoteIndex.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr const char* Words[] = {
+    "time",    "people", "way",      "water",  "word",    "river",   "friend", "heart",   "mind",   "truth",
+    "nothing", "every",  "never",    "always", "little",  "great",   "good",   "man",     "woman",  "child",
+    "world",   "life",   "death",    "love",   "fear",    "hope",    "wise",   "fool",    "gold",   "silver",
+    "bread",   "house",  "door",     "road",   "morning", "evening", "night",  "day",     "year",   "hand",
+    "eye",     "tongue", "patience", "virtue", "honest",  "labour",  "rest",   "sleep",   "early",  "late",
+    "stone",   "moss",   "bird",     "bush",   "fire",    "smoke",   "cloud",  "silence", "speech", "book",
+    "learn",   "teach",  "give",     "take",   "keep",    "lose",    "find",   "seek",    "speak",  "hear",
+    "is",      "the",    "of",       "and",    "a",       "to",      "in",     "that",    "who",    "not"};
+constexpr int WordCount = sizeof Words / sizeof Words[0];
+
+// A small fixed generator, so every run measures the same file.
+struct Random {
+    std::uint64_t state;
+    int below(int n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
+    }
+};
+
+// Quotes of two to four lines of about 45 characters, two empty lines between quotes, CR LF ends;
+// now and then a first line opens with punctuation, as real files do.
+std::string makeQuoteFile(int quotes) {
+    Random random{static_cast<std::uint64_t>(quotes)};
+    std::string text;
+    text.reserve(static_cast<std::size_t>(quotes) * 160);
+    for (int q = 0; q < quotes; ++q) {
+        const int lines = 2 + random.below(3);
+        for (int l = 0; l < lines; ++l) {
+            std::string line;
+            if (l == 0 && random.below(10) == 0)
+                line = random.below(2) ? "\"" : "...";
+            const std::size_t target = 35 + static_cast<std::size_t>(random.below(21));
+            while (line.size() < target) {
+                std::string word = Words[random.below(WordCount)];
+                if (line.empty() || line.back() == '"' || line.back() == '.')
+                    word[0] = static_cast<char>(word[0] - 'a' + 'A');
+                else
+                    line += ' ';
+                line += word;
+            }
+            text += line;
+            text += "\r\n";
+        }
+        text += "\r\n\r\n";
+    }
+    return text;
+}
+
+class QuoteFiles {
+  public:
+    QuoteFiles() {
+        if (!dir_.isValid())
+            throw std::runtime_error("no temporary folder");
+        for (const int quotes : {33'000, 300'000}) {
+            std::ofstream out(path(quotes), std::ios::binary);
+            out << makeQuoteFile(quotes);
+            out.close();
+            // One read first, so no benchmark pays for bringing the new file into the page cache.
+            benchmark::DoNotOptimize(vq::readFileBytes(path(quotes)).size());
+        }
+    }
+    std::string path(std::int64_t quotes) const {
+        return dir_.path().toStdString() + "/quotes-" + std::to_string(quotes) + ".txt";
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+const QuoteFiles& files() {
+    static const QuoteFiles instance;
+    return instance;
+}
+
+void ReadAndSplit(benchmark::State& state) {
+    const std::string path = files().path(state.range(0));
+    for (auto _ : state) {
+        vq::LineList lines = vq::readLineList(path);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+void ReadIndexAndSortNames(benchmark::State& state) {
+    const std::string path = files().path(state.range(0));
+    for (auto _ : state) {
+        const vq::LineList lines = vq::readLineList(path);
+        const vq::QuoteIndex index = vq::buildQuoteIndex(lines);
+        QStringList names = vq::sortedDisplayNames(index.QuoteNames, vq::TextEncoding::Utf8);
+        benchmark::DoNotOptimize(names.data());
+    }
+}
+
+// The two steps of the second benchmark on their own, to see where its time goes.
+void IndexOnly(benchmark::State& state) {
+    const vq::LineList lines = vq::readLineList(files().path(state.range(0)));
+    for (auto _ : state) {
+        vq::QuoteIndex index = vq::buildQuoteIndex(lines);
+        benchmark::DoNotOptimize(index.QuoteNames.data());
+    }
+}
+
+void SortNamesOnly(benchmark::State& state) {
+    const vq::QuoteIndex index = vq::buildQuoteIndex(vq::readLineList(files().path(state.range(0))));
+    for (auto _ : state) {
+        QStringList names = vq::sortedDisplayNames(index.QuoteNames, vq::TextEncoding::Utf8);
+        benchmark::DoNotOptimize(names.data());
+    }
+}
+
+BENCHMARK(ReadAndSplit)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadIndexAndSortNames)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndexOnly)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortNamesOnly)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    files(); // made before any timing starts
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

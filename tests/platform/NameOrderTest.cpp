@@ -1,0 +1,93 @@
+// The list order must be exactly what the locale's collator says, whichever shortcut the sorting
+// takes: checked against QCollator itself for locales whose rules touch plain ASCII letters.
+
+#include "NameSort.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+QStringList collatorOrder(QStringList names, const QLocale& locale) {
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return names;
+}
+
+// Names built from pieces that collators treat specially: letter pairs some languages sort as one
+// letter, letters some languages move, accents precomposed and combining, punctuation, digits,
+// brackets, a tab and a control character.
+QStringList mixedNames() {
+    const QStringList pieces{"a",   "A", "b", "c",  "C",  "ch",  "CH", "h",    "aa", "Aa", "cs",
+                             "dzs", "z", "y", "i",  "j",  "l",   "ll", "n",    "o",  "s",  "ss",
+                             "w",   "v", " ", "  ", ".",  "...", "\"", "'",    "-",  "(",  ")",
+                             "[",   "]", "0", "1",  "10", "9",   "\t", "\x01", "_"};
+    const QStringList accented{QString::fromUtf8("\xc3\xa9"), QString::fromUtf8("e\xcc\x81"),
+                               QString::fromUtf8("\xc3\x85"), QString::fromUtf8("\xc4\x8d"),
+                               QString::fromUtf8("\xc3\x9f"), QString::fromUtf8("\xc3\xb8"),
+                               QString::fromUtf8("\xc3\xa6"), QString::fromUtf8("\xe2\x80\x94")};
+    std::mt19937 random(20240611);
+    // Accents decide only where the letters are equal; French Canadian weighs them from the end.
+    QStringList names{QString::fromUtf8("c\xc3\xb4t\xc3\xa9 [2]"),
+                      QString::fromUtf8("cot\xc3\xa9 [2]"),
+                      QString::fromUtf8("c\xc3\xb4te [2]"),
+                      "cote [2]",
+                      QString::fromUtf8("\xc3\xa9 [1]"),
+                      "e [1]",
+                      "x [10]",
+                      "x [9]",
+                      "X [9]",
+                      "abc [1]",
+                      "ABC [1]",
+                      "abc [1]",
+                      "",
+                      " ",
+                      "a",
+                      "A"};
+    for (int i = 0; i < 1500; ++i) {
+        QString name;
+        const int length = 1 + static_cast<int>(random() % 8);
+        for (int k = 0; k < length; ++k)
+            name += (random() % 6 == 0) ? accented[static_cast<qsizetype>(random() % accented.size())]
+                                        : pieces[static_cast<qsizetype>(random() % pieces.size())];
+        names.push_back(name + " [" + QString::number(random() % 50) + "]");
+    }
+    return names;
+}
+
+class NameOrder : public testing::TestWithParam<const char*> {
+  protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(NameOrder, IsTheCollatorsOrder) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    QLocale::setDefault(locale);
+    const QStringList names = mixedNames();
+    QStringList sorted = names;
+    vq::sortDisplayNames(sorted);
+    EXPECT_EQ(sorted, collatorOrder(names, locale));
+
+    QStringList ascii; // only names the cheap ranks can order, apart from case ties
+    for (const QString& name : names)
+        if (std::all_of(name.begin(), name.end(),
+                        [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; }))
+            ascii.push_back(name);
+    sorted = ascii;
+    vq::sortDisplayNames(sorted);
+    EXPECT_EQ(sorted, collatorOrder(ascii, locale));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NameOrder,
+                         testing::Values("en_US", "cs_CZ", "da_DK", "hu_HU", "lt_LT", "cy_GB", "sv_SE",
+                                         "fr_CA", "de_DE", "es_ES", "ja_JP"));
+
+} // namespace
