@@ -17,41 +17,65 @@ RandomDraw clockSeededDraw() {
     };
 }
 
-namespace {
-// The scan state both passes share: text seen so far, and an empty line met after it.
-struct BlockScan {
-    bool textSeen = false;
-    bool endFound = false;
-    void look(const std::string& line) {
-        if (!line.empty())
-            textSeen = true;
-        else if (textSeen)
-            endFound = true;
+bool PopupCaptionBuilder::addLine(std::string_view line) {
+    const std::size_t i = next_++;
+    const bool empty = line.empty();
+    if (i <= r_ && i >= 2 && !empty && previousEmpty_) {
+        caption_.clear();
+        textSeen_ = endFound_ = false;
     }
-};
-} // namespace
-
-std::size_t popupBlockStart(const LineList& lines, std::size_t r) {
-    if (lines.empty())
-        return 0;
-    std::size_t i = std::min(r, lines.size() - 1);
-    BlockScan scan;
-    while (i > 0 && !scan.endFound) {
-        scan.look(lines[i]);
-        --i;
+    previousEmpty_ = empty;
+    if (!endFound_) {
+        if (!empty)
+            textSeen_ = true;
+        else if (textSeen_)
+            endFound_ = true;
+        caption_ += "\n\r";
+        caption_ += line;
     }
-    return scan.endFound ? i + 2 : 0;
+    return !(i >= r_ && endFound_);
 }
 
-std::string popupCaption(const LineList& lines, std::size_t r) {
-    std::string caption;
-    BlockScan scan;
-    for (std::size_t i = popupBlockStart(lines, r); i < lines.size() && !scan.endFound; ++i) {
-        scan.look(lines[i]);
-        caption += "\n\r";
-        caption += lines[i];
+std::string popupCaption(const LineViews& lines, std::size_t r) {
+    PopupCaptionBuilder builder(r);
+    for (const auto line : lines)
+        if (!builder.addLine(line))
+            break;
+    return builder.caption();
+}
+
+PopupQuoteChoice choosePopupQuote(const std::string& path, const RandomDraw& draw, std::size_t bufferSize) {
+    QuoteFileBlocks file(path, bufferSize);
+    LineViews lines;
+    std::string_view block;
+
+    std::size_t lineCount = 0;
+    bool utf8 = true;
+    bool textEnded = false; // at a NUL byte; the encoding still looks at every byte
+    while (file.next(block)) {
+        utf8 = utf8 && isValidUtf8(block);
+        if (textEnded)
+            continue;
+        textEnded = block.find('\0') != std::string_view::npos;
+        lines.clear();
+        splitLineViews(block, lines);
+        lineCount += lines.size();
     }
-    return caption;
+
+    const std::size_t r = draw(lineCount);
+    PopupCaptionBuilder builder(r);
+    file.rewind();
+    bool wanted = true;
+    while (wanted && file.next(block)) {
+        lines.clear();
+        splitLineViews(block, lines);
+        for (const auto line : lines)
+            if (!(wanted = builder.addLine(line)))
+                break;
+        if (block.find('\0') != std::string_view::npos)
+            break;
+    }
+    return {lineCount, r, builder.caption(), utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252};
 }
 
 PopupClientSize popupClientSize(int screenWidth, int screenHeight) {

@@ -2,7 +2,8 @@
 // What the popup shows and where: the choice of a quote from the file's lines, the caption built
 // from it, and the font shrinking and placement that make it fit a third of the screen.
 
-#include "LineList.h"
+#include "QuoteFileBlocks.h"
+#include "TextCodec.h"
 
 #include <cstddef>
 #include <functional>
@@ -16,14 +17,49 @@ using RandomDraw = std::function<std::size_t(std::size_t n)>;
 // A generator seeded once from the clock, as the program uses it.
 RandomDraw clockSeededDraw();
 
-// The line where the text block holding line r begins, by a backward scan that stops at the first
-// empty line below some text; when no such line lies above r (line 0 never ends a block), 0.
-std::size_t popupBlockStart(const LineList& lines, std::size_t r);
+// Builds the caption for line r from the file's lines, given one by one from line 0, so that the
+// file never has to be held whole. The caption shows the text block holding line r (or, for an
+// empty line r, the nearest block above it): a scan back from r stops at the first empty line
+// below some text, never looking at line 0; the copy then takes every line from the line after
+// that empty line (or from line 0) up to and including the first empty line that follows text, or
+// to the end of the file, each line preceded by LF CR.
+//
+// Read forwards, the scan's stop is the last line up to r that holds text right after an empty
+// line other than line 0; the copy restarts there, and is complete once it has ended at or after r.
+class PopupCaptionBuilder {
+  public:
+    explicit PopupCaptionBuilder(std::size_t r) : r_(r) {}
 
-// The caption for line r: from the block start up to and including the first empty line after
-// text (or to the end of the file), each line preceded by LF CR. Empty for an empty file; an r
-// beyond the last line is taken as the last line.
-std::string popupCaption(const LineList& lines, std::size_t r);
+    // False once the caption is complete and needs no further lines.
+    bool addLine(std::string_view line);
+    const std::string& caption() const { return caption_; }
+
+  private:
+    std::size_t r_;
+    std::size_t next_ = 0;
+    bool previousEmpty_ = false;
+    bool textSeen_ = false;
+    bool endFound_ = false;
+    std::string caption_;
+};
+
+// The caption for line r of a whole list: empty for an empty list; an r beyond the last line is
+// taken as the last line.
+std::string popupCaption(const LineViews& lines, std::size_t r);
+
+struct PopupQuoteChoice {
+    std::size_t lineCount;
+    std::size_t r;
+    std::string caption;
+    TextEncoding encoding; // of the whole file
+};
+
+// Reads the quote file in two passes: the first counts its lines and tells its encoding, then r is
+// drawn below the count, and the second builds r's caption, stopping as soon as it is complete.
+// Throws "Cannot open file " + path when the file cannot be read. `bufferSize` is the reading
+// buffer's starting size.
+PopupQuoteChoice choosePopupQuote(const std::string& path, const RandomDraw& draw,
+                                  std::size_t bufferSize = 1 << 16);
 
 struct PopupClientSize {
     int width;

@@ -69,11 +69,8 @@ void TVEKQuoteDSFM::FormCreate() {
     const vq::IniFile settings(vq::settingsFilePath(vq::keys::SettingsFile));
     const std::string fileName =
         settings.readString(vq::keys::QuoteFileSection, vq::keys::FileName, vq::keys::PopupDefaultQuoteFile);
-    const std::string bytes = vq::readFileBytes(fileName);
-    const vq::LineList lines = vq::splitLines(bytes);
-
-    const std::size_t r = draw_(lines.size());
-    Display->setText(vq::decodeText(vq::popupCaption(lines, r), vq::detectEncoding(bytes)));
+    const vq::PopupQuoteChoice choice = vq::choosePopupQuote(fileName, draw_);
+    Display->setText(vq::decodeText(choice.caption, choice.encoding));
 
     const vq::PopupTextPlacement placement = vq::fitPopupText(W, H, DisplayStartPoints, [this](int points) {
         Display->setFont(withPixelSize(Display->font(), vq::pointsToPixels(points)));

@@ -4,11 +4,11 @@
 
 #include <set>
 
-using vq::LineList;
+using vq::LineViews;
 
 struct CaptionCase {
     const char* name;
-    LineList lines;
+    LineViews lines;
     std::size_t firstR, lastR; // every r in this range gives the caption
     std::string caption;
     friend void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
@@ -37,6 +37,45 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"empty_file", {}, 0, 0, ""},
         CaptionCase{"r_beyond_the_end_is_the_last_line", {"a", "", "b"}, 3, 9, "\n\rb"}),
     [](const auto& info) { return info.param.name; });
+
+// The caption by the steps as the popup was first described: a scan back from r, then a copy.
+// The builder reads forwards instead; this checks the two agree on every pattern of empty lines.
+std::string captionByBackwardScan(const LineViews& lines, std::size_t r) {
+    const std::size_t n = lines.size();
+    std::size_t i = r;
+    bool textSeen = false, endFound = false;
+    const auto look = [&](std::string_view line) {
+        if (!line.empty())
+            textSeen = true;
+        else if (textSeen)
+            endFound = true;
+    };
+    while (i > 0 && !endFound)
+        look(lines[i--]);
+    const std::size_t s = endFound ? i + 2 : 0;
+    std::string caption;
+    textSeen = endFound = false;
+    for (i = s; i < n && !endFound; ++i) {
+        look(lines[i]);
+        caption += "\n\r";
+        caption += lines[i];
+    }
+    return caption;
+}
+
+TEST(PopupCaption, AgreesWithTheBackwardScanForEveryPatternOfUpToTenLines) {
+    const std::vector<std::string> texts{"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9"};
+    for (std::size_t n = 1; n <= texts.size(); ++n) {
+        for (unsigned mask = 0; mask < (1u << n); ++mask) {
+            LineViews lines;
+            for (std::size_t k = 0; k < n; ++k)
+                lines.push_back((mask >> k) & 1 ? std::string_view(texts[k]) : std::string_view());
+            for (std::size_t r = 0; r < n; ++r)
+                ASSERT_EQ(vq::popupCaption(lines, r), captionByBackwardScan(lines, r))
+                    << "lines mask " << mask << " of " << n << ", r = " << r;
+        }
+    }
+}
 
 TEST(PopupDraw, StaysBelowNAndReachesEveryValue) {
     const auto draw = vq::clockSeededDraw();

@@ -1,0 +1,35 @@
+// Starts the popup exactly as VEKQuoteDS does, and quits as soon as the quote has been painted for
+// the first time, so that a timer can measure the start-up alone.
+
+#include "Application.h"
+#include "PrefixLabel.h"
+#include "VekQuoteD1.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+class QuitAfterFirstPaint : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The paint itself still runs; the quit comes after it and the flush to the screen.
+        if (event->type() == QEvent::Paint && !quitting_) {
+            quitting_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+  private:
+    bool quitting_ = false;
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    vq::Application app(argc, argv);
+    TVEKQuoteDSFM form;
+    QuitAfterFirstPaint quitter;
+    form.Display->installEventFilter(&quitter);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The popup's quote file read in blocks of whole lines through one small buffer, so that starting
+// the popup costs no memory in proportion to the file: it opens at every log-in, and a quote file
+// of tens of thousands of quotes must not slow it down.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vq {
+
+using LineViews = std::vector<std::string_view>;
+
+// Appends the lines of `text` to `lines`, by the rules of the line list (vq::splitLines): a line
+// ends at CR LF, a lone CR or a lone LF; a NUL byte ends the text; a last line without a line end
+// is still a line, and a line end at the very end adds no empty line.
+void splitLineViews(std::string_view text, LineViews& lines);
+
+class QuoteFileBlocks {
+  public:
+    // Throws std::runtime_error("Cannot open file " + path) when the file cannot be read (missing, a
+    // folder, no permission, an empty name), as vq::readFileBytes does; so does a later read error.
+    explicit QuoteFileBlocks(const std::string& path, std::size_t bufferSize = 1 << 16);
+    ~QuoteFileBlocks();
+    QuoteFileBlocks(const QuoteFileBlocks&) = delete;
+    QuoteFileBlocks& operator=(const QuoteFileBlocks&) = delete;
+
+    // The next bytes of the file, ending right after a line end (never between the CR and the LF of
+    // a pair) or at the end of the file, so that the lines of successive blocks are the lines of
+    // the file and no UTF-8 sequence is cut. False at the end of the file. The block stays valid
+    // until the next call; a line longer than the buffer grows it.
+    bool next(std::string_view& block);
+
+    // Back to the first byte, for another pass.
+    void rewind();
+
+  private:
+    void fail() const;
+
+    std::string path_;
+    int fd_ = -1;
+    bool seekable_ = true;
+    std::string buffer_; // unread bytes are buffer_[begin_, end_)
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool atEnd_ = false;
+    std::string whole_; // a pipe or device, read once whole so that it can be passed over again
+};
+
+} // namespace vq

@@ -1,0 +1,79 @@
+#include "LineList.h"
+#include "PopupQuote.h"
+#include "TestSupport.h"
+#include "TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChoosePopupQuote : public testing::TestWithParam<FileCase> {};
+
+// Read in blocks through buffers of every small size, the file must give the lines, the encoding
+// and every caption that reading it whole gives.
+TEST_P(ChoosePopupQuote, ReadingInBlocksMatchesReadingTheWholeFile) {
+    vqtest::TempHome home;
+    const std::string path = home.file("quotes.txt");
+    const std::string& bytes = GetParam().bytes;
+    vqtest::writeBytes(path, bytes);
+
+    const vq::LineList whole = vq::splitLines(bytes);
+    const vq::LineViews wholeViews(whole.begin(), whole.end());
+    for (const std::size_t bufferSize : {1, 2, 3, 7, 1 << 16}) {
+        for (std::size_t r = 0; r < std::max<std::size_t>(whole.size(), 1); ++r) {
+            std::size_t offered = 99;
+            const auto choice = vq::choosePopupQuote(
+                path,
+                [&](std::size_t n) {
+                    offered = n;
+                    return r;
+                },
+                bufferSize);
+            ASSERT_EQ(offered, whole.size()) << "buffer " << bufferSize;
+            EXPECT_EQ(choice.lineCount, whole.size());
+            EXPECT_EQ(choice.r, r);
+            EXPECT_EQ(choice.encoding, vq::detectEncoding(bytes)) << "buffer " << bufferSize;
+            EXPECT_EQ(choice.caption, vq::popupCaption(wholeViews, r))
+                << "buffer " << bufferSize << ", r " << r;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChoosePopupQuote,
+    testing::Values(FileCase{"empty", ""}, FileCase{"crlf", "A1\r\nA2\r\n\r\n\r\nB1\r\n"},
+                    FileCase{"lf_cr_is_two_ends", "a\n\rb\n\r\n\rc"}, FileCase{"lone_cr", "a\rb\r\r\rc\r"},
+                    FileCase{"no_final_end", "a\r\n\r\n\r\nb"}, FileCase{"only_line_ends", "\r\n\n\r\r\n"},
+                    FileCase{"nul_ends_text", std::string("a\r\n\r\n\r\nb\0c\r\n\r\n\r\nd", 18)},
+                    FileCase{"byte_after_nul_decides_encoding", std::string("a\r\nb\0\xff", 6)},
+                    FileCase{"long_lines", std::string(40, 'x') + "\r\n\r\n\r\n" + std::string(50, 'y')},
+                    FileCase{"utf8", "caf\xc3\xa9\r\n\xe2\x80\x9cq\xe2\x80\x9d\r\n\r\n\r\n\xf0\x9f\x98\x80"},
+                    FileCase{"windows_1252", "caf\xe9\r\n\r\n\r\n\x93q\x94"},
+                    FileCase{"utf8_cut_short_at_the_end", "a\r\n\xc3"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ChoosePopupQuoteFailures, UnreadableFilesFailWithTheirNameAndADeviceReadsAsEmpty) {
+    vqtest::TempHome home;
+    const auto draw = [](std::size_t) { return std::size_t{0}; };
+    for (const std::string& path : {home.file("missing.txt"), home.path(), std::string()}) {
+        try {
+            vq::choosePopupQuote(path, draw);
+            ADD_FAILURE() << "no failure for '" << path << "'";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+        }
+    }
+    const auto device = vq::choosePopupQuote("/dev/null", draw);
+    EXPECT_EQ(device.lineCount, 0u);
+    EXPECT_EQ(device.caption, "");
+}
+
+} // namespace
