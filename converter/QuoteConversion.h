@@ -1,0 +1,56 @@
+#pragma once
+// Turning a file of quotes in one of the three input layouts into a quote file: quotes separated
+// by two empty lines, every line ended by CR LF.
+
+#include "LineList.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+// Numbered as the items of the layout list in the window.
+enum class InputLayout {
+    OneQuotePerLine = 0,      // every line is a quote
+    BlankLineSeparated = 1,   // one or more empty lines between quotes
+    PercentLineSeparated = 2, // a line holding exactly "%%" between quotes
+};
+
+// Called with the quote counter after a line whenever the counter is a multiple of 10 and differs
+// from the value reported last, so a caller redraws only when its text would change.
+using ConversionProgress = std::function<void(std::int64_t quoteCounter)>;
+
+struct ConvertedQuotes {
+    LineList lines;
+    std::int64_t quoteCounter = 0;
+};
+
+ConvertedQuotes convertQuotes(const LineList& source, InputLayout layout,
+                              const ConversionProgress& progress = {});
+
+// The same conversion straight from a file's bytes: `backup` is the file's lines as read (what
+// joinLines(splitLines(text)) gives) and `result` the converted lines, both ready to be written.
+struct ConvertedFile {
+    std::string backup;
+    std::string result;
+    std::int64_t quoteCounter = 0;
+};
+
+ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
+                               const ConversionProgress& progress = {});
+
+// Converts the file at `path` in place: reads it ("Cannot open file " + path), writes its lines as
+// read to path + ".bak" ("Cannot create file " + path + ".bak"), then replaces the file with the
+// result ("Cannot create file " + path). Both writes are atomic, so a failed one leaves the old
+// file whole. Returns the quote counter.
+std::int64_t convertQuoteFile(const std::string& path, InputLayout layout,
+                              const ConversionProgress& progress = {});
+
+// "Quotes 20"
+std::string progressText(std::int64_t quoteCounter);
+// "Quotes 20, File Converted:/home/me/quotes.txt"
+std::string convertedText(std::int64_t quoteCounter, const std::string& fileName);
+
+} // namespace vq

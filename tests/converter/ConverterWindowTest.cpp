@@ -1,0 +1,301 @@
+#include "ApplicationTitle.h"
+#include "FileNameBox.h"
+#include "FileSizeLimit.h"
+#include "LineList.h"
+#include "QuoteIndex.h"
+#include "RadioCheckList.h"
+#include "TestSupport.h"
+#include "VEKQuoteCvt1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QString inFolder(const char* text, const QString& dir) {
+    return QString(text).replace("%1", dir);
+}
+
+class ConverterWindow : public testing::Test {
+  protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+    }
+
+    QString file(const std::string& name) const { return QString::fromStdString(home.file(name)); }
+
+    // Tab from the name box to the layout list, go to `row` with the arrow keys and choose it.
+    void chooseLayoutByKeyboard(int row) {
+        form.CvtFileName->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form.FileType);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(form.FileType, Qt::Key_Up);
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(form.FileType, Qt::Key_Down);
+        QTest::keyClick(form.FileType, Qt::Key_Space);
+    }
+
+    QPoint markCentre(int row) const {
+        QStyleOptionViewItem option;
+        option.initFrom(form.FileType);
+        option.rect = form.FileType->visualItemRect(form.FileType->item(row));
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = form.FileType->item(row)->text();
+        const QRect mark = form.FileType->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
+                                                                  &option, form.FileType);
+        return mark.center();
+    }
+
+    vqtest::TempHome home;
+    vqtest::FailureRecorder failures;
+    TVEKQuoteCvtForm form;
+};
+
+TEST_F(ConverterWindow, OpensAsLaidOut) {
+    EXPECT_EQ(form.windowTitle(), "VEKQuote File Converter");
+    EXPECT_EQ(form.font().pointSize(), 8);
+    const struct {
+        const char* name;
+        QRect geometry;
+    } controls[] = {{"CvtFileName", {8, 8, 385, 21}},
+                    {"FileType", {8, 40, 385, 49}},
+                    {"CvtFileButton", {8, 96, 57, 25}},
+                    {"QuitButton", {80, 96, 57, 25}}};
+    for (const auto& c : controls) {
+        const auto* widget = form.findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    }
+    const auto* note = form.findChild<QLabel*>("StaticText1");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), "Original File Will be Renamed to .bak ");
+    EXPECT_EQ(note->pos(), QPoint(208, 104));
+    const auto* status = form.findChild<QStatusBar*>("StatusBar");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->geometry(), QRect(0, form.height() - 23, form.width(), 23));
+    EXPECT_TRUE(status->currentMessage().isEmpty());
+    EXPECT_TRUE(form.CvtFileName->text().isEmpty());
+
+    ASSERT_EQ(form.FileType->count(), 3);
+    EXPECT_EQ(form.FileType->item(0)->text(), "New Line (Each Quote is one line long)");
+    EXPECT_EQ(form.FileType->item(1)->text(), "Single Blank Line ( A Blank Line between each Quote)");
+    EXPECT_EQ(form.FileType->item(2)->text(), "%% (A Line Containing %% Other Double Blanks to be removed)");
+    EXPECT_EQ(form.FileType->chosenIndex(), 1);
+    EXPECT_EQ(form.FileType->item(1)->checkState(), Qt::Checked);
+
+    EXPECT_EQ(form.CvtFileButton->text(), "GO");
+    EXPECT_EQ(form.QuitButton->text(), "Quit");
+    for (const QPushButton* button : {form.CvtFileButton, form.QuitButton}) {
+        EXPECT_FALSE(button->icon().pixmap(16, 16, QIcon::Normal).isNull());
+        // The disabled picture is a drawing of its own, not the normal one.
+        EXPECT_NE(button->icon().pixmap(16, 16, QIcon::Normal).toImage(),
+                  button->icon().pixmap(16, 16, QIcon::Disabled).toImage());
+    }
+    EXPECT_FALSE(form.CvtFileName->browseButton()->icon().isNull());
+}
+
+TEST_F(ConverterWindow, TabVisitsNameLayoutsGoAndQuit) {
+    form.CvtFileName->setFocus();
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, (std::vector<QWidget*>{form.FileType, form.CvtFileButton, form.QuitButton,
+                                              form.CvtFileName->lineEdit()}));
+}
+
+TEST_F(ConverterWindow, ExactlyOneLayoutIsChosenAtAllTimes) {
+    chooseLayoutByKeyboard(2);
+    EXPECT_EQ(form.FileType->chosenIndex(), 2);
+    // Space on the chosen item does not clear it.
+    QTest::keyClick(form.FileType, Qt::Key_Space);
+    EXPECT_EQ(form.FileType->chosenIndex(), 2);
+    EXPECT_EQ(form.FileType->item(2)->checkState(), Qt::Checked);
+
+    // A click on a mark chooses that item; a click on the text alone does not.
+    QTest::mouseClick(form.FileType->viewport(), Qt::LeftButton, {}, markCentre(0));
+    EXPECT_EQ(form.FileType->chosenIndex(), 0);
+    QTest::mouseClick(form.FileType->viewport(), Qt::LeftButton, {},
+                      form.FileType->visualItemRect(form.FileType->item(1)).center());
+    EXPECT_EQ(form.FileType->chosenIndex(), 0);
+    QTest::mouseClick(form.FileType->viewport(), Qt::LeftButton, {}, markCentre(0));
+    EXPECT_EQ(form.FileType->chosenIndex(), 0);
+
+    int checked = 0;
+    for (int i = 0; i < 3; ++i)
+        checked += form.FileType->item(i)->checkState() == Qt::Checked;
+    EXPECT_EQ(checked, 1);
+}
+
+struct WindowCase {
+    const char* name;
+    int layout;
+    std::string source;
+    std::string backup;
+    std::string result;
+    int counter;
+    int quotesInResult;
+};
+
+class ConvertThroughWindow : public ConverterWindow, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(ConvertThroughWindow, WritesBothFilesAndReports) {
+    const auto& c = GetParam();
+    const QString f = file("my quotes.txt");
+    vqtest::writeBytes(f.toStdString(), c.source);
+
+    QTest::keyClicks(form.CvtFileName->lineEdit(), f);
+    chooseLayoutByKeyboard(c.layout);
+    QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
+
+    EXPECT_TRUE(failures.shown().empty()) << failures.lastText().toStdString();
+    EXPECT_EQ(vqtest::readBytes(f.toStdString() + ".bak"), c.backup);
+    EXPECT_EQ(vqtest::readBytes(f.toStdString()), c.result);
+    EXPECT_EQ(form.StatusBar->currentMessage(),
+              QString("Quotes %1, File Converted:%2").arg(c.counter).arg(f));
+    EXPECT_TRUE(form.CvtFileName->text().isEmpty());
+    EXPECT_EQ(form.FileType->chosenIndex(), c.layout);
+    EXPECT_EQ(vq::buildQuoteIndex(vq::readLineList(f.toStdString())).QuoteCount, c.quotesInResult);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ConvertThroughWindow,
+    testing::Values(WindowCase{"one_per_line", 0, "a\nb\rc", "a\r\nb\r\nc\r\n",
+                               "a\r\n\r\n\r\nb\r\n\r\n\r\nc\r\n\r\n\r\n", 3, 3},
+                    WindowCase{"blank_lines", 1, "\na\nb\n\n\nc\n", "\r\na\r\nb\r\n\r\n\r\nc\r\n",
+                               "\r\n\r\na\r\nb\r\n\r\n\r\nc\r\n", 2, 2},
+                    WindowCase{"percent_lines", 2, "a\r\n%%\r\n\r\nb\r\n%%\r\n", "a\r\n%%\r\n\r\nb\r\n%%\r\n",
+                               "a\r\n\r\n\r\nb\r\n\r\n\r\n", 2, 2}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ConverterWindow, BrowseShowsTextFilesAndQuotesANameWithBlanks) {
+    const QString chosen = file("my quotes.txt");
+    vqtest::writeBytes(chosen.toStdString(), "a\n\nb\n");
+    vqtest::writeBytes(home.file("other.dat"), "x");
+    form.CvtFileName->setText(chosen);
+
+    QStringList listed;
+    QString title, filterShown;
+    // The dialog runs modally: a timer plays the user inside it.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        user.stop();
+        title = dialog->windowTitle();
+        filterShown = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+        auto* view = dialog->findChild<QListView*>("listView");
+        const auto rows = [&] { return view->model()->rowCount(view->rootIndex()); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rows() > 0; }));
+        for (int r = 0; r < rows(); ++r)
+            listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    user.start(20);
+    QTest::mouseClick(form.CvtFileName->browseButton(), Qt::LeftButton);
+
+    EXPECT_EQ(title, "Select File To Convert");
+    EXPECT_EQ(filterShown, "Text Files (*.*)");
+    EXPECT_TRUE(listed.contains("my quotes.txt")) << listed.join(',').toStdString();
+    EXPECT_FALSE(listed.contains("other.dat")) << listed.join(',').toStdString();
+    EXPECT_EQ(form.CvtFileName->text(), u'"' + chosen + u'"');
+
+    QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
+    EXPECT_EQ(form.StatusBar->currentMessage(), "Quotes 1, File Converted:" + chosen);
+    EXPECT_EQ(vqtest::readBytes(chosen.toStdString()), "a\r\n\r\n\r\nb\r\n");
+}
+
+// What each failure shows and leaves behind.
+struct FailureCase {
+    const char* name;
+    const char* typed;       // the box's text; "%1" is the test folder
+    const char* message;     // "%1" is the test folder
+    bool keepsTheName;       // the box still holds the typed text
+    const char* statusAfter; // "%1" is the test folder
+    std::vector<std::string> filesAfter;
+};
+
+class ConversionFailure : public ConverterWindow, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConversionFailure, ShowsTheMessageAndLeavesTheFilesAlone) {
+    const auto& c = GetParam();
+    const QString dir = QString::fromStdString(home.path());
+    const std::string source = "a\n\nb\n";
+    vqtest::writeBytes(home.file("quotes.txt"), source);
+    QDir(dir).mkdir("folder.txt");
+    QDir(dir).mkdir("locked.txt.bak");
+    vqtest::writeBytes(home.file("locked.txt"), source);
+    std::string big;
+    for (int i = 0; i < 20000; ++i)
+        big += "x\n";
+    vqtest::writeBytes(home.file("big.txt"), big);
+    form.StatusBar->showMessage("Quotes 7, File Converted:earlier.txt");
+
+    const QString typed = inFolder(c.typed, dir);
+    form.CvtFileName->setText(typed);
+    form.FileType->setChosenIndex(0);
+    {
+        // Room for the 60 kB copy of big.txt but not for its 140 kB result.
+        vqtest::FileSizeLimit limit(80000);
+        QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
+    }
+
+    ASSERT_EQ(failures.shown().size(), 1u);
+    EXPECT_EQ(failures.lastText(), inFolder(c.message, dir));
+    EXPECT_EQ(failures.shown().back().first, vq::applicationTitle());
+    EXPECT_EQ(form.CvtFileName->text(), c.keepsTheName ? typed : QString());
+    EXPECT_EQ(form.StatusBar->currentMessage(), inFolder(c.statusAfter, dir));
+    std::vector<std::string> files;
+    for (const auto& n : QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        files.push_back(n.toStdString());
+    EXPECT_EQ(files, c.filesAfter);
+    EXPECT_EQ(vqtest::readBytes(home.file("quotes.txt")), source);
+    EXPECT_EQ(vqtest::readBytes(home.file("locked.txt")), source);
+    EXPECT_TRUE(vqtest::readBytes(home.file("big.txt")) == big);
+}
+
+const std::vector<std::string> kUntouched{"big.txt", "folder.txt", "locked.txt", "locked.txt.bak",
+                                          "quotes.txt"};
+const std::vector<std::string> kWithBigCopy{"big.txt",    "big.txt.bak",    "folder.txt",
+                                            "locked.txt", "locked.txt.bak", "quotes.txt"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConversionFailure,
+    testing::Values(FailureCase{"missing_file", "%1/missing.txt", "Cannot open file %1/missing.txt.", true,
+                                "Quotes 7, File Converted:earlier.txt", kUntouched},
+                    FailureCase{"empty_name", "", "Cannot open file ", true,
+                                "Quotes 7, File Converted:earlier.txt", kUntouched},
+                    FailureCase{"a_folder", "%1/folder.txt", "Cannot open file %1/folder.txt.", true,
+                                "Quotes 7, File Converted:earlier.txt", kUntouched},
+                    FailureCase{"copy_cannot_be_created", "%1/locked.txt",
+                                "Cannot create file %1/locked.txt.bak.", true,
+                                "Quotes 7, File Converted:earlier.txt", kUntouched},
+                    FailureCase{"file_cannot_be_replaced", "%1/big.txt", "Cannot create file %1/big.txt.",
+                                true, "Quotes 20000", kWithBigCopy}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "QuoteConversion.h"
+#include "FileSizeLimit.h"
+#include "LineList.h"
+#include "QuoteIndex.h"
+#include "TestSupport.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using vq::InputLayout;
+using vq::LineList;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+struct ConversionCase {
+    const char* name;
+    InputLayout layout;
+    LineList source;
+    LineList result;
+    std::int64_t counter;
+    Texts progress;
+};
+
+// n lines "q1".."qn", each followed by `separator` lines (none after the last).
+LineList quotes(int n, const LineList& separator) {
+    LineList lines;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1)
+            lines.insert(lines.end(), separator.begin(), separator.end());
+        lines.push_back("q" + std::to_string(i));
+    }
+    return lines;
+}
+
+LineList withGaps(const LineList& source) {
+    LineList lines;
+    for (const auto& line : source) {
+        if (&line != &source.front())
+            lines.insert(lines.end(), {"", ""});
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct LineRun {
+    vq::ConvertedQuotes converted;
+    Texts progress;
+};
+
+LineRun convertLines(const LineList& source, InputLayout layout) {
+    LineRun run;
+    run.converted = vq::convertQuotes(source, layout,
+                                      [&](std::int64_t n) { run.progress.push_back(vq::progressText(n)); });
+    return run;
+}
+
+} // namespace
+
+class Conversion : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversion, GivesTheResultCounterAndProgressTexts) {
+    const auto& c = GetParam();
+    const LineRun run = convertLines(c.source, c.layout);
+    EXPECT_EQ(run.converted.lines, c.result);
+    EXPECT_EQ(run.converted.quoteCounter, c.counter);
+    EXPECT_EQ(run.progress, c.progress);
+}
+
+// The byte path that converts files must agree with the line-list rules in every case.
+TEST_P(Conversion, FromBytesWritesTheSameLinesAndAnUnchangedCopy) {
+    const auto& c = GetParam();
+    Texts progress;
+    const auto converted = vq::convertQuoteText(
+        vq::joinLines(c.source), c.layout, [&](std::int64_t n) { progress.push_back(vq::progressText(n)); });
+    EXPECT_EQ(converted.backup, vq::joinLines(c.source));
+    EXPECT_EQ(converted.result, vq::joinLines(c.result));
+    EXPECT_EQ(converted.quoteCounter, c.counter);
+    EXPECT_EQ(progress, c.progress);
+}
+
+const LineList kTwentyFive = quotes(25, {});
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, Conversion,
+    testing::Values(
+        ConversionCase{"empty_0", InputLayout::OneQuotePerLine, {}, {}, 0, {}},
+        ConversionCase{"empty_1", InputLayout::BlankLineSeparated, {}, {}, 0, {}},
+        ConversionCase{"empty_2", InputLayout::PercentLineSeparated, {}, {}, 0, {}},
+        ConversionCase{"lines_0",
+                       InputLayout::OneQuotePerLine,
+                       {"a", "", "b"},
+                       {"a", "", "", "", "", "", "b", "", ""},
+                       3,
+                       {}},
+        ConversionCase{"blank_runs_1",
+                       InputLayout::BlankLineSeparated,
+                       {"", "a", "b", "", "", "c", ""},
+                       {"", "", "a", "b", "", "", "c"},
+                       2,
+                       {"Quotes 0"}},
+        ConversionCase{"percent_2",
+                       InputLayout::PercentLineSeparated,
+                       {"a", "%%", "", "b", "%%"},
+                       {"a", "", "", "b", "", ""},
+                       2,
+                       {"Quotes 0"}},
+        ConversionCase{"percent_with_blanks_is_text_2",
+                       InputLayout::PercentLineSeparated,
+                       {" %%", "%% ", "%%", "%%", "x"},
+                       {" %%", "%% ", "", "", "", "", "x"},
+                       2,
+                       {"Quotes 0"}},
+        ConversionCase{"blank_line_is_text_1",
+                       InputLayout::BlankLineSeparated,
+                       {"a", "  ", "b"},
+                       {"a", "  ", "b"},
+                       0,
+                       {"Quotes 0"}},
+        ConversionCase{"blank_line_is_text_2",
+                       InputLayout::PercentLineSeparated,
+                       {"a", " ", "b"},
+                       {"a", " ", "b"},
+                       0,
+                       {"Quotes 0"}},
+        ConversionCase{
+            "only_empty_lines_1", InputLayout::BlankLineSeparated, {"", "", ""}, {}, 0, {"Quotes 0"}},
+        ConversionCase{"progress_every_ten_0", InputLayout::OneQuotePerLine, kTwentyFive,
+                       [] {
+                           LineList r;
+                           for (const auto& l : kTwentyFive)
+                               r.insert(r.end(), {l, "", ""});
+                           return r;
+                       }(),
+                       25, Texts{"Quotes 10", "Quotes 20"}},
+        ConversionCase{"progress_every_ten_1", InputLayout::BlankLineSeparated, quotes(12, {"", "", ""}),
+                       withGaps(quotes(12, {})), 11, Texts{"Quotes 0", "Quotes 10"}},
+        ConversionCase{"progress_every_ten_2", InputLayout::PercentLineSeparated, quotes(21, {"%%"}),
+                       withGaps(quotes(21, {})), 20, Texts{"Quotes 0", "Quotes 10", "Quotes 20"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ConversionText, ReadsEveryLineEndAndWritesCrLf) {
+    const auto converted = vq::convertQuoteText("a\rb\r", InputLayout::OneQuotePerLine);
+    EXPECT_EQ(converted.backup, "a\r\nb\r\n");
+    EXPECT_EQ(converted.result, "a\r\n\r\n\r\nb\r\n\r\n\r\n");
+}
+
+// Line ends the writer never produces: the copy and the result must still be what the line list
+// of the file gives.
+TEST(ConversionText, SplitsOddLineEndsAsTheLineListDoes) {
+    const std::string longCrOnly = [] {
+        std::string s;
+        for (int i = 0; i < 5000; ++i)
+            s += "line " + std::to_string(i) + (i % 7 ? "\r" : "\r\n\r\n");
+        return s + "\n";
+    }();
+    const std::string texts[] = {
+        "",     "\n",       "\r",         "x",           "a\n\rb",   "a\r\n\r\n\r\nb",
+        "%%\r", "\r\n%%\n", "a\n\n\nb\r", "a\rb\nc\r\n", longCrOnly, std::string("a\nb\0c\n%%\n", 10)};
+    for (const auto& text : texts)
+        for (const auto layout : {InputLayout::OneQuotePerLine, InputLayout::BlankLineSeparated,
+                                  InputLayout::PercentLineSeparated}) {
+            const LineList lines = vq::splitLines(text);
+            const auto converted = vq::convertQuoteText(text, layout);
+            const auto expected = vq::convertQuotes(lines, layout);
+            SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)) + " layout " +
+                         std::to_string(int(layout)));
+            EXPECT_EQ(converted.backup, vq::joinLines(lines));
+            EXPECT_EQ(converted.result, vq::joinLines(expected.lines));
+            EXPECT_EQ(converted.quoteCounter, expected.quoteCounter);
+        }
+}
+
+class ConvertFile : public testing::Test {
+  protected:
+    vqtest::TempHome home;
+    std::string file(const std::string& name) const { return home.file(name); }
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& n : QDir(QString::fromStdString(home.path()))
+                                 .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            names.push_back(n.toStdString());
+        return names;
+    }
+};
+
+TEST_F(ConvertFile, SecondConversionKeepsTheFirstResultAsItsCopy) {
+    const std::string f = file("quotes.txt");
+    vqtest::writeBytes(f, "a\n%%\nb\n");
+    EXPECT_EQ(vq::convertQuoteFile(f, InputLayout::PercentLineSeparated), 1);
+    const std::string first = vqtest::readBytes(f);
+    EXPECT_EQ(first, "a\r\n\r\n\r\nb\r\n");
+    EXPECT_EQ(vqtest::readBytes(f + ".bak"), "a\r\n%%\r\nb\r\n");
+
+    EXPECT_EQ(vq::convertQuoteFile(f, InputLayout::BlankLineSeparated), 1);
+    EXPECT_EQ(vqtest::readBytes(f + ".bak"), first);
+    EXPECT_EQ(vqtest::readBytes(f), first);
+    EXPECT_EQ(vq::buildQuoteIndex(vq::readLineList(f)).QuoteCount, 2);
+}
+
+TEST_F(ConvertFile, ACopyOfABakFileGetsASecondBak) {
+    const std::string f = file("quotes.bak");
+    vqtest::writeBytes(f, "a\r\nb");
+    vq::convertQuoteFile(f, InputLayout::OneQuotePerLine);
+    EXPECT_EQ(vqtest::readBytes(file("quotes.bak.bak")), "a\r\nb\r\n");
+    EXPECT_EQ(vqtest::readBytes(f), "a\r\n\r\n\r\nb\r\n\r\n\r\n");
+}
+
+TEST_F(ConvertFile, AnEmptyFileGivesTwoEmptyFiles) {
+    const std::string f = file("empty.txt");
+    vqtest::writeBytes(f, "");
+    EXPECT_EQ(vq::convertQuoteFile(f, InputLayout::BlankLineSeparated), 0);
+    EXPECT_EQ(vqtest::readBytes(f), "");
+    EXPECT_EQ(vqtest::readBytes(f + ".bak"), "");
+}
+
+// The disk fills up while the result is written (it is three times the copy in layout 0): the
+// copy is there, the file itself is untouched and no half-written temporary file is left.
+TEST_F(ConvertFile, AFullDiskWhileWritingTheResultLeavesTheFileWhole) {
+    const std::string f = file("quotes.txt");
+    std::string source;
+    for (int i = 0; i < 20000; ++i)
+        source += "q\n";
+    vqtest::writeBytes(f, source);
+    try {
+        // The copy takes 60 kB, the result 140 kB.
+        vqtest::FileSizeLimit limit(100000);
+        vq::convertQuoteFile(f, InputLayout::OneQuotePerLine);
+        ADD_FAILURE() << "the write past the limit was not reported";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + f);
+    }
+    EXPECT_TRUE(vqtest::readBytes(f) == source);
+    EXPECT_TRUE(vqtest::readBytes(f + ".bak") == vq::joinLines(vq::splitLines(source)));
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"quotes.txt", "quotes.txt.bak"}));
+}
+
+TEST_F(ConvertFile, AFullDiskWhileWritingTheCopyTouchesNothing) {
+    const std::string f = file("quotes.txt");
+    const std::string source(100000, 'x');
+    vqtest::writeBytes(f, source);
+    try {
+        vqtest::FileSizeLimit limit(source.size() / 2);
+        vq::convertQuoteFile(f, InputLayout::OneQuotePerLine);
+        ADD_FAILURE() << "the write past the limit was not reported";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + f + ".bak");
+    }
+    EXPECT_TRUE(vqtest::readBytes(f) == source);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"quotes.txt"}));
+}
