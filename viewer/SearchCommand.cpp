@@ -1,6 +1,13 @@
 #include "VEKQuoteFm.h"
 
+#include "FailureDisplay.h"
+#include "QuoteSR.h"
+#include "WindowInstances.h"
+
 void TQuoteForm::FindQuoteClick() {
-    // filled in by the search work
-    CancelCount();
+    vq::guarded([&] {
+        CancelCount();
+        if (SearchQuotes)
+            SearchQuotes->FindQuote();
+    });
 }
