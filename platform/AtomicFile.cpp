@@ -19,7 +19,9 @@ void writeFileAtomically(const std::string& path, std::string_view bytes, const 
     if (path.empty() || !file.open(QIODevice::WriteOnly))
         throw std::runtime_error(errorMessage);
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
+    // The flush is checked here because commit() would lose a short write (a full disk, a file size
+    // limit) and rename a cut-off file over the old one.
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         file.cancelWriting();
         throw std::runtime_error(errorMessage);
     }
