@@ -46,4 +46,5 @@ jq -r '
   .results as $r
   | "one quote:     median \($r[0].median | ms) ms, mean \($r[0].mean | ms) ms",
     "33,000 quotes: median \($r[1].median | ms) ms, mean \($r[1].mean | ms) ms",
-    "ratio:         \($r[1].median / $r[0].median * 100 | round / 100) (target <= 1.3)"' "$work/times.json"
+    "ratio:         \($r[1].median / $r[0].median * 100 | round / 100) (target <= 1.3)",
+    "cpu time ratio (user + system, steadier on a busy machine): \(($r[1].user + $r[1].system) / ($r[0].user + $r[0].system) * 100 | round / 100)"' "$work/times.json"
