@@ -32,8 +32,8 @@ void TQuoteForm::NewQuoteProc() {
     CurrentQuote->setText(QString::number(q + 1));
     setPointSize(Display, TextSize);
     // A number left over from an earlier file may lie beyond this one's table: it shows nothing.
-    Display->setPlainText(
-        vq::decodeText(vq::shownQuoteText(QuoteLines, quoteStartOf(q), quoteStartOf(q + 1)), FileEncoding));
+    Display->setPlainText(vq::decodeText(
+        vq::shownQuoteText(QuoteLines, quoteStartOf(q), quoteStartOf(q + 1), vq::PaneLimits), FileEncoding));
     Display->moveCursor(QTextCursor::Start);
     History.push(QuoteNo);
     PrevQuote->setEnabled(q != 0);
@@ -104,8 +104,11 @@ void TQuoteForm::QuoteListChange() {
 
 void TQuoteForm::CopyToClipboardClick() {
     vq::guarded([&] {
-        Display->selectAll();
-        const QString text = Display->toPlainText();
+        // The quote's own lines rather than the pane's text, which is cut short for absurdly long
+        // quotes; for every other quote the two are the same.
+        const std::int64_t q = QuoteNo;
+        const QString text = vq::decodeText(
+            vq::shownQuoteText(QuoteLines, quoteStartOf(q), quoteStartOf(q + 1)), FileEncoding);
         if (!text.isEmpty())
             QApplication::clipboard()->setText(text);
         Display->moveCursor(QTextCursor::Start);

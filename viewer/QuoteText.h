@@ -1,17 +1,36 @@
 #pragma once
-// What the quote pane and the window caption show, as bytes of the quote file.
+// What the quote pane, the quote list and the window caption show, as bytes of the quote file.
 
 #include "LineList.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace vq {
 
+// How much of a quote the pane is given. The pane has no scroll bars, so it never shows more than a
+// screenful; the limits only keep absurd input (a megabyte line, a million lines) from stalling the
+// text layout, which wraps a long unbroken run in quadratic time. Cuts fall on UTF-8 character
+// boundaries.
+struct TextLimits {
+    std::size_t line = std::numeric_limits<std::size_t>::max();
+    std::size_t total = std::numeric_limits<std::size_t>::max();
+};
+inline constexpr TextLimits PaneLimits{10'000, 200'000};
+
 // The lines from `first` up to `end` (not included) that are not empty, each followed by "\n".
-// A range that is empty, reversed or outside the list yields what lies inside the list.
-std::string shownQuoteText(const LineList& lines, std::int64_t first, std::int64_t end);
+// A range that is empty, reversed or outside the list yields what lies inside the list. A line
+// longer than limits.line is cut; lines that would pass limits.total are left out.
+std::string shownQuoteText(const LineList& lines, std::int64_t first, std::int64_t end,
+                           TextLimits limits = {});
+
+// A quote name as the drop-down list shows it: the text before its number cut to at most `limit`
+// bytes, the " [number]" kept, so the number can still be read back from the list.
+inline constexpr std::size_t ListNameLimit = 1'000;
+std::string listName(const std::string& name, std::size_t limit = ListNameLimit);
 
 // The file-name part of a path: the text after its last "/" or "\", else after its last ":",
 // else the whole path.

@@ -23,6 +23,8 @@
 #include <QStringListModel>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* HelpDocumentName = "VEKQuote.html";
@@ -117,7 +119,18 @@ void TQuoteForm::LoadFile() {
 void TQuoteForm::showQuoteNames() {
     // Sorted first and handed over in one go: the list redraws once, not once per name.
     auto* names = static_cast<QStringListModel*>(QuoteList->model());
-    names->setStringList(vq::sortedDisplayNames(QuoteNames, FileEncoding));
+    const bool anyTooLong = std::any_of(QuoteNames.begin(), QuoteNames.end(), [](const std::string& name) {
+        return name.size() > vq::ListNameLimit;
+    });
+    if (!anyTooLong) {
+        names->setStringList(vq::sortedDisplayNames(QuoteNames, FileEncoding));
+    } else {
+        std::vector<std::string> shortened;
+        shortened.reserve(QuoteNames.size());
+        for (const std::string& name : QuoteNames)
+            shortened.push_back(vq::listName(name));
+        names->setStringList(vq::sortedDisplayNames(shortened, FileEncoding));
+    }
     QuoteList->setCurrentIndex(-1);
 }
 
@@ -162,7 +175,7 @@ void TQuoteForm::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     // The main window stands for the program: closing it ends the run, whatever else is open.
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TQuoteForm::resizeEvent(QResizeEvent* event) {

@@ -1,0 +1,127 @@
+// The plain parts of the viewer: the history, the random draw and what the pane and caption show.
+
+#include "QuoteHistory.h"
+#include "QuoteRandom.h"
+#include "QuoteText.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+TEST(QuoteHistory, BackDropsTheNewestAndHandsOutTheOneBefore) {
+    vq::QuoteHistory history;
+    EXPECT_FALSE(history.takeBack());
+    history.push(7);
+    EXPECT_FALSE(history.takeBack()) << "one entry: nothing to go back to";
+    EXPECT_EQ(history.size(), 1u);
+
+    history.push(3);
+    history.push(9);
+    EXPECT_EQ(history.takeBack(), 3);
+    EXPECT_EQ(history.size(), 1u) << "the shown quote is pushed again by the caller";
+    EXPECT_EQ(history.newest(), 7);
+}
+
+TEST(QuoteHistory, WhenFullTheOldestEntriesGo) {
+    vq::QuoteHistory history(3);
+    for (int q = 1; q <= 5; ++q)
+        history.push(q);
+    EXPECT_EQ(history.size(), 3u);
+    EXPECT_EQ(history.oldest(), 3);
+    EXPECT_EQ(history.newest(), 5);
+    EXPECT_EQ(history.takeBack(), 4);
+    EXPECT_EQ(history.newest(), 3);
+}
+
+TEST(QuoteHistory, HoldsThe33000NewestByDefault) {
+    vq::QuoteHistory history;
+    for (int q = 0; q < 33005; ++q)
+        history.push(q);
+    EXPECT_EQ(history.size(), 33000u);
+    EXPECT_EQ(history.oldest(), 5);
+}
+
+TEST(QuoteRandom, DrawsEveryNumberBelowTheCountAndZeroForNone) {
+    vq::QuoteRandom random;
+    random.seed(1);
+    EXPECT_EQ(random.below(0), 0);
+    EXPECT_EQ(random.below(-3), 0);
+    EXPECT_EQ(random.below(1), 0);
+
+    std::map<int, int> seen;
+    for (int i = 0; i < 6000; ++i)
+        ++seen[random.below(6)];
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.begin()->first, 0);
+    EXPECT_EQ(seen.rbegin()->first, 5);
+    for (const auto& [value, count] : seen)
+        EXPECT_NEAR(count, 1000, 150) << value;
+}
+
+TEST(QuoteRandom, TheSameSeedReplaysTheSameDraws) {
+    vq::QuoteRandom a, b;
+    a.seed(42);
+    b.seed(42);
+    std::vector<int> first, second;
+    for (int i = 0; i < 20; ++i) {
+        first.push_back(a.below(1000));
+        second.push_back(b.below(1000));
+    }
+    EXPECT_EQ(first, second);
+}
+
+struct ShownCase {
+    const char* name;
+    std::int64_t first, end;
+    const char* expected;
+};
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShownQuoteText : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownQuoteText, ShowsTheNonEmptyLinesOfTheRange) {
+    const vq::LineList lines{"", "A", "", "  ", "B", "", "", "C"};
+    EXPECT_EQ(vq::shownQuoteText(lines, GetParam().first, GetParam().end), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ShownQuoteText,
+    ::testing::Values(ShownCase{"whole quote, inner empty lines left out", 1, 7, "A\n  \nB\n"},
+                      ShownCase{"last quote", 7, 8, "C\n"}, ShownCase{"end beyond the list", 7, 100, "C\n"},
+                      ShownCase{"empty range", 4, 4, ""}, ShownCase{"reversed range", 8, 0, ""},
+                      ShownCase{"negative start", -5, 2, "A\n"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(ShownQuoteTextLimits, CutLongLinesAtCharacterBoundariesAndStopAtTheTotal) {
+    // "\xc3\xa9" is one character in UTF-8: a cut never splits it.
+    const vq::LineList lines{"abcd\xc3\xa9z", "12345", "", "67890", "abc"};
+    EXPECT_EQ(vq::shownQuoteText(lines, 0, 1, {5, 1000}), "abcd\n");
+    EXPECT_EQ(vq::shownQuoteText(lines, 0, 1, {6, 1000}), "abcd\xc3\xa9\n");
+    EXPECT_EQ(vq::shownQuoteText(lines, 1, 5, {100, 12}), "12345\n67890\n") << "whole lines only";
+    EXPECT_EQ(vq::shownQuoteText(lines, 1, 5, {3, 12}), "123\n678\nabc\n");
+}
+
+TEST(ListName, CutsTheTextButKeepsTheNumber) {
+    EXPECT_EQ(vq::listName("Short name [12]", 20), "Short name [12]");
+    EXPECT_EQ(vq::listName(std::string(50, 'x') + " [7]", 10), std::string(10, 'x') + " [7]");
+    EXPECT_EQ(vq::listName("abcdefgh\xc3\xa9xyz [3]", 9), "abcdefgh [3]");
+}
+
+TEST(NameFromFilename, TakesThePartAfterTheLastSeparator) {
+    const std::vector<std::pair<const char*, const char*>> cases{{"/home/u/quotes/Quote.txt", "Quote.txt"},
+                                                                 {"C:\\Quotes\\My.txt", "My.txt"},
+                                                                 {"C:Quote.txt", "Quote.txt"},
+                                                                 {"Quote.txt", "Quote.txt"},
+                                                                 {"a:b/c:d", "c:d"},
+                                                                 {"folder/", ""},
+                                                                 {"", ""}};
+    for (const auto& [path, name] : cases)
+        EXPECT_EQ(vq::nameFromFilename(path), name) << path;
+}
+
+} // namespace

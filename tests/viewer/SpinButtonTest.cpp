@@ -1,0 +1,76 @@
+// The diagonal spin button: which half a press hits, and the repeat while it is held.
+
+#include "SpinButton.h"
+#include "HelpWindow.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Part = vq::SpinButton::Part;
+
+TEST(SpinButton, TheDiagonalFromLowerLeftToUpperRightSplitsTheHalves) {
+    const QSizeF size(20, 20);
+    const std::vector<std::pair<QPointF, Part>> cases{
+        {{1, 1}, Part::Top},      {{18, 1}, Part::Top},     {{1, 18}, Part::Top},    {{9, 9}, Part::Top},
+        {{11, 11}, Part::Bottom}, {{19, 19}, Part::Bottom}, {{19, 2}, Part::Bottom}, {{3, 19}, Part::Bottom},
+        {{-1, 5}, Part::None},    {{20, 5}, Part::None}};
+    for (const auto& [point, part] : cases)
+        EXPECT_EQ(vq::SpinButton::partAt(point, size), part) << point.x() << "," << point.y();
+}
+
+TEST(SpinButton, APressFiresAtOnceThenRepeatsWhileHeld) {
+    vq::SpinButton button;
+    button.resize(20, 20);
+    int top = 0, bottom = 0;
+    QObject::connect(&button, &vq::SpinButton::topClick, [&] { ++top; });
+    QObject::connect(&button, &vq::SpinButton::bottomClick, [&] { ++bottom; });
+
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(top, 1);
+    QTest::qWait(250);
+    EXPECT_EQ(top, 1) << "no repeat before 400 ms";
+    QTest::qWait(550);
+    EXPECT_GE(top, 3) << "repeats after 400 ms, then every 100 ms";
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(4, 4));
+    const int released = top;
+    QTest::qWait(300);
+    EXPECT_EQ(top, released) << "the repeat ends with the press";
+    EXPECT_EQ(bottom, 0);
+
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(16, 16));
+    EXPECT_EQ(bottom, 1);
+    EXPECT_EQ(top, released);
+}
+
+TEST(HelpWindow, FindsTheDocumentInTheFirstFolderThatHoldsIt) {
+    vqtest::TempHome home;
+    QDir().mkpath(QString::fromStdString(home.file("a")));
+    QDir().mkpath(QString::fromStdString(home.file("b")));
+    vqtest::writeBytes(home.file("b/Help.html"), "<p>b</p>");
+    const QString a = QString::fromStdString(home.file("a"));
+    const QString b = QString::fromStdString(home.file("b"));
+    EXPECT_EQ(vq::findHelpDocument("Help.html", {"", a, b}), QDir(b).filePath("Help.html"));
+    EXPECT_EQ(vq::findHelpDocument("Help.html", {a}), QString());
+    EXPECT_EQ(vq::findHelpDocument("b", {QString::fromStdString(home.path())}), QString())
+        << "a folder is no document";
+}
+
+TEST(HelpWindow, ShowsTheDocumentOrSaysItIsMissing) {
+    vqtest::TempHome home;
+    vqtest::writeBytes(home.file("Help.html"), "<html><body><h1>Quotes help</h1></body></html>");
+    vq::HelpWindow window;
+    window.showContents(QString::fromStdString(home.file("Help.html")));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.browser()->toPlainText().contains("Quotes help"));
+
+    window.showContents(QString::fromStdString(home.file("Missing.html")));
+    EXPECT_TRUE(window.browser()->toPlainText().contains("not found"));
+}
+
+} // namespace
