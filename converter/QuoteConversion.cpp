@@ -1,9 +1,15 @@
 #include "QuoteConversion.h"
 
-#include "AtomicFile.h"
+#include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vq {
 
@@ -81,29 +87,157 @@ struct BytesOut {
     void gap() { bytes.append("\r\n\r\n"); }
 };
 
-// Calls `visit` with every line of `text` by the rules of splitLines, without copying a line.
-template <typename Visit> void forEachLine(std::string_view text, Visit&& visit) {
-    if (text.empty())
-        return;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    // The next LF is remembered, so a file of CR-only line ends is not rescanned line by line.
-    const auto findLf = [end](const char* from) {
-        const void* lf = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
-        return lf ? static_cast<const char*>(lf) : end;
-    };
-    const char* nextLf = findLf(p);
-    while (p < end) {
-        if (nextLf < p)
-            nextLf = findLf(p);
-        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(nextLf - p));
-        const char* eol = cr ? static_cast<const char*>(cr) : nextLf;
-        visit(std::string_view(p, static_cast<std::size_t>(eol - p)));
-        if (eol == end)
-            break;
-        p = eol + ((*eol == '\r' && eol + 1 < end && eol[1] == '\n') ? 2 : 1);
+// Splits bytes that arrive in pieces into lines by the rules of splitLines: a line ends at CR LF,
+// a lone CR or a lone LF, a NUL ends the text, and a last line without a line end is a line. A CR
+// LF split between two pieces is still one line end.
+class LineSplitter {
+  public:
+    // Calls `onLine` with every line completed by `piece`. After a NUL the rest is ignored.
+    template <typename Emit> void feed(std::string_view piece, Emit&& onLine) {
+        if (ended_)
+            return;
+        if (const auto nul = piece.find('\0'); nul != std::string_view::npos) {
+            piece = piece.substr(0, nul);
+            ended_ = true;
+        }
+        if (lfMayFollow_ && !piece.empty()) {
+            if (piece.front() == '\n')
+                piece.remove_prefix(1);
+            lfMayFollow_ = false;
+        }
+        const char* p = piece.data();
+        const char* const end = p + piece.size();
+        const auto findLf = [end](const char* from) {
+            const void* lf = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
+            return lf ? static_cast<const char*>(lf) : end;
+        };
+        // The next LF is remembered, so a file of CR-only line ends is not rescanned line by line.
+        const char* nextLf = piece.empty() ? end : findLf(p);
+        while (p < end) {
+            if (nextLf < p)
+                nextLf = findLf(p);
+            const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(nextLf - p));
+            const char* eol = cr ? static_cast<const char*>(cr) : nextLf;
+            const std::string_view text(p, static_cast<std::size_t>(eol - p));
+            if (eol == end) {
+                partial_.append(text);
+                break;
+            }
+            if (partial_.empty()) {
+                onLine(text);
+            } else {
+                partial_.append(text);
+                onLine(std::string_view(partial_));
+                partial_.clear();
+            }
+            p = eol + 1;
+            if (*eol == '\r') {
+                if (p == end)
+                    lfMayFollow_ = true;
+                else if (*p == '\n')
+                    ++p;
+            }
+        }
     }
-}
+
+    // The last line, when the text does not end with a line end.
+    template <typename Emit> void finish(Emit&& onLine) {
+        if (!partial_.empty())
+            onLine(std::string_view(partial_));
+        partial_.clear();
+        ended_ = true;
+    }
+
+  private:
+    std::string partial_;
+    bool lfMayFollow_ = false;
+    bool ended_ = false;
+};
+
+// One file replaced through a temporary file beside it (QSaveFile: same folder, permissions of the
+// old file kept, flushed to disk, renamed over the old file on commit). Bytes are gathered and
+// written a piece at a time; after a failed write the rest is dropped and the old file stays.
+class PiecewiseReplacement {
+  public:
+    PiecewiseReplacement(const std::string& path, std::size_t pieceSize)
+        : file_(QFile::decodeName(QByteArray::fromStdString(path))), pieceSize_(pieceSize) {
+        buffer_.reserve(pieceSize + pieceSize / 2);
+        ok_ = !path.empty() && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool ok() const { return ok_; }
+    std::string& buffer() { return buffer_; }
+
+    void writeFullPiece() {
+        if (buffer_.size() >= pieceSize_)
+            write();
+    }
+
+    // Writes what is left and renames the file into place; false when anything failed.
+    bool commit() {
+        write();
+        if (!ok_) {
+            file_.cancelWriting();
+            return false;
+        }
+        return file_.commit();
+    }
+
+  private:
+    void write() {
+        if (ok_ && !buffer_.empty()) {
+            const auto size = static_cast<qint64>(buffer_.size());
+            ok_ = file_.write(buffer_.data(), size) == size;
+        }
+        buffer_.clear();
+    }
+
+    QSaveFile file_;
+    std::size_t pieceSize_;
+    std::string buffer_;
+    bool ok_ = false;
+};
+
+// Reads a file in pieces; any failure is "Cannot open file " + path.
+class PiecewiseReader {
+  public:
+    explicit PiecewiseReader(const std::string& path) : path_(path) {
+        if (path.empty())
+            fail();
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode))
+            fail();
+    }
+    ~PiecewiseReader() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    PiecewiseReader(const PiecewiseReader&) = delete;
+    PiecewiseReader& operator=(const PiecewiseReader&) = delete;
+
+    // The next piece, empty at the end of the file.
+    std::string_view read(std::string& buffer) {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
+            if (n >= 0)
+                return std::string_view(buffer.data(), static_cast<std::size_t>(n));
+            if (errno != EINTR)
+                fail();
+        }
+    }
+
+  private:
+    [[noreturn]] void fail() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        throw std::runtime_error("Cannot open file " + path_);
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
 
 } // namespace
 
@@ -120,45 +254,56 @@ ConvertedQuotes convertQuotes(const LineList& source, InputLayout layout,
 
 ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
                                const ConversionProgress& progress) {
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
-        text = text.substr(0, nul);
-
-    // Upper bounds, so neither buffer ever grows: a line costs its text and at most two more bytes
-    // for its CR LF, and layout 0 adds four bytes per line, layout 1 at most two.
-    const auto lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
-                                                   std::count(text.begin(), text.end(), '\r'));
-    const std::size_t backupSize = text.size() + 2 * lineEnds + 2;
-    const std::size_t maxLines = lineEnds + 1;
-    std::size_t resultSize = backupSize;
-    if (layout == InputLayout::OneQuotePerLine)
-        resultSize += 4 * maxLines;
-    else if (layout == InputLayout::BlankLineSeparated)
-        resultSize += 2 * maxLines;
-
     ConvertedFile converted;
-    converted.backup.reserve(backupSize);
-    converted.result.reserve(resultSize);
     BytesOut backup{converted.backup};
     BytesOut out{converted.result};
     LayoutConverter<BytesOut> converter(layout, out, progress);
-    forEachLine(text, [&](std::string_view line) {
-        backup.text(line);
-        converter.line(line);
-    });
+    const auto line = [&](std::string_view l) {
+        backup.text(l);
+        converter.line(l);
+    };
+    LineSplitter splitter;
+    splitter.feed(text, line);
+    splitter.finish(line);
     converted.quoteCounter = converter.counter();
     return converted;
 }
 
-std::int64_t convertQuoteFile(const std::string& path, InputLayout layout,
-                              const ConversionProgress& progress) {
-    ConvertedFile converted;
-    {
-        const std::string bytes = readFileBytes(path);
-        converted = convertQuoteText(bytes, layout, progress);
+std::int64_t convertQuoteFile(const std::string& path, InputLayout layout, const ConversionProgress& progress,
+                              std::size_t chunkSize) {
+    chunkSize = std::max<std::size_t>(chunkSize, 1);
+    PiecewiseReader reader(path);
+    const std::string backupPath = path + ".bak";
+    PiecewiseReplacement backupFile(backupPath, chunkSize);
+    if (!backupFile.ok())
+        throw std::runtime_error("Cannot create file " + backupPath);
+    PiecewiseReplacement resultFile(path, chunkSize);
+
+    BytesOut backup{backupFile.buffer()};
+    BytesOut out{resultFile.buffer()};
+    LayoutConverter<BytesOut> converter(layout, out, progress);
+    const auto line = [&](std::string_view l) {
+        backup.text(l);
+        converter.line(l);
+    };
+    LineSplitter splitter;
+    std::string piece(chunkSize, '\0');
+    for (;;) {
+        const std::string_view bytes = reader.read(piece);
+        if (bytes.empty())
+            break;
+        splitter.feed(bytes, line);
+        backupFile.writeFullPiece();
+        resultFile.writeFullPiece();
     }
-    writeFileAtomically(path + ".bak", converted.backup);
-    writeFileAtomically(path, converted.result);
-    return converted.quoteCounter;
+    splitter.finish(line);
+
+    // The copy is complete on disk before the file itself is replaced.
+    if (!backupFile.commit())
+        throw std::runtime_error("Cannot create file " + backupPath);
+    if (!resultFile.commit())
+        throw std::runtime_error("Cannot create file " + path);
+    return converter.counter();
 }
 
 std::string progressText(std::int64_t quoteCounter) {

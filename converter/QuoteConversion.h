@@ -41,12 +41,18 @@ struct ConvertedFile {
 ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
                                const ConversionProgress& progress = {});
 
-// Converts the file at `path` in place: reads it ("Cannot open file " + path), writes its lines as
-// read to path + ".bak" ("Cannot create file " + path + ".bak"), then replaces the file with the
-// result ("Cannot create file " + path). Both writes are atomic, so a failed one leaves the old
-// file whole. Returns the quote counter.
+// Converts the file at `path` in place: its lines as read go to path + ".bak", the converted lines
+// replace the file. Returns the quote counter. The file is read and both files are written in
+// pieces of `chunkSize` bytes, so memory does not grow with the file.
+//
+// Failures: "Cannot open file " + path when it cannot be read (nothing is written);
+// "Cannot create file " + path + ".bak" when the copy cannot be written (nothing is written);
+// "Cannot create file " + path when the file cannot be replaced (the copy is written, the file is
+// left whole). Both files are replaced atomically, so a crash or a full disk never leaves half of one.
+inline constexpr std::size_t kConversionChunkSize = std::size_t{1} << 20;
 std::int64_t convertQuoteFile(const std::string& path, InputLayout layout,
-                              const ConversionProgress& progress = {});
+                              const ConversionProgress& progress = {},
+                              std::size_t chunkSize = kConversionChunkSize);
 
 // "Quotes 20"
 std::string progressText(std::int64_t quoteCounter);

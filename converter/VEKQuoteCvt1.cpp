@@ -122,14 +122,23 @@ void TVEKQuoteCvtForm::showStatus(const QString& text) {
 
 void TVEKQuoteCvtForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The size is the window's outer size: once the window system reports its frame, the inside
-    // shrinks by the frame so the whole window keeps that size.
-    if (outerSizeSet_ || !windowHandle())
+    fitOuterSize();
+}
+
+void TVEKQuoteCvtForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitOuterSize();
+}
+
+void TVEKQuoteCvtForm::fitOuterSize() {
+    // The size is the window's outer size. Window managers report the frame some time after the
+    // window is shown; once they do, the inside shrinks by the frame so the whole keeps that size.
+    if (outerSizeFitted_ || !windowHandle())
         return;
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return;
-    outerSizeSet_ = true;
+    outerSizeFitted_ = true;
     resize(kOuterSize.width() - frame.left() - frame.right(),
            kOuterSize.height() - frame.top() - frame.bottom());
 }

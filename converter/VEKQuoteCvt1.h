@@ -29,9 +29,11 @@ class TVEKQuoteCvtForm : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void fitOuterSize();
     void showStatus(const QString& text);
-    bool outerSizeSet_ = false;
+    bool outerSizeFitted_ = false;
 };

@@ -74,6 +74,7 @@ class ConverterWindow : public testing::Test {
 
 TEST_F(ConverterWindow, OpensAsLaidOut) {
     EXPECT_EQ(form.windowTitle(), "VEKQuote File Converter");
+    EXPECT_EQ(form.frameGeometry(), QRect(205, 116, 421, 176));
     EXPECT_EQ(form.font().pointSize(), 8);
     const struct {
         const char* name;

@@ -201,6 +201,26 @@ TEST_F(ConvertFile, SecondConversionKeepsTheFirstResultAsItsCopy) {
     EXPECT_EQ(vq::buildQuoteIndex(vq::readLineList(f)).QuoteCount, 2);
 }
 
+// The file is read and written in pieces: a line, a CR LF or a NUL split between two pieces must
+// come out as from one whole text.
+TEST_F(ConvertFile, PiecesOfAnySizeGiveTheSameFiles) {
+    const std::string f = file("quotes.txt");
+    const std::string texts[] = {"a\r\n\r\nb\r\n%%\r\n\r\n\r\nlonger line\r\nc", "a\rb\r\rc\n\r\n%%\r",
+                                 std::string("one\r\n\r\ntwo\0three\r\n", 19)};
+    for (const auto& text : texts)
+        for (const std::size_t piece : {1, 3, 64})
+            for (const auto layout : {InputLayout::OneQuotePerLine, InputLayout::BlankLineSeparated,
+                                      InputLayout::PercentLineSeparated}) {
+                SCOPED_TRACE(testing::PrintToString(text) + " piece " + std::to_string(piece) + " layout " +
+                             std::to_string(int(layout)));
+                vqtest::writeBytes(f, text);
+                const auto expected = vq::convertQuotes(vq::splitLines(text), layout);
+                EXPECT_EQ(vq::convertQuoteFile(f, layout, {}, piece), expected.quoteCounter);
+                EXPECT_EQ(vqtest::readBytes(f + ".bak"), vq::joinLines(vq::splitLines(text)));
+                EXPECT_EQ(vqtest::readBytes(f), vq::joinLines(expected.lines));
+            }
+}
+
 TEST_F(ConvertFile, ACopyOfABakFileGetsASecondBak) {
     const std::string f = file("quotes.bak");
     vqtest::writeBytes(f, "a\r\nb");

@@ -1,0 +1,114 @@
+// converter_bench generate LAYOUT LINES FILE   writes a file of LINES lines in that input layout
+// converter_bench logic LAYOUT FILE            converts FILE: read, convert, write .bak and result
+// converter_bench window LAYOUT FILE           the same through the real window: GO pressed, then quit
+
+#include "Application.h"
+#include "FailureDisplay.h"
+#include "FileNameBox.h"
+#include "QuoteConversion.h"
+#include "RadioCheckList.h"
+#include "VEKQuoteCvt1.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int usage() {
+    std::cerr
+        << "usage: converter_bench generate LAYOUT LINES FILE | logic LAYOUT FILE | window LAYOUT FILE\n";
+    return 2;
+}
+
+// Quotes of one to three lines of about 50 characters, laid out as the chosen layout wants them.
+void generate(int layout, long lines, const std::string& path) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(lines) * 56);
+    unsigned seed = 12345;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    long written = 0;
+    long quote = 0;
+    const auto line = [&](const std::string& text) {
+        out += text;
+        out += '\n';
+        ++written;
+    };
+    while (written < lines) {
+        const std::string text =
+            "Quote " + std::to_string(quote++) + ": the quick brown fox jumps over the lazy dog";
+        if (layout == 0) {
+            line(text);
+            continue;
+        }
+        const unsigned extra = next() % 3;
+        line(text);
+        for (unsigned i = 0; i < extra && written < lines; ++i)
+            line("  and a further line of the same quote, number " + std::to_string(i));
+        if (written >= lines)
+            break;
+        if (layout == 1) {
+            line("");
+            if (next() % 4 == 0 && written < lines)
+                line("");
+        } else {
+            line("%%");
+            if (next() % 8 == 0 && written < lines)
+                line("");
+        }
+    }
+    std::ofstream(path, std::ios::binary) << out;
+}
+
+int logic(int layout, const std::string& path) {
+    long reports = 0;
+    const auto counter =
+        vq::convertQuoteFile(path, static_cast<vq::InputLayout>(layout), [&](std::int64_t) { ++reports; });
+    std::cout << vq::convertedText(counter, path) << " (" << reports << " progress texts)\n";
+    return 0;
+}
+
+int window(int argc, char** argv, int layout, const std::string& path) {
+    vq::Application app(argc, argv);
+    vq::setFailureSink([](const QString&, const QString& text) {
+        std::cerr << text.toStdString() << '\n';
+        std::exit(1);
+    });
+    TVEKQuoteCvtForm form;
+    form.show();
+    form.CvtFileName->setText(QFile::decodeName(QByteArray::fromStdString(path)));
+    form.FileType->setChosenIndex(layout);
+    QTimer::singleShot(0, &form, [&] {
+        form.CvtFileButton->click();
+        std::cout << form.StatusBar->currentMessage().toStdString() << '\n';
+        form.QuitButton->click();
+    });
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4)
+        return usage();
+    const std::string mode = argv[1];
+    const int layout = std::atoi(argv[2]);
+    if (layout < 0 || layout > 2)
+        return usage();
+    if (mode == "generate" && argc == 5) {
+        generate(layout, std::atol(argv[3]), argv[4]);
+        return 0;
+    }
+    if (mode == "logic" && argc == 4)
+        return logic(layout, argv[3]);
+    if (mode == "window" && argc == 4)
+        return window(argc, argv, layout, argv[3]);
+    return usage();
+}
