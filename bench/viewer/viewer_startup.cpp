@@ -1,0 +1,35 @@
+// Starts the viewer as the program does, waits until the main window is on screen with its first
+// quote and its sorted list of names, and exits: the time of one run is the time to the first
+// quote. Used by startup-ratio.sh; exits with 1 when no quote came up.
+
+#include "Application.h"
+#include "ApplicationTitle.h"
+#include "VEKQuoteFm.h"
+#include "ViewerStartup.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+int main(int argc, char** argv) {
+    vq::Application app(argc, argv);
+    vq::setApplicationTitle("VEK Quote");
+    vq::createViewerWindows();
+
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const QWindow* window = QuoteForm->windowHandle();
+        if (!window || !window->isExposed())
+            return;
+        poll.stop();
+        const bool ready = !QuoteForm->Display->toPlainText().isEmpty() &&
+                           QuoteForm->QuoteList->count() == QuoteForm->QuoteCount &&
+                           QuoteForm->QuoteCount > 0;
+        QCoreApplication::exit(ready ? 0 : 1);
+    });
+    poll.start(1);
+    const int result = app.exec();
+    vq::destroyViewerWindows();
+    return result;
+}
