@@ -1,5 +1,6 @@
 #include "ViewerStartup.h"
 
+#include "Quote21.h"
 #include "VEKQuoteFm.h"
 #include "WindowInstances.h"
 
@@ -14,7 +15,7 @@ void createViewerWindows() {
     // A failure while the main window reads its settings and quote file is shown from inside its
     // constructor, and the window is made all the same.
     QuoteForm = new TQuoteForm;
-    // AboutBox: created here by the about work
+    AboutBox = new TAboutBox;
     // SearchQuotes: created here by the search work
     // AddQuoteFm: created here by the search work
     QuoteForm->show();
@@ -23,7 +24,8 @@ void createViewerWindows() {
 void destroyViewerWindows() {
     // AddQuoteFm: deleted here by the search work
     // SearchQuotes: deleted here by the search work
-    // AboutBox: deleted here by the about work
+    delete AboutBox;
+    AboutBox = nullptr;
     delete QuoteForm;
     QuoteForm = nullptr;
 }
