@@ -188,6 +188,23 @@ int compareRanks(const std::uint8_t* ranks, const SortEntry& a, const SortEntry&
     return a.length < b.length ? -1 : (a.length > b.length ? 1 : 0);
 }
 
+// A stable sort by `head`, a byte at a time from the lowest; bytes that all entries share are skipped.
+void radixSortByHead(std::vector<SortEntry>& entries) {
+    std::vector<SortEntry> spare(entries.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> start{};
+        for (const SortEntry& e : entries)
+            ++start[((e.head >> shift) & 0xFF) + 1];
+        if (std::any_of(start.begin(), start.end(), [&](std::size_t n) { return n == entries.size(); }))
+            continue;
+        for (std::size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        for (const SortEntry& e : entries)
+            spare[start[(e.head >> shift) & 0xFF]++] = e;
+        entries.swap(spare);
+    }
+}
+
 int compareBytes(const std::uint8_t* a, std::size_t aLength, const std::uint8_t* b, std::size_t bLength) {
     if (const int c = std::memcmp(a, b, std::min(aLength, bLength)); c != 0)
         return c;
@@ -236,7 +253,7 @@ std::vector<std::uint32_t> icuOrder(const QStringList& names) {
                            static_cast<std::uint32_t>(length.value_or(0)), position, length ? 1u : 0u});
     }
 
-    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
+    const auto less = [&](const SortEntry& a, const SortEntry& b) {
         if (a.ranked && b.ranked) {
             if (a.head != b.head)
                 return a.head < b.head;
@@ -251,7 +268,21 @@ std::vector<std::uint32_t> icuOrder(const QStringList& names) {
             c != 0)
             return c < 0;
         return a.position < b.position;
-    });
+    };
+    if (std::all_of(entries.begin(), entries.end(), [](const SortEntry& e) { return e.ranked; })) {
+        // Only ranked names, the usual case: a radix sort on the first word, then comparisons only
+        // among names that share it.
+        radixSortByHead(entries);
+        for (auto run = entries.begin(); run != entries.end();) {
+            const auto runEnd =
+                std::find_if(run, entries.end(), [&](const SortEntry& e) { return e.head != run->head; });
+            if (runEnd - run > 1)
+                std::sort(run, runEnd, less);
+            run = runEnd;
+        }
+    } else {
+        std::sort(entries.begin(), entries.end(), less);
+    }
     if (failed)
         return {};
 
