@@ -1,6 +1,8 @@
 #include "ViewerStartup.h"
 
+#include "AddQuote.h"
 #include "Quote21.h"
+#include "QuoteSR.h"
 #include "VEKQuoteFm.h"
 #include "WindowInstances.h"
 
@@ -16,14 +18,16 @@ void createViewerWindows() {
     // constructor, and the window is made all the same.
     QuoteForm = new TQuoteForm;
     AboutBox = new TAboutBox;
-    // SearchQuotes: created here by the search work
-    // AddQuoteFm: created here by the search work
+    SearchQuotes = new TSearchQuotes;
+    AddQuoteFm = new TAddQuoteFm;
     QuoteForm->show();
 }
 
 void destroyViewerWindows() {
-    // AddQuoteFm: deleted here by the search work
-    // SearchQuotes: deleted here by the search work
+    delete AddQuoteFm;
+    AddQuoteFm = nullptr;
+    delete SearchQuotes;
+    SearchQuotes = nullptr;
     delete AboutBox;
     AboutBox = nullptr;
     delete QuoteForm;
