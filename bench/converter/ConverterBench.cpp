@@ -1,6 +1,7 @@
 // converter_bench generate LAYOUT LINES FILE   writes a file of LINES lines in that input layout
 // converter_bench logic LAYOUT FILE            converts FILE: read, convert, write .bak and result
-// converter_bench window LAYOUT FILE           the same through the real window: GO pressed, then quit
+// converter_bench window LAYOUT FILE [SECONDS] the same through the real window: GO pressed, then quit
+//                                              (after SECONDS, to look at the window)
 
 #include "Application.h"
 #include "FailureDisplay.h"
@@ -23,8 +24,8 @@
 namespace {
 
 int usage() {
-    std::cerr
-        << "usage: converter_bench generate LAYOUT LINES FILE | logic LAYOUT FILE | window LAYOUT FILE\n";
+    std::cerr << "usage: converter_bench generate LAYOUT LINES FILE | logic LAYOUT FILE | window LAYOUT FILE "
+                 "[SECONDS]\n";
     return 2;
 }
 
@@ -75,7 +76,7 @@ int logic(int layout, const std::string& path) {
     return 0;
 }
 
-int window(int argc, char** argv, int layout, const std::string& path) {
+int window(int argc, char** argv, int layout, const std::string& path, int holdSeconds) {
     vq::Application app(argc, argv);
     vq::setFailureSink([](const QString&, const QString& text) {
         std::cerr << text.toStdString() << '\n';
@@ -88,7 +89,7 @@ int window(int argc, char** argv, int layout, const std::string& path) {
     QTimer::singleShot(0, &form, [&] {
         form.CvtFileButton->click();
         std::cout << form.StatusBar->currentMessage().toStdString() << '\n';
-        form.QuitButton->click();
+        QTimer::singleShot(holdSeconds * 1000, form.QuitButton, &QPushButton::click);
     });
     return app.exec();
 }
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     }
     if (mode == "logic" && argc == 4)
         return logic(layout, argv[3]);
-    if (mode == "window" && argc == 4)
-        return window(argc, argv, layout, argv[3]);
+    if (mode == "window" && (argc == 4 || argc == 5))
+        return window(argc, argv, layout, argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
     return usage();
 }

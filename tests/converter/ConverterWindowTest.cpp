@@ -160,6 +160,11 @@ struct WindowCase {
     int quotesInResult;
 };
 
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ConvertThroughWindow : public ConverterWindow, public testing::WithParamInterface<WindowCase> {};
 
 TEST_P(ConvertThroughWindow, WritesBothFilesAndReports) {
@@ -239,6 +244,10 @@ struct FailureCase {
     const char* statusAfter; // "%1" is the test folder
     std::vector<std::string> filesAfter;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ConversionFailure : public ConverterWindow, public testing::WithParamInterface<FailureCase> {};
 

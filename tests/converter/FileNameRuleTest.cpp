@@ -11,6 +11,11 @@ struct ItemCase {
     QString item;
 };
 
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const ItemCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FirstCommandLineItem : public testing::TestWithParam<ItemCase> {};
 
 TEST_P(FirstCommandLineItem, FollowsTheCommandLineRule) {

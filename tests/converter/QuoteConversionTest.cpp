@@ -25,6 +25,11 @@ struct ConversionCase {
     Texts progress;
 };
 
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // n lines "q1".."qn", each followed by `separator` lines (none after the last).
 LineList quotes(int n, const LineList& separator) {
     LineList lines;
