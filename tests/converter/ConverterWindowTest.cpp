@@ -196,6 +196,33 @@ INSTANTIATE_TEST_SUITE_P(
                                "a\r\n\r\n\r\nb\r\n\r\n\r\n", 2, 2}),
     [](const auto& info) { return info.param.name; });
 
+// Progress is painted at once, but only when its text changes: a long quote costs no repaints.
+TEST_F(ConverterWindow, PaintsEachProgressTextOnce) {
+    const QString f = file("long.txt");
+    std::string source;
+    for (int i = 0; i < 2000; ++i)
+        source += "one long quote\n";
+    vqtest::writeBytes(f.toStdString(), source + "\n\nnext\n");
+
+    QStringList painted;
+    struct PaintLog : QObject {
+        QStringList* painted;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                *painted << static_cast<QStatusBar*>(watched)->currentMessage();
+            return false;
+        }
+    } log;
+    log.painted = &painted;
+    form.StatusBar->installEventFilter(&log);
+    form.CvtFileName->setText(f);
+    QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
+    form.StatusBar->removeEventFilter(&log);
+
+    EXPECT_EQ(painted.count("Quotes 0"), 1) << painted.join('|').toStdString();
+    EXPECT_EQ(form.StatusBar->currentMessage(), "Quotes 1, File Converted:" + f);
+}
+
 TEST_F(ConverterWindow, BrowseShowsTextFilesAndQuotesANameWithBlanks) {
     const QString chosen = file("my quotes.txt");
     vqtest::writeBytes(chosen.toStdString(), "a\n\nb\n");

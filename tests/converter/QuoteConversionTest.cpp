@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <sys/stat.h>
 
 using vq::InputLayout;
 using vq::LineList;
@@ -195,7 +196,14 @@ class ConvertFile : public testing::Test {
 TEST_F(ConvertFile, SecondConversionKeepsTheFirstResultAsItsCopy) {
     const std::string f = file("quotes.txt");
     vqtest::writeBytes(f, "a\n%%\nb\n");
+    const auto mode = [&] {
+        struct stat st {};
+        ::stat(f.c_str(), &st);
+        return st.st_mode & 0777;
+    };
+    ::chmod(f.c_str(), 0640);
     EXPECT_EQ(vq::convertQuoteFile(f, InputLayout::PercentLineSeparated), 1);
+    EXPECT_EQ(mode(), 0640u);
     const std::string first = vqtest::readBytes(f);
     EXPECT_EQ(first, "a\r\n\r\n\r\nb\r\n");
     EXPECT_EQ(vqtest::readBytes(f + ".bak"), "a\r\n%%\r\nb\r\n");
