@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "FailureDisplay.h"
 #include "FavouritesAppend.h"
+#include "OuterSize.h"
 #include "TextCodec.h"
 #include "VEKQuoteFm.h"
 
@@ -34,7 +35,7 @@ TAddQuoteFm::TAddQuoteFm(QWidget* parent) : QDialog(parent) {
     setFont(designFont);
     setModal(true);
     move(348, 200);
-    resize(353, 206);
+    new vq::OuterSize(this, QSize(353, 206));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "FailureDisplay.h"
 #include "NameSort.h"
+#include "OuterSize.h"
 #include "QuoteName.h"
 #include "QuoteSearch.h"
 #include "SpeedButton.h"
@@ -48,7 +49,7 @@ TSearchQuotes::TSearchQuotes(QWidget* parent) : QDialog(parent) {
     designFont.setPointSize(8);
     setFont(designFont);
     move(367, 222);
-    resize(313, 184);
+    new vq::OuterSize(this, QSize(313, 184));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
