@@ -98,16 +98,16 @@ void SpinButton::paintEvent(QPaintEvent*) {
     p.setPen(pal.color(QPalette::Light));
     p.drawLine(QPointF(1.5, h - 0.5), QPointF(w - 0.5, 1.5));
 
-    // Arrowheads of 6 x 6 pixels, centred in the middle of each half.
+    // One arrowhead in the middle of each half, pointing the way the text size goes.
     const QColor arrow =
         isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::ButtonText);
     p.setPen(Qt::NoPen);
     p.setBrush(arrow);
-    const QPointF up(w * 0.3, h * 0.3);
-    const QPointF down(w * 0.7, h * 0.7);
-    p.drawPolygon(QPolygonF{{up.x() - 3, up.y() + 1.5}, {up.x() + 3, up.y() + 1.5}, {up.x(), up.y() - 1.5}});
-    p.drawPolygon(QPolygonF{
-        {down.x() - 3, down.y() - 1.5}, {down.x() + 3, down.y() - 1.5}, {down.x(), down.y() + 1.5}});
+    const QPointF up(w * 0.33, h * 0.3);
+    const QPointF down(w * 0.67, h * 0.7);
+    p.drawPolygon(QPolygonF{{up.x() - 3.5, up.y() + 2}, {up.x() + 3.5, up.y() + 2}, {up.x(), up.y() - 2}});
+    p.drawPolygon(
+        QPolygonF{{down.x() - 3.5, down.y() - 2}, {down.x() + 3.5, down.y() - 2}, {down.x(), down.y() + 2}});
 }
 
 } // namespace vq

@@ -4,10 +4,12 @@
 #include "HelpWindow.h"
 #include "NameSort.h"
 #include "QuoteIndex.h"
+#include "QuoteSR.h"
 #include "QuoteText.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "WaitCursor.h"
+#include "WindowInstances.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -198,10 +200,8 @@ bool TQuoteForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TQuoteForm::NewFileClick() {
     vq::guarded([&] {
-        // The search window is found by its name, so this window needs nothing of its class.
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == QLatin1String("SearchQuotes"))
-                window->hide();
+        if (SearchQuotes)
+            SearchQuotes->hide();
         CancelCount();
         const QString chosen = OpenDialog(this, fromPath(InstallDir), "Text Files (*.txt)");
         if (chosen.isEmpty())

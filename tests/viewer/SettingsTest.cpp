@@ -5,7 +5,9 @@
 
 #include "ViewerFixture.h"
 
+#include "QuoteSR.h"
 #include "SettingsFolder.h"
+#include "WindowInstances.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,9 +103,8 @@ TEST_F(ViewerTest, OpenHidesTheSearchWindowAndStartsInTheInstallFolder) {
     writeFile("Quote.txt", kFourQuotes);
     writeSettings("[quotefile]\r\nInstallDir=" + home->path() + "\r\n");
     TQuoteForm& f = start();
-    QWidget search;
-    search.setObjectName("SearchQuotes");
-    search.show();
+    ASSERT_NE(SearchQuotes, nullptr);
+    SearchQuotes->show();
 
     QString startFolder, filter;
     f.setOpenFileDialog([&](QWidget*, const QString& folder, const QString& pattern) {
@@ -113,7 +114,7 @@ TEST_F(ViewerTest, OpenHidesTheSearchWindowAndStartsInTheInstallFolder) {
     });
     const auto linesBefore = f.QuoteLines;
     f.NewFileClick();
-    EXPECT_FALSE(search.isVisible()) << "hidden even though no file was picked";
+    EXPECT_FALSE(SearchQuotes->isVisible()) << "hidden even though no file was picked";
     EXPECT_EQ(startFolder, QString::fromStdString(home->path()));
     EXPECT_EQ(filter, "Text Files (*.txt)");
     EXPECT_EQ(f.QuoteFileName, "Quote.txt") << "a cancelled dialog changes nothing";
