@@ -68,7 +68,8 @@ void TQuoteForm::buildControls() {
                "Select Quote File");
     makeButton(NewQuote, "NewQuote", vq::toolbarIcon({}, icon("dice.svg"), icon("dice-disabled.svg")), 30, 25,
                "Random Quote (Ctrl+R)");
-    makeButton(Back, "Back", vq::toolbarIcon("go-previous", icon("arrow-left.svg")), 57, 25, {});
+    // No theme entry for Back: some themes draw their left arrow grey, which reads as disabled.
+    makeButton(Back, "Back", vq::toolbarIcon({}, icon("arrow-left.svg")), 57, 25, {});
     makeButton(PrevQuote, "PrevQuote", vq::toolbarIcon({}, icon("triangle-left.svg")), 85, 16,
                "Show Previous Quote (Ctrl + P)");
     CurrentQuote = new QLabel(Panel1);
