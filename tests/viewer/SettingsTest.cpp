@@ -9,11 +9,13 @@
 #include "SettingsFolder.h"
 #include "WindowInstances.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -120,6 +122,32 @@ TEST_F(ViewerTest, OpenHidesTheSearchWindowAndStartsInTheInstallFolder) {
     EXPECT_EQ(f.QuoteFileName, "Quote.txt") << "a cancelled dialog changes nothing";
     EXPECT_EQ(f.QuoteLines, linesBefore);
     EXPECT_FALSE(f.Countdown->isVisible());
+}
+
+TEST_F(ViewerTest, ANameThatNoSettingsLineCanHoldLeavesTheOldOneAndStillCloses) {
+    writeFile("Quote.txt", kFourQuotes);
+    writeSettings("[quotefile]\r\nfilename=Quote.txt\r\n");
+    TQuoteForm& f = start();
+    f.QuoteFileName = "two\nlines.txt";
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(failures->shown().empty());
+    EXPECT_NE(settingsText().find("filename=Quote.txt\r\n"), std::string::npos);
+    EXPECT_NE(settingsText().find("FontSize=8\r\n"), std::string::npos);
+}
+
+TEST_F(ViewerTest, ClosingTheMainWindowEndsTheRunWhateverElseIsOpen) {
+    writeFile("Quote.txt", kFourQuotes);
+    TQuoteForm& f = start();
+    QTimer::singleShot(0, &f, [&] {
+        f.Help2Click();
+        SearchQuotes->show();
+        f.close();
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // the run did not end
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(SearchQuotes->isVisible());
+    EXPECT_FALSE(f.isVisible());
 }
 
 } // namespace
