@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,6 +97,11 @@ void TQuoteForm::LoadFile() {
     vq::WaitCursor hourglass;
     std::string bytes;
     try {
+        // A pipe would block the program until someone writes to it, and a device such as
+        // /dev/zero never ends: only regular files are quote files.
+        struct stat info {};
+        if (::stat(QuoteFileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            throw std::runtime_error("Cannot open file " + QuoteFileName);
         bytes = vq::readFileBytes(QuoteFileName);
         // Nothing after a NUL byte is text, so it has no say in how the text is decoded either.
         if (const auto nul = bytes.find('\0'); nul != std::string::npos)

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace std::string_literals;
@@ -247,6 +249,18 @@ TEST_F(ViewerTest, AFolderAsTheQuoteFileShowsThePlaceholder) {
     TQuoteForm& f = start();
     EXPECT_EQ(shown(), "Please Select New Quote File\n");
     EXPECT_EQ(f.QuoteCount, 1);
+    EXPECT_TRUE(failures->shown().empty());
+}
+
+TEST_F(ViewerTest, APipeOrADeviceAsTheQuoteFileShowsThePlaceholder) {
+    const std::string pipe = home->file("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& special : {pipe, std::string("/dev/zero")}) {
+        writeSettings("[quotefile]\r\nfilename=" + special + "\r\n");
+        TQuoteForm& f = restart();
+        EXPECT_EQ(shown(), "Please Select New Quote File\n") << special;
+        EXPECT_EQ(f.QuoteCount, 1);
+    }
     EXPECT_TRUE(failures->shown().empty());
 }
 
