@@ -9,6 +9,7 @@ namespace vq {
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     repeat_.setSingleShot(false);
+    repeat_.setTimerType(Qt::PreciseTimer); // a coarse timer may come up to 5% early
     connect(&repeat_, &QTimer::timeout, this, [this] {
         // After the first, slower delay the button settles into its steady rate.
         repeat_.setInterval(RepeatIntervalMs);

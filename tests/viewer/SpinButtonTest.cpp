@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -28,15 +29,23 @@ TEST(SpinButton, APressFiresAtOnceThenRepeatsWhileHeld) {
     vq::SpinButton button;
     button.resize(20, 20);
     int top = 0, bottom = 0;
-    QObject::connect(&button, &vq::SpinButton::topClick, [&] { ++top; });
+    std::vector<qint64> fired; // ms since the press
+    QElapsedTimer clock;
+    QObject::connect(&button, &vq::SpinButton::topClick, [&] {
+        ++top;
+        fired.push_back(clock.elapsed());
+    });
     QObject::connect(&button, &vq::SpinButton::bottomClick, [&] { ++bottom; });
 
+    clock.start();
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(top, 1);
-    QTest::qWait(250);
-    EXPECT_EQ(top, 1) << "no repeat before 400 ms";
-    QTest::qWait(550);
-    EXPECT_GE(top, 3) << "repeats after 400 ms, then every 100 ms";
+    EXPECT_EQ(top, 1) << "fires at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top >= 4; }, 5000));
+    // A busy machine may fire a timer late, never early.
+    EXPECT_GE(fired[1] - fired[0], 399) << "the first repeat waits 400 ms";
+    EXPECT_GE(fired[2] - fired[1], 99) << "then one every 100 ms";
+    EXPECT_GE(fired[3] - fired[2], 99);
+    EXPECT_LT(std::min(fired[2] - fired[1], fired[3] - fired[2]), 300) << "not the first delay again";
     QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(4, 4));
     const int released = top;
     QTest::qWait(300);
