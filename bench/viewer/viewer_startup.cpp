@@ -1,6 +1,6 @@
 // Starts the viewer as the program does, waits until the main window is on screen with its first
-// quote and its sorted list of names, and exits: the time of one run is the time to the first
-// quote. Used by startup-ratio.sh; exits with 1 when no quote came up.
+// quote and its sorted list of names, and exits at once: the time of one run is the time to the
+// first quote. Used by startup-ratio.sh; exits with 1 when no quote came up.
 
 #include "Application.h"
 #include "ApplicationTitle.h"
@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindow>
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     vq::Application app(argc, argv);
@@ -26,10 +28,10 @@ int main(int argc, char** argv) {
         const bool ready = !QuoteForm->Display->toPlainText().isEmpty() &&
                            QuoteForm->QuoteList->count() == QuoteForm->QuoteCount &&
                            QuoteForm->QuoteCount > 0;
-        QCoreApplication::exit(ready ? 0 : 1);
+        // Tearing the windows down is no part of the time to the first quote: leave at once.
+        std::_Exit(ready ? 0 : 1);
     });
     poll.start(1);
-    const int result = app.exec();
-    vq::destroyViewerWindows();
-    return result;
+    app.exec();
+    return 1;
 }
