@@ -1,50 +1,36 @@
 #include "LineList.h"
 
+#include "LineEnds.h"
+
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vq {
 
-namespace {
-// Calls `line(begin, end)` for every line of `text`. Line ends are found with memchr, one search
-// for CR and one for LF, each resumed only once the other has passed it.
-template <typename LineFn> void forEachLine(std::string_view text, LineFn&& line) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const auto next = [end](const char* from, char c) {
-        const void* hit = std::memchr(from, c, static_cast<std::size_t>(end - from));
-        return hit ? static_cast<const char*>(hit) : end;
-    };
-    const char* cr = next(p, '\r');
-    const char* lf = next(p, '\n');
-    while (p < end) {
-        if (cr < p)
-            cr = next(p, '\r');
-        if (lf < p)
-            lf = next(p, '\n');
-        const char* eol = cr < lf ? cr : lf;
-        line(p, eol);
-        if (eol == end)
-            break;
-        p = eol + ((eol == cr && eol + 1 == lf) ? 2 : 1);
-    }
+void detail::adviseHugePages(const void* data, std::size_t bytes) {
+    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+    const auto from = (reinterpret_cast<std::uintptr_t>(data) + huge - 1) & ~(huge - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from,
+                  MADV_HUGEPAGE); // advice only: failure is harmless
 }
-} // namespace
 
 LineList splitLines(std::string_view text) {
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
-        text = text.substr(0, nul);
+    text = detail::textBeforeNul(text);
 
     // Counting first costs little and spares the list every reallocation.
     std::size_t count = 0;
-    forEachLine(text, [&](const char*, const char*) { ++count; });
+    detail::forEachLine(text, [&](const char*, const char*) { ++count; });
     LineList lines;
     lines.reserve(count);
-    forEachLine(text, [&](const char* begin, const char* end) { lines.emplace_back(begin, end); });
+    detail::forEachLine(text, [&](const char* begin, const char* end) { lines.emplace_back(begin, end); });
     return lines;
 }
 
@@ -81,8 +67,12 @@ std::string readFileBytes(const std::string& path) {
     // grows meanwhile, is read on in chunks until the end.
     std::string bytes;
     std::size_t filled = 0;
-    if (S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes.resize(static_cast<std::size_t>(st.st_size) + 1); // + 1: room to see the end at once
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        const auto size = static_cast<std::size_t>(st.st_size) + 1; // + 1: room to see the end at once
+        bytes.reserve(size);
+        detail::adviseHugePages(bytes.data(), size);
+        bytes.resize(size);
+    }
     for (;;) {
         if (filled == bytes.size())
             bytes.resize(filled + (1 << 16));

@@ -4,14 +4,15 @@
 
 namespace vq {
 
-QuoteIndex buildQuoteIndex(const LineList& lines) {
+namespace {
+template <typename Lines> QuoteIndex indexLines(const Lines& lines) {
     QuoteIndex index;
     index.QuoteStart.clear();
     bool LastLineEmpty = false;
     bool newQuote = true;
     const auto lineCount = static_cast<std::int32_t>(lines.size());
     for (std::int32_t i = 0; i < lineCount; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (line.empty()) {
             // Empty lines pair up: every second one of a run opens the way for a new quote.
             if (LastLineEmpty) {
@@ -32,6 +33,14 @@ QuoteIndex buildQuoteIndex(const LineList& lines) {
     }
     index.QuoteStart.push_back(lineCount);
     return index;
+}
+} // namespace
+
+QuoteIndex buildQuoteIndex(const LineList& lines) {
+    return indexLines(lines);
+}
+QuoteIndex buildQuoteIndex(const LineBuffer& lines) {
+    return indexLines(lines);
 }
 
 } // namespace vq

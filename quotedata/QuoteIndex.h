@@ -1,6 +1,7 @@
 #pragma once
 // The quote index: where each quote of a line list starts, and the name of every quote.
 
+#include "LineBuffer.h"
 #include "LineList.h"
 
 #include <cstdint>
@@ -27,5 +28,6 @@ struct QuoteIndex {
 // Indexes a line list: the first non-empty line begins quote 0, and after it every run of two or
 // more empty lines ends a quote; the next non-empty line begins the next one.
 QuoteIndex buildQuoteIndex(const LineList& lines);
+QuoteIndex buildQuoteIndex(const LineBuffer& lines);
 
 } // namespace vq

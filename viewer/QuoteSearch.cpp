@@ -39,7 +39,7 @@ class LoweredSearcher {
         }
     }
 
-    bool foundIn(const std::string& line) const {
+    bool foundIn(std::string_view line) const {
         const std::size_t n = needle_.size();
         if (n == 0 || line.size() < n)
             return false;
@@ -74,7 +74,7 @@ class LoweredSearcher {
 
 } // namespace
 
-std::vector<std::int32_t> findQuotes(const LineList& lines, std::span<const std::int32_t> quoteStart,
+std::vector<std::int32_t> findQuotes(const LineBuffer& lines, std::span<const std::int32_t> quoteStart,
                                      std::int32_t quoteCount, std::string_view text) {
     std::vector<std::int32_t> matches;
     if (text.empty())

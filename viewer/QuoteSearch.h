@@ -1,7 +1,7 @@
 #pragma once
 // Finding the quotes that contain a text, the way the search dialog lists them.
 
-#include "LineList.h"
+#include "LineBuffer.h"
 
 #include <cstdint>
 #include <span>
@@ -17,7 +17,7 @@ namespace vq {
 // exist. Only the ASCII letters A to Z are matched without regard to case; every other byte must be
 // equal. The text is used exactly as given, spaces included; each line is tested on its own, so a
 // text that spans a line end never matches, and an empty text matches nothing.
-std::vector<std::int32_t> findQuotes(const LineList& lines, std::span<const std::int32_t> quoteStart,
+std::vector<std::int32_t> findQuotes(const LineBuffer& lines, std::span<const std::int32_t> quoteStart,
                                      std::int32_t quoteCount, std::string_view text);
 
 } // namespace vq

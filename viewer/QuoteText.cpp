@@ -19,19 +19,19 @@ std::size_t cutAt(std::string_view text, std::size_t limit) {
 
 } // namespace
 
-std::string shownQuoteText(const LineList& lines, std::int64_t first, std::int64_t end, TextLimits limits) {
+std::string shownQuoteText(const LineBuffer& lines, std::int64_t first, std::int64_t end, TextLimits limits) {
     const auto count = static_cast<std::int64_t>(lines.size());
     first = std::max<std::int64_t>(first, 0);
     end = std::min(end, count);
     std::string text;
     for (std::int64_t i = first; i < end; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (line.empty())
             continue;
         const std::size_t length = cutAt(line, limits.line);
         if (text.size() + length + 1 > limits.total)
             break;
-        text.append(line, 0, length);
+        text.append(line.substr(0, length));
         text += '\n';
     }
     return text;

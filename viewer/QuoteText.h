@@ -1,7 +1,7 @@
 #pragma once
 // What the quote pane, the quote list and the window caption show, as bytes of the quote file.
 
-#include "LineList.h"
+#include "LineBuffer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,7 @@ inline constexpr TextLimits PaneLimits{10'000, 200'000};
 // The lines from `first` up to `end` (not included) that are not empty, each followed by "\n".
 // A range that is empty, reversed or outside the list yields what lies inside the list. A line
 // longer than limits.line is cut; lines that would pass limits.total are left out.
-std::string shownQuoteText(const LineList& lines, std::int64_t first, std::int64_t end,
+std::string shownQuoteText(const LineBuffer& lines, std::int64_t first, std::int64_t end,
                            TextLimits limits = {});
 
 // A quote name as the drop-down list shows it: the text before its number cut to at most `limit`

@@ -75,7 +75,7 @@ void TQuoteForm::setOpenFileDialog(OpenFileDialog dialog) {
 
 void TQuoteForm::FormCreate() {
     vq::guarded([&] {
-        QuoteLines.clear();
+        QuoteLines = vq::LineBuffer();
         QuoteNames.clear();
         Settings = std::make_unique<vq::IniFile>(vq::settingsFilePath(vq::keys::SettingsFile));
         QuoteFileName = Settings->readString(vq::keys::QuoteFileSection, vq::keys::FileName,
@@ -95,24 +95,19 @@ void TQuoteForm::FormCreate() {
 
 void TQuoteForm::LoadFile() {
     vq::WaitCursor hourglass;
-    std::string bytes;
     try {
         // A pipe would block the program until someone writes to it, and a device such as
         // /dev/zero never ends: only regular files are quote files.
         struct stat info {};
         if (::stat(QuoteFileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
             throw std::runtime_error("Cannot open file " + QuoteFileName);
-        bytes = vq::readFileBytes(QuoteFileName);
-        // Nothing after a NUL byte is text, so it has no say in how the text is decoded either.
-        if (const auto nul = bytes.find('\0'); nul != std::string::npos)
-            bytes.resize(nul);
-        QuoteLines = vq::splitLines(bytes);
-        FileEncoding = vq::detectEncoding(bytes);
+        QuoteLines = vq::readLineBuffer(QuoteFileName);
+        // The buffer holds the text before any NUL byte: what follows has no say in the decoding.
+        FileEncoding = vq::detectEncoding(QuoteLines.text());
     } catch (const std::exception&) {
-        QuoteLines = {vq::keys::PlaceholderQuote};
+        QuoteLines = vq::LineBuffer(vq::LineList{vq::keys::PlaceholderQuote});
         FileEncoding = vq::TextEncoding::Utf8;
     }
-    bytes = std::string();
 
     QuoteNames.clear();
     setWindowTitle("VEKQuote : " + fromPath(Name_From_Filename(QuoteFileName)));

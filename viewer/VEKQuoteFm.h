@@ -4,7 +4,7 @@
 
 #include "FormPlacement.h"
 #include "IniFile.h"
-#include "LineList.h"
+#include "LineBuffer.h"
 #include "QuoteHistory.h"
 #include "QuoteRandom.h"
 #include "TextCodec.h"
@@ -41,7 +41,7 @@ class TQuoteForm : public QMainWindow {
     ~TQuoteForm() override;
 
     // --- State shared with the other windows -------------------------------------------------
-    vq::LineList QuoteLines;              // the quote file's lines
+    vq::LineBuffer QuoteLines;            // the quote file's lines
     std::vector<std::string> QuoteNames;  // name of quote q at position q
     std::vector<std::int32_t> QuoteStart; // first line of each quote, closed by the line count
     std::int32_t QuoteCount = 0;

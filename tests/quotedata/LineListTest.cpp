@@ -1,4 +1,5 @@
 #include "LineList.h"
+#include "LineBuffer.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,29 @@ struct SplitCase {
 
 class SplitLines : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLines, SplitsAtEveryKindOfLineEnd) { EXPECT_EQ(vq::splitLines(GetParam().bytes), GetParam().lines); }
+TEST_P(SplitLines, SplitsAtEveryKindOfLineEnd) {
+    EXPECT_EQ(vq::splitLines(GetParam().bytes), GetParam().lines);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SplitLines,
-    testing::Values(SplitCase{"empty", "", {}}, SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
-                    SplitCase{"lf", "a\nb\n", {"a", "b"}}, SplitCase{"cr_only", "a\rb\r", {"a", "b"}},
-                    SplitCase{"lf_cr_is_two_ends", "a\n\rb", {"a", "", "b"}},
-                    SplitCase{"no_final_end", "a\r\nb", {"a", "b"}},
-                    SplitCase{"only_line_ends", "\r\n\n\r", {"", "", ""}},
-                    SplitCase{"nul_ends_text", std::string("a\nb\0c\nd", 7), {"a", "b"}},
-                    SplitCase{"blank_line_kept", "  \n", {"  "}}),
-    [](const auto& info) { return info.param.name; });
+TEST_P(SplitLines, TheLineBufferReadsTheSameLines) {
+    const vq::LineBuffer buffer(GetParam().bytes);
+    ASSERT_EQ(buffer.size(), GetParam().lines.size());
+    for (std::size_t i = 0; i < buffer.size(); ++i)
+        EXPECT_EQ(buffer[i], GetParam().lines[i]) << "line " << i;
+    EXPECT_EQ(buffer.text().find('\0'), std::string_view::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitLines,
+                         testing::Values(SplitCase{"empty", "", {}},
+                                         SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                                         SplitCase{"lf", "a\nb\n", {"a", "b"}},
+                                         SplitCase{"cr_only", "a\rb\r", {"a", "b"}},
+                                         SplitCase{"lf_cr_is_two_ends", "a\n\rb", {"a", "", "b"}},
+                                         SplitCase{"no_final_end", "a\r\nb", {"a", "b"}},
+                                         SplitCase{"only_line_ends", "\r\n\n\r", {"", "", ""}},
+                                         SplitCase{"nul_ends_text", std::string("a\nb\0c\nd", 7), {"a", "b"}},
+                                         SplitCase{"blank_line_kept", "  \n", {"  "}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(LineList, WritesEveryEntryWithCrLfAndReadsItBack) {
     const LineList lines{"a", "", "b\r\nc"};
@@ -53,4 +65,12 @@ TEST(LineList, ReadsAWholeFileWithoutALineEnd) {
     const auto lines = vq::readLineList(home.file("one-line.txt"));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), big.size());
+}
+
+TEST(LineBuffer, KeepsGivenLinesExactlyAndComparesByLine) {
+    const vq::LineBuffer given(vq::LineList{"a", "", "b\r\nc"});
+    ASSERT_EQ(given.size(), 3u);
+    EXPECT_EQ(given[2], "b\r\nc");
+    EXPECT_EQ(given, vq::LineBuffer(vq::LineList{"a", "", "b\r\nc"}));
+    EXPECT_FALSE(given == vq::LineBuffer(vq::LineList{"a", "", "b", "c"}));
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FileSizeLimit.h"
 #include "ViewerFixture.h"
 
 #include "AddQuote.h"
@@ -230,27 +231,6 @@ TEST_P(FavouritesUnreadable, KeepsItsContent) {
 INSTANTIATE_TEST_SUITE_P(Kinds, FavouritesUnreadable,
                          testing::Values("NoReadPermission", "FolderInItsPlace"));
 
-// Keeps every file this process writes below `bytes` while it lives, as a full disk would; this
-// stops root as well as anyone.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(FavouritesDialogTest, ARefusedWriteKeepsTheFileAndSkipsTheReload) {
     TQuoteForm& f = startOn(0);
     const std::string before = "One\r\n\r\n\r\nTwo\r\n\r\n\r\n";
@@ -260,7 +240,7 @@ TEST_F(FavouritesDialogTest, ARefusedWriteKeepsTheFileAndSkipsTheReload) {
     const std::size_t shows = f.History.size();
     {
         // Room for a few bytes more than the file holds: a cut-off copy would differ from it.
-        FileSizeLimit full(before.size() + 5);
+        vqtest::FileSizeLimit full(before.size() + 5);
         pressOK();
     }
     ASSERT_EQ(failures->shown().size(), 1u);
