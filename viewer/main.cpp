@@ -1,8 +1,10 @@
 #include "Application.h"
 #include "ApplicationTitle.h"
+#include "HugePageHeap.h"
 #include "ViewerStartup.h"
 
 int main(int argc, char** argv) {
+    vq::useHugePagesForHeap();
     vq::Application app(argc, argv);
     vq::setApplicationTitle("VEK Quote");
     vq::createViewerWindows();

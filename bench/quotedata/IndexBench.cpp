@@ -1,7 +1,8 @@
 // Reading a quote file alone against reading it, building its index and sorting its names for the
 // drop-down list, on generated files of 33,000 and 300,000 quotes.
 
-#include "LineList.h"
+#include "HugePageHeap.h"
+#include "LineBuffer.h"
 #include "NameSort.h"
 #include "QuoteIndex.h"
 
@@ -94,15 +95,15 @@ const QuoteFiles& files() {
 void ReadAndSplit(benchmark::State& state) {
     const std::string path = files().path(state.range(0));
     for (auto _ : state) {
-        vq::LineList lines = vq::readLineList(path);
-        benchmark::DoNotOptimize(lines.data());
+        vq::LineBuffer lines = vq::readLineBuffer(path);
+        benchmark::DoNotOptimize(lines.text().data());
     }
 }
 
 void ReadIndexAndSortNames(benchmark::State& state) {
     const std::string path = files().path(state.range(0));
     for (auto _ : state) {
-        const vq::LineList lines = vq::readLineList(path);
+        const vq::LineBuffer lines = vq::readLineBuffer(path);
         const vq::QuoteIndex index = vq::buildQuoteIndex(lines);
         QStringList names = vq::sortedDisplayNames(index.QuoteNames, vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(names.data());
@@ -111,7 +112,7 @@ void ReadIndexAndSortNames(benchmark::State& state) {
 
 // The two steps of the second benchmark on their own, to see where its time goes.
 void IndexOnly(benchmark::State& state) {
-    const vq::LineList lines = vq::readLineList(files().path(state.range(0)));
+    const vq::LineBuffer lines = vq::readLineBuffer(files().path(state.range(0)));
     for (auto _ : state) {
         vq::QuoteIndex index = vq::buildQuoteIndex(lines);
         benchmark::DoNotOptimize(index.QuoteNames.data());
@@ -119,7 +120,7 @@ void IndexOnly(benchmark::State& state) {
 }
 
 void SortNamesOnly(benchmark::State& state) {
-    const vq::QuoteIndex index = vq::buildQuoteIndex(vq::readLineList(files().path(state.range(0))));
+    const vq::QuoteIndex index = vq::buildQuoteIndex(vq::readLineBuffer(files().path(state.range(0))));
     for (auto _ : state) {
         QStringList names = vq::sortedDisplayNames(index.QuoteNames, vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(names.data());
@@ -134,6 +135,7 @@ BENCHMARK(SortNamesOnly)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecon
 } // namespace
 
 int main(int argc, char** argv) {
+    vq::useHugePagesForHeap(); // as the viewer does before it loads a file
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "ApplicationTitle.h"
+#include "HugePageHeap.h"
 #include "VEKQuoteFm.h"
 #include "ViewerStartup.h"
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    vq::useHugePagesForHeap();
     vq::Application app(argc, argv);
     vq::setApplicationTitle("VEK Quote");
     vq::createViewerWindows();
