@@ -1,5 +1,7 @@
 #include "PopupQuote.h"
 
+#include "LineEnds.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -56,10 +58,9 @@ PopupQuoteChoice choosePopupQuote(const std::string& path, const RandomDraw& dra
         utf8 = utf8 && isValidUtf8(block);
         if (textEnded)
             continue;
-        textEnded = block.find('\0') != std::string_view::npos;
-        lines.clear();
-        splitLineViews(block, lines);
-        lineCount += lines.size();
+        const std::string_view text = detail::textBeforeNul(block);
+        textEnded = text.size() < block.size();
+        detail::forEachLine(text, [&](const char*, const char*) { ++lineCount; });
     }
 
     const std::size_t r = draw(lineCount);

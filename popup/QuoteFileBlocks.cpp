@@ -1,5 +1,6 @@
 #include "QuoteFileBlocks.h"
 
+#include "LineEnds.h"
 #include "LineList.h"
 
 #include <cerrno>
@@ -12,23 +13,9 @@
 namespace vq {
 
 void splitLineViews(std::string_view text, LineViews& lines) {
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
-        text = text.substr(0, nul);
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        // memchr is far quicker than a byte loop over a large file.
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (!lf)
-            lf = end;
-        const auto* eol = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
-        if (!eol)
-            eol = lf;
-        lines.emplace_back(p, static_cast<std::size_t>(eol - p));
-        if (eol == end)
-            break;
-        p = eol + ((*eol == '\r' && eol + 1 < end && eol[1] == '\n') ? 2 : 1);
-    }
+    detail::forEachLine(detail::textBeforeNul(text), [&](const char* begin, const char* end) {
+        lines.emplace_back(begin, static_cast<std::size_t>(end - begin));
+    });
 }
 
 QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize) : path_(path) {
