@@ -1,6 +1,7 @@
 // Reading a quote file alone against reading it, building its index and sorting its names for the
 // drop-down list, on generated files of 33,000 and 300,000 quotes.
 
+#include "BenchWords.h"
 #include "HugePageHeap.h"
 #include "LineBuffer.h"
 #include "NameSort.h"
@@ -17,25 +18,9 @@
 
 namespace {
 
-constexpr const char* Words[] = {
-    "time",    "people", "way",      "water",  "word",    "river",   "friend", "heart",   "mind",   "truth",
-    "nothing", "every",  "never",    "always", "little",  "great",   "good",   "man",     "woman",  "child",
-    "world",   "life",   "death",    "love",   "fear",    "hope",    "wise",   "fool",    "gold",   "silver",
-    "bread",   "house",  "door",     "road",   "morning", "evening", "night",  "day",     "year",   "hand",
-    "eye",     "tongue", "patience", "virtue", "honest",  "labour",  "rest",   "sleep",   "early",  "late",
-    "stone",   "moss",   "bird",     "bush",   "fire",    "smoke",   "cloud",  "silence", "speech", "book",
-    "learn",   "teach",  "give",     "take",   "keep",    "lose",    "find",   "seek",    "speak",  "hear",
-    "is",      "the",    "of",       "and",    "a",       "to",      "in",     "that",    "who",    "not"};
-constexpr int WordCount = sizeof Words / sizeof Words[0];
-
-// A small fixed generator, so every run measures the same file.
-struct Random {
-    std::uint64_t state;
-    int below(int n) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
-    }
-};
+using vqbench::Random;
+using vqbench::WordCount;
+using vqbench::Words;
 
 // Quotes of two to four lines of about 45 characters, two empty lines between quotes, CR LF ends;
 // now and then a first line opens with punctuation, as real files do.

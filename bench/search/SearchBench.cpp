@@ -5,6 +5,7 @@
 //   vekquote_bench_search [--keep=PATH]    (also writes the generated file to PATH)
 // Exits with 1 when the search is slower than twice grep.
 
+#include "BenchWords.h"
 #include "LineList.h"
 #include "NameSort.h"
 #include "QuoteIndex.h"
@@ -34,26 +35,17 @@ namespace {
 constexpr const char* Needle = "serendipity";
 constexpr int Quotes = 33'000;
 
-constexpr const char* Words[] = {
-    "time",    "people", "way",      "water",  "word",    "river",   "friend", "heart",   "mind",   "truth",
-    "nothing", "every",  "never",    "always", "little",  "great",   "good",   "man",     "woman",  "child",
-    "world",   "life",   "death",    "love",   "fear",    "hope",    "wise",   "fool",    "gold",   "silver",
-    "bread",   "house",  "door",     "road",   "morning", "evening", "night",  "day",     "year",   "hand",
-    "eye",     "tongue", "patience", "virtue", "honest",  "labour",  "rest",   "sleep",   "early",  "late",
-    "stone",   "moss",   "bird",     "bush",   "fire",    "smoke",   "cloud",  "silence", "speech", "book",
-    "learn",   "teach",  "give",     "take",   "keep",    "lose",    "find",   "seek",    "speak",  "hear",
-    "is",      "the",    "of",       "and",    "a",       "to",      "in",     "that",    "who",    "not",
-    "seren",   "dip",    "serene",   "dipper", "search",  "seed",    "sense",  "series",  "serf",   "pity"};
-constexpr int WordCount = sizeof Words / sizeof Words[0];
+using vqbench::Random;
 
-// A small fixed generator, so every run measures the same file.
-struct Random {
-    std::uint64_t state;
-    int below(int n) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
-    }
-};
+// Words that begin like the needle, so near misses are common.
+constexpr const char* NearMisses[] = {"seren", "dip",   "serene", "dipper", "search",
+                                      "seed",  "sense", "series", "serf",   "pity"};
+constexpr int NearMissCount = sizeof NearMisses / sizeof NearMisses[0];
+
+const char* anyWord(Random& random) {
+    const int w = random.below(vqbench::WordCount + NearMissCount);
+    return w < vqbench::WordCount ? vqbench::Words[w] : NearMisses[w - vqbench::WordCount];
+}
 
 // Quotes of three or four lines of 35 to 55 characters and an author line, two empty lines between
 // quotes, CR LF ends. About one quote in a hundred holds the needle, in varying letter case; words
@@ -69,7 +61,7 @@ std::string makeQuoteFile() {
             std::string line;
             const std::size_t target = 35 + static_cast<std::size_t>(random.below(21));
             while (line.size() < target) {
-                std::string word = Words[random.below(WordCount)];
+                std::string word = anyWord(random);
                 if (line.empty())
                     word[0] = static_cast<char>(word[0] - 'a' + 'A');
                 else

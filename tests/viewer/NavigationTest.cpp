@@ -20,14 +20,6 @@
 
 namespace {
 
-// Ten one-line quotes "Quote 0" ... "Quote 9".
-std::string tenQuotes() {
-    std::string bytes;
-    for (int i = 0; i < 10; ++i)
-        bytes += "Quote " + std::to_string(i) + "\r\n\r\n\r\n";
-    return bytes;
-}
-
 QString quoteText(int q) {
     return QString("Quote %1\n").arg(q);
 }

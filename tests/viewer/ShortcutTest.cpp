@@ -20,13 +20,6 @@
 
 namespace {
 
-std::string tenQuotes() {
-    std::string bytes;
-    for (int i = 0; i < 10; ++i)
-        bytes += "Quote " + std::to_string(i) + "\r\n\r\n\r\n";
-    return bytes;
-}
-
 // What one press of a key must have done, compared with the state before it.
 struct KeyCase {
     const char* name;

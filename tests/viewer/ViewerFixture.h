@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+// Ten one-line quotes "Quote 0" ... "Quote 9", two empty lines after each.
+std::string tenQuotes();
+
 class ViewerTest : public ::testing::Test {
   protected:
     void SetUp() override;
