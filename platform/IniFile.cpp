@@ -17,7 +17,9 @@ namespace vq {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
@@ -27,7 +29,9 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -137,6 +141,16 @@ std::string stripQuotes(std::string_view value) {
     return std::string(value.substr(0, IniFile::MaxValueLength));
 }
 
+// Appends one piece of the rewritten file. A lone CR line end followed straight by an LF would read
+// back as one CR LF and swallow the empty line after it; that only happens where a write or a
+// delete joins lines that were not neighbours, and then the CR gets its LF, so every line reads
+// back as it was.
+void appendPiece(std::string& out, std::string_view piece) {
+    if (!out.empty() && out.back() == '\r' && !piece.empty() && piece.front() == '\n')
+        out += '\n';
+    out += piece;
+}
+
 std::string lineEndOf(const std::vector<RawLine>& lines) {
     for (const auto& line : lines)
         if (line.whole.size() > line.text.size())
@@ -158,7 +172,8 @@ bool parseIniInteger(const std::string& text, std::int32_t& value) {
         base = 16;
         s.remove_prefix(2);
     }
-    if (s.empty())
+    // One sign at most, and only before the digits: from_chars would take a second "-".
+    if (s.empty() || s.front() == '-')
         return false;
     std::int64_t magnitude = 0;
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude, base);
@@ -176,7 +191,8 @@ bool parseIniInteger(const std::string& text, std::int32_t& value) {
     return true;
 }
 
-std::string IniFile::readString(const std::string& section, const std::string& key, const std::string& def) const {
+std::string IniFile::readString(const std::string& section, const std::string& key,
+                                const std::string& def) const {
     const std::string bytes = fileBytesOrEmpty(path_);
     const auto lines = rawLines(bytes);
     const auto span = findSection(lines, section);
@@ -188,7 +204,8 @@ std::string IniFile::readString(const std::string& section, const std::string& k
     return stripQuotes(keyLine(lines[*at].text)->value);
 }
 
-std::int32_t IniFile::readInteger(const std::string& section, const std::string& key, std::int32_t def) const {
+std::int32_t IniFile::readInteger(const std::string& section, const std::string& key,
+                                  std::int32_t def) const {
     std::int32_t value = def;
     return parseIniInteger(readString(section, key, {}), value) ? value : def;
 }
@@ -223,21 +240,21 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
     const std::size_t insertAfter = (span && replace == none) ? span->lastKey : none;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == replace) {
-            out += entry;
-            out += lines[i].whole.substr(lines[i].text.size()); // the key's own line end, or none
+            appendPiece(out, entry);
+            appendPiece(out, lines[i].whole.substr(lines[i].text.size())); // the key's own line end, or none
             continue;
         }
-        out += lines[i].whole;
+        appendPiece(out, lines[i].whole);
         if (i == insertAfter) {
             if (lines[i].whole.size() == lines[i].text.size())
-                out += eol;
-            out += entry + eol;
+                appendPiece(out, eol);
+            appendPiece(out, entry + eol);
         }
     }
     if (!span) {
         if (!lines.empty() && lines.back().whole.size() == lines.back().text.size())
-            out += eol;
-        out += "[" + section + "]" + eol + entry + eol;
+            appendPiece(out, eol);
+        appendPiece(out, "[" + section + "]" + eol + entry + eol);
     }
 
     const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path_)));
@@ -265,7 +282,7 @@ void IniFile::deleteKey(const std::string& section, const std::string& key) {
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (i != skip)
-            out += lines[i].whole;
+            appendPiece(out, lines[i].whole);
     writeFileAtomically(path_, out, "Unable to write to " + path_);
 }
 

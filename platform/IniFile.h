@@ -4,7 +4,9 @@
 // Sections and keys are matched without regard to case; the first section and the first key of a
 // name win; one pair of matching outer quotes is stripped from a value; lines starting with ";" are
 // comments. Every read looks at the file as it is now; every write rewrites the whole file
-// atomically and keeps each line it does not change byte for byte, unknown lines included.
+// atomically and keeps each line it does not change byte for byte, unknown lines included. The one
+// exception: a lone CR that a write or delete brings right before an LF becomes CR LF, since the
+// two would otherwise read back as one line end and an empty line would be lost.
 
 #include <cstdint>
 #include <string>

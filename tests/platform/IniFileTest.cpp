@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"--5", 8}, IntegerCase{"0x-5", 8}, IntegerCase{"2147483647", 2147483647},
                     IntegerCase{"-2147483648", -2147483647 - 1}, IntegerCase{"2147483648", 8},
                     IntegerCase{"-2147483649", 8}, IntegerCase{"99999999999999999999999", 8},
-                    IntegerCase{"0xFFFFFFFF", -1}, IntegerCase{"0x100000000", 8}));
+                    IntegerCase{"0xFFFFFFFF", -1}, IntegerCase{"0x100000000", 8}, IntegerCase{"-0", 0},
+                    IntegerCase{"--0", 8}, IntegerCase{"+-0", 8}, IntegerCase{"-+0", 8},
+                    IntegerCase{"0x-0", 8}, IntegerCase{"-0x-0", 8}, IntegerCase{"0x+0", 8}));
 
 TEST(IniFile, TruthValuesAreIntegersWrittenAsOneOrZero) {
     vqtest::TempHome home;
@@ -183,7 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n"},
         WriteCase{"new_section_after_a_line_without_end", "[a]\r\nx=1", "b", "y", "2",
                   "[a]\r\nx=1\r\n[b]\r\ny=2\r\n"},
-        WriteCase{"empty_value", "[a]\r\nx=1\r\n", "a", "x", "", "[a]\r\nx=\r\n"}),
+        WriteCase{"empty_value", "[a]\r\nx=1\r\n", "a", "x", "", "[a]\r\nx=\r\n"},
+        // The new line takes the file's first line end, a lone CR; before the LF of the empty line
+        // after it, that CR must not pair up with the LF and swallow the empty line.
+        WriteCase{"lone_cr_line_end_before_an_empty_lf_line", "\r[quotefile]\n\n", "quotefile", "FontSize",
+                  "", "\r[quotefile]\nFontSize=\r\n\n"},
+        WriteCase{"lone_cr_line_end_before_a_text_line", "\r[a]\nx=1\n[b]\n", "a", "z", "3",
+                  "\r[a]\nx=1\nz=3\r[b]\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(IniFile, DeleteKeyRemovesOnlyItsLine) {
@@ -202,6 +210,38 @@ TEST(IniFile, DeleteKeyRemovesOnlyItsLine) {
     missing.deleteKey("s", "k");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing.fileName()))) << "nothing made for a no-op";
 }
+
+struct DeleteCase {
+    const char* name;
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* after;
+};
+
+class IniDelete : public testing::TestWithParam<DeleteCase> {};
+
+// Every other line reads back as it was, however the file mixes its line ends.
+TEST_P(IniDelete, KeepsEveryOtherLine) {
+    vqtest::TempHome home;
+    const std::string path = home.file("delete.ini");
+    const auto& c = GetParam();
+    vqtest::writeBytes(path, c.before);
+    vq::IniFile(path).deleteKey(c.section, c.key);
+    EXPECT_EQ(vqtest::readBytes(path), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniDelete,
+    testing::Values(
+        DeleteCase{"crlf_file", "[s]\r\na=1\r\nk=2\r\n\r\n[t]\r\n", "s", "k", "[s]\r\na=1\r\n\r\n[t]\r\n"},
+        DeleteCase{"last_line_without_end", "[s]\r\na=1\r\nk=2", "s", "k", "[s]\r\na=1\r\n"},
+        DeleteCase{"lone_cr_then_lf", "[s]\rk=1\n[t]\n", "s", "k", "[s]\r[t]\n"},
+        // Dropping the key line brings the header's lone CR right before the empty line's LF: read
+        // as one CR LF they would take the empty line with them, so the CR gets its own LF.
+        DeleteCase{"lone_cr_before_an_empty_lf_line", "[s]\rk=1\n\n", "s", "k", "[s]\r\n\n"},
+        DeleteCase{"lone_cr_before_two_empty_lf_lines", "[s]\ra=1\rk=2\n\n\n", "s", "K", "[s]\ra=1\r\n\n\n"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(IniFile, LineBreaksInNamesOrValuesAreRefused) {
     vqtest::TempHome home;
