@@ -2,6 +2,9 @@
 // converter_bench logic LAYOUT FILE            converts FILE: read, convert, write .bak and result
 // converter_bench window LAYOUT FILE [SECONDS] the same through the real window: GO pressed, then quit
 //                                              (after SECONDS, to look at the window)
+// converter_bench click LAYOUT FILE            the window on screen, GO clicked; prints the seconds from
+//                                              the click to the converted file in place, to the final
+//                                              status text on screen, and the status bar's paints
 
 #include "Application.h"
 #include "FailureDisplay.h"
@@ -10,9 +13,11 @@
 #include "RadioCheckList.h"
 #include "VEKQuoteCvt1.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,7 +30,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: converter_bench generate LAYOUT LINES FILE | logic LAYOUT FILE | window LAYOUT FILE "
-                 "[SECONDS]\n";
+                 "[SECONDS] | click LAYOUT FILE\n";
     return 2;
 }
 
@@ -94,6 +99,54 @@ int window(int argc, char** argv, int layout, const std::string& path, int holdS
     return app.exec();
 }
 
+// Counts the status bar's paints and notes when the final text was first painted.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(const QElapsedTimer& clock) : clock_(clock) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (finalPaintedAt < 0 &&
+                static_cast<QStatusBar*>(watched)->currentMessage().contains("Converted"))
+                finalPaintedAt = clock_.nsecsElapsed() / 1e9;
+        }
+        return false;
+    }
+    int paints = 0;
+    double finalPaintedAt = -1;
+
+  private:
+    const QElapsedTimer& clock_;
+};
+
+// What a user waits for: the window is on screen, framed by the window manager, and GO is clicked.
+int click(int argc, char** argv, int layout, const std::string& path) {
+    vq::Application app(argc, argv);
+    vq::setFailureSink([](const QString&, const QString& text) {
+        std::cerr << text.toStdString() << '\n';
+        std::exit(1);
+    });
+    TVEKQuoteCvtForm form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    // Let the window manager's frame and the first paints settle before the clock starts.
+    QTest::qWait(100);
+    form.CvtFileName->setText(QFile::decodeName(QByteArray::fromStdString(path)));
+    form.FileType->setChosenIndex(layout);
+    QTest::qWait(20);
+
+    QElapsedTimer clock;
+    PaintWatch watch(clock);
+    form.StatusBar->installEventFilter(&watch);
+    clock.start();
+    QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
+    const double toFile = clock.nsecsElapsed() / 1e9;
+    const bool painted = QTest::qWaitFor([&] { return watch.finalPaintedAt >= 0; }, 10000);
+    std::printf("%.4f %.4f %d\n", toFile, watch.finalPaintedAt, watch.paints);
+    return painted ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -111,5 +164,7 @@ int main(int argc, char** argv) {
         return logic(layout, argv[3]);
     if (mode == "window" && (argc == 4 || argc == 5))
         return window(argc, argv, layout, argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
+    if (mode == "click" && argc == 4)
+        return click(argc, argv, layout, argv[3]);
     return usage();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Time from start to the first painted frame of the popup, on a one-quote file and on a file of
-# 33,000 quotes (about 6 MB), and their ratio. The popup runs at every log-in, so a large quote
-# file must not make it noticeably slower to appear. Target: ratio <= 1.3.
+# 33,000 quotes (about 6 MB), and their ratio, offscreen and on a real display (Xvfb with a window
+# manager). The popup runs at every log-in, so a large quote file must not make it noticeably
+# slower to appear. Target: ratio <= 1.3 on both.
 #
 # Usage: bench/popup/startup-ratio.sh [build folder]   (default: build)
 set -euo pipefail
@@ -11,7 +12,8 @@ program="$build/bench/popup/vekquote_bench_popup_first_frame"
 [ -x "$program" ] || { echo "build $program first" >&2; exit 1; }
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$root/bench/support/real-display.sh"
+trap 'stop_real_display; rm -rf "$work"' EXIT
 
 # One quote; and 33,000 quotes of three lines each, separated by two empty lines, CR LF ends.
 printf 'A small quote.\r\n    -- Nobody\r\n' > "$work/small.txt"
@@ -35,16 +37,23 @@ for name in small large; do
 done
 
 echo "large file: $(wc -c < "$work/large.txt") bytes"
-export QT_QPA_PLATFORM=offscreen
-hyperfine --style basic --warmup 5 --runs "${RUNS:-40}" --export-json "$work/times.json" \
-  -n one-quote "XDG_CONFIG_HOME=$work/small $program" \
-  -n 33000-quotes "XDG_CONFIG_HOME=$work/large $program"
 
-# Medians: the machine may be shared, and a median is not pulled about by a few slow runs.
-jq -r '
-  def ms: . * 10000 | round / 10;
-  .results as $r
-  | "one quote:     median \($r[0].median | ms) ms, mean \($r[0].mean | ms) ms",
-    "33,000 quotes: median \($r[1].median | ms) ms, mean \($r[1].mean | ms) ms",
-    "ratio:         \($r[1].median / $r[0].median * 100 | round / 100) (target <= 1.3)",
-    "cpu time ratio (user + system, steadier on a busy machine): \(($r[1].user + $r[1].system) / ($r[0].user + $r[0].system) * 100 | round / 100)"' "$work/times.json"
+ratio() { # PLATFORM: both files timed in one hyperfine run on that platform
+  hyperfine --style basic --warmup 5 --runs "${RUNS:-40}" --export-json "$work/times-$1.json" \
+    -n one-quote "XDG_CONFIG_HOME=$work/small $program" \
+    -n 33000-quotes "XDG_CONFIG_HOME=$work/large $program"
+
+  # Medians: the machine may be shared, and a median is not pulled about by a few slow runs.
+  jq -r --arg platform "$1" '
+    def ms: . * 10000 | round / 10;
+    .results as $r
+    | "\($platform) one quote:     median \($r[0].median | ms) ms, mean \($r[0].mean | ms) ms",
+      "\($platform) 33,000 quotes: median \($r[1].median | ms) ms, mean \($r[1].mean | ms) ms",
+      "\($platform) ratio:         \($r[1].median / $r[0].median * 100 | round / 100) (target <= 1.3)",
+      "\($platform) cpu time ratio (user + system, steadier on a busy machine): \(($r[1].user + $r[1].system) / ($r[0].user + $r[0].system) * 100 | round / 100)"' "$work/times-$1.json"
+}
+
+QT_QPA_PLATFORM=offscreen ratio offscreen
+# On a desktop the first frame goes through an X server and a window manager.
+start_real_display
+ratio "real display"
