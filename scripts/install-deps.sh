@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   hyperfine jq
 )
 
