@@ -1,9 +1,9 @@
 #include "Application.h"
-#include "VEKQuoteCvt1.h"
+#include "ConverterWindow.h"
 
 int main(int argc, char** argv) {
     vq::Application app(argc, argv);
-    TVEKQuoteCvtForm VEKQuoteCvtForm;
-    VEKQuoteCvtForm.show();
+    ConverterWindow window;
+    window.show();
     return app.exec();
 }

@@ -7,11 +7,11 @@
 //                                              status text on screen, and the status bar's paints
 
 #include "Application.h"
+#include "ConverterWindow.h"
 #include "FailureDisplay.h"
 #include "FileNameBox.h"
 #include "QuoteConversion.h"
 #include "RadioCheckList.h"
-#include "VEKQuoteCvt1.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +27,21 @@
 #include <string>
 
 namespace {
+
+// The window's controls, reached by their object names as any outside automation would.
+struct Controls {
+    explicit Controls(const ConverterWindow& window)
+        : fileName(window.findChild<vq::FileNameBox*>("CvtFileName")),
+          fileType(window.findChild<vq::RadioCheckList*>("FileType")),
+          goButton(window.findChild<QPushButton*>("CvtFileButton")),
+          quitButton(window.findChild<QPushButton*>("QuitButton")),
+          statusBar(window.findChild<QStatusBar*>("StatusBar")) {}
+    vq::FileNameBox* fileName;
+    vq::RadioCheckList* fileType;
+    QPushButton* goButton;
+    QPushButton* quitButton;
+    QStatusBar* statusBar;
+};
 
 int usage() {
     std::cerr << "usage: converter_bench generate LAYOUT LINES FILE | logic LAYOUT FILE | window LAYOUT FILE "
@@ -87,14 +102,15 @@ int window(int argc, char** argv, int layout, const std::string& path, int holdS
         std::cerr << text.toStdString() << '\n';
         std::exit(1);
     });
-    TVEKQuoteCvtForm form;
-    form.show();
-    form.CvtFileName->setText(QFile::decodeName(QByteArray::fromStdString(path)));
-    form.FileType->setChosenIndex(layout);
-    QTimer::singleShot(0, &form, [&] {
-        form.CvtFileButton->click();
-        std::cout << form.StatusBar->currentMessage().toStdString() << '\n';
-        QTimer::singleShot(holdSeconds * 1000, form.QuitButton, &QPushButton::click);
+    ConverterWindow window;
+    const Controls controls(window);
+    window.show();
+    controls.fileName->setText(QFile::decodeName(QByteArray::fromStdString(path)));
+    controls.fileType->setChosenIndex(layout);
+    QTimer::singleShot(0, &window, [&] {
+        controls.goButton->click();
+        std::cout << controls.statusBar->currentMessage().toStdString() << '\n';
+        QTimer::singleShot(holdSeconds * 1000, controls.quitButton, &QPushButton::click);
     });
     return app.exec();
 }
@@ -126,21 +142,22 @@ int click(int argc, char** argv, int layout, const std::string& path) {
         std::cerr << text.toStdString() << '\n';
         std::exit(1);
     });
-    TVEKQuoteCvtForm form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    ConverterWindow window;
+    const Controls controls(window);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     // Let the window manager's frame and the first paints settle before the clock starts.
     QTest::qWait(100);
-    form.CvtFileName->setText(QFile::decodeName(QByteArray::fromStdString(path)));
-    form.FileType->setChosenIndex(layout);
+    controls.fileName->setText(QFile::decodeName(QByteArray::fromStdString(path)));
+    controls.fileType->setChosenIndex(layout);
     QTest::qWait(20);
 
     QElapsedTimer clock;
     PaintWatch watch(clock);
-    form.StatusBar->installEventFilter(&watch);
+    controls.statusBar->installEventFilter(&watch);
     clock.start();
-    QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
+    QTest::mouseClick(controls.goButton, Qt::LeftButton);
     const double toFile = clock.nsecsElapsed() / 1e9;
     const bool painted = QTest::qWaitFor([&] { return watch.finalPaintedAt >= 0; }, 10000);
     std::printf("%.4f %.4f %d\n", toFile, watch.finalPaintedAt, watch.paints);

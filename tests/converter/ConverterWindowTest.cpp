@@ -1,3 +1,4 @@
+#include "ConverterWindow.h"
 #include "ApplicationTitle.h"
 #include "FileNameBox.h"
 #include "FileSizeLimit.h"
@@ -5,7 +6,6 @@
 #include "QuoteIndex.h"
 #include "RadioCheckList.h"
 #include "TestSupport.h"
-#include "VEKQuoteCvt1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,9 +34,15 @@ QString inFolder(const char* text, const QString& dir) {
     return QString(text).replace("%1", dir);
 }
 
-class ConverterWindow : public testing::Test {
+// The window's controls, found as outside automation finds them: by their object names.
+template <typename T> T* control(const QWidget& window, const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+class ConverterWindowTest : public testing::Test {
   protected:
     void SetUp() override {
+        ASSERT_TRUE(fileName && fileType && goButton && quitButton && statusBar);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.activateWindow();
@@ -46,33 +52,38 @@ class ConverterWindow : public testing::Test {
 
     // Tab from the name box to the layout list, go to `row` with the arrow keys and choose it.
     void chooseLayoutByKeyboard(int row) {
-        form.CvtFileName->setFocus();
+        fileName->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), form.FileType);
+        EXPECT_EQ(QApplication::focusWidget(), fileType);
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(form.FileType, Qt::Key_Up);
+            QTest::keyClick(fileType, Qt::Key_Up);
         for (int i = 0; i < row; ++i)
-            QTest::keyClick(form.FileType, Qt::Key_Down);
-        QTest::keyClick(form.FileType, Qt::Key_Space);
+            QTest::keyClick(fileType, Qt::Key_Down);
+        QTest::keyClick(fileType, Qt::Key_Space);
     }
 
     QPoint markCentre(int row) const {
         QStyleOptionViewItem option;
-        option.initFrom(form.FileType);
-        option.rect = form.FileType->visualItemRect(form.FileType->item(row));
+        option.initFrom(fileType);
+        option.rect = fileType->visualItemRect(fileType->item(row));
         option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-        option.text = form.FileType->item(row)->text();
-        const QRect mark = form.FileType->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
-                                                                  &option, form.FileType);
+        option.text = fileType->item(row)->text();
+        const QRect mark =
+            fileType->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, fileType);
         return mark.center();
     }
 
     vqtest::TempHome home;
     vqtest::FailureRecorder failures;
-    TVEKQuoteCvtForm form;
+    ConverterWindow form;
+    vq::FileNameBox* const fileName = control<vq::FileNameBox>(form, "CvtFileName");
+    vq::RadioCheckList* const fileType = control<vq::RadioCheckList>(form, "FileType");
+    QPushButton* const goButton = control<QPushButton>(form, "CvtFileButton");
+    QPushButton* const quitButton = control<QPushButton>(form, "QuitButton");
+    QStatusBar* const statusBar = control<QStatusBar>(form, "StatusBar");
 };
 
-TEST_F(ConverterWindow, OpensAsLaidOut) {
+TEST_F(ConverterWindowTest, OpensAsLaidOut) {
     EXPECT_EQ(form.windowTitle(), "VEKQuote File Converter");
     EXPECT_EQ(form.frameGeometry(), QRect(205, 116, 421, 176));
     EXPECT_EQ(form.font().pointSize(), 8);
@@ -96,57 +107,74 @@ TEST_F(ConverterWindow, OpensAsLaidOut) {
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->geometry(), QRect(0, form.height() - 23, form.width(), 23));
     EXPECT_TRUE(status->currentMessage().isEmpty());
-    EXPECT_TRUE(form.CvtFileName->text().isEmpty());
+    EXPECT_TRUE(fileName->text().isEmpty());
 
-    ASSERT_EQ(form.FileType->count(), 3);
-    EXPECT_EQ(form.FileType->item(0)->text(), "New Line (Each Quote is one line long)");
-    EXPECT_EQ(form.FileType->item(1)->text(), "Single Blank Line ( A Blank Line between each Quote)");
-    EXPECT_EQ(form.FileType->item(2)->text(), "%% (A Line Containing %% Other Double Blanks to be removed)");
-    EXPECT_EQ(form.FileType->chosenIndex(), 1);
-    EXPECT_EQ(form.FileType->item(1)->checkState(), Qt::Checked);
+    ASSERT_EQ(fileType->count(), 3);
+    EXPECT_EQ(fileType->item(0)->text(), "New Line (Each Quote is one line long)");
+    EXPECT_EQ(fileType->item(1)->text(), "Single Blank Line ( A Blank Line between each Quote)");
+    EXPECT_EQ(fileType->item(2)->text(), "%% (A Line Containing %% Other Double Blanks to be removed)");
+    EXPECT_EQ(fileType->chosenIndex(), 1);
+    EXPECT_EQ(fileType->item(1)->checkState(), Qt::Checked);
 
-    EXPECT_EQ(form.CvtFileButton->text(), "GO");
-    EXPECT_EQ(form.QuitButton->text(), "Quit");
-    for (const QPushButton* button : {form.CvtFileButton, form.QuitButton}) {
+    EXPECT_EQ(goButton->text(), "GO");
+    EXPECT_EQ(quitButton->text(), "Quit");
+    for (const QPushButton* button : {goButton, quitButton}) {
         EXPECT_FALSE(button->icon().pixmap(16, 16, QIcon::Normal).isNull());
         // The disabled picture is a drawing of its own, not the normal one.
         EXPECT_NE(button->icon().pixmap(16, 16, QIcon::Normal).toImage(),
                   button->icon().pixmap(16, 16, QIcon::Disabled).toImage());
     }
-    EXPECT_FALSE(form.CvtFileName->browseButton()->icon().isNull());
+    EXPECT_FALSE(fileName->browseButton()->icon().isNull());
 }
 
-TEST_F(ConverterWindow, TabVisitsNameLayoutsGoAndQuit) {
-    form.CvtFileName->setFocus();
+// Outside automation and the tests here reach each control by its designed name: every one is
+// there exactly once, of the kind it was designed as.
+TEST_F(ConverterWindowTest, EveryControlKeepsItsDesignedName) {
+    EXPECT_EQ(form.objectName(), "VEKQuoteCvtForm");
+    const struct {
+        const char* name;
+        const char* kind;
+    } designed[] = {{"CvtFileName", "vq::FileNameBox"}, {"FileType", "vq::RadioCheckList"},
+                    {"CvtFileButton", "QPushButton"},   {"QuitButton", "QPushButton"},
+                    {"StaticText1", "QLabel"},          {"StatusBar", "QStatusBar"}};
+    for (const auto& d : designed) {
+        const auto found = form.findChildren<QWidget*>(d.name);
+        ASSERT_EQ(found.size(), 1) << d.name;
+        EXPECT_TRUE(found.front()->inherits(d.kind))
+            << d.name << " is a " << found.front()->metaObject()->className();
+    }
+}
+
+TEST_F(ConverterWindowTest, TabVisitsNameLayoutsGoAndQuit) {
+    fileName->setFocus();
     std::vector<QWidget*> visited;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(visited, (std::vector<QWidget*>{form.FileType, form.CvtFileButton, form.QuitButton,
-                                              form.CvtFileName->lineEdit()}));
+    EXPECT_EQ(visited, (std::vector<QWidget*>{fileType, goButton, quitButton, fileName->lineEdit()}));
 }
 
-TEST_F(ConverterWindow, ExactlyOneLayoutIsChosenAtAllTimes) {
+TEST_F(ConverterWindowTest, ExactlyOneLayoutIsChosenAtAllTimes) {
     chooseLayoutByKeyboard(2);
-    EXPECT_EQ(form.FileType->chosenIndex(), 2);
+    EXPECT_EQ(fileType->chosenIndex(), 2);
     // Space on the chosen item does not clear it.
-    QTest::keyClick(form.FileType, Qt::Key_Space);
-    EXPECT_EQ(form.FileType->chosenIndex(), 2);
-    EXPECT_EQ(form.FileType->item(2)->checkState(), Qt::Checked);
+    QTest::keyClick(fileType, Qt::Key_Space);
+    EXPECT_EQ(fileType->chosenIndex(), 2);
+    EXPECT_EQ(fileType->item(2)->checkState(), Qt::Checked);
 
     // A click on a mark chooses that item; a click on the text alone does not.
-    QTest::mouseClick(form.FileType->viewport(), Qt::LeftButton, {}, markCentre(0));
-    EXPECT_EQ(form.FileType->chosenIndex(), 0);
-    QTest::mouseClick(form.FileType->viewport(), Qt::LeftButton, {},
-                      form.FileType->visualItemRect(form.FileType->item(1)).center());
-    EXPECT_EQ(form.FileType->chosenIndex(), 0);
-    QTest::mouseClick(form.FileType->viewport(), Qt::LeftButton, {}, markCentre(0));
-    EXPECT_EQ(form.FileType->chosenIndex(), 0);
+    QTest::mouseClick(fileType->viewport(), Qt::LeftButton, {}, markCentre(0));
+    EXPECT_EQ(fileType->chosenIndex(), 0);
+    QTest::mouseClick(fileType->viewport(), Qt::LeftButton, {},
+                      fileType->visualItemRect(fileType->item(1)).center());
+    EXPECT_EQ(fileType->chosenIndex(), 0);
+    QTest::mouseClick(fileType->viewport(), Qt::LeftButton, {}, markCentre(0));
+    EXPECT_EQ(fileType->chosenIndex(), 0);
 
     int checked = 0;
     for (int i = 0; i < 3; ++i)
-        checked += form.FileType->item(i)->checkState() == Qt::Checked;
+        checked += fileType->item(i)->checkState() == Qt::Checked;
     EXPECT_EQ(checked, 1);
 }
 
@@ -165,24 +193,23 @@ void PrintTo(const WindowCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ConvertThroughWindow : public ConverterWindow, public testing::WithParamInterface<WindowCase> {};
+class ConvertThroughWindow : public ConverterWindowTest, public testing::WithParamInterface<WindowCase> {};
 
 TEST_P(ConvertThroughWindow, WritesBothFilesAndReports) {
     const auto& c = GetParam();
     const QString f = file("my quotes.txt");
     vqtest::writeBytes(f.toStdString(), c.source);
 
-    QTest::keyClicks(form.CvtFileName->lineEdit(), f);
+    QTest::keyClicks(fileName->lineEdit(), f);
     chooseLayoutByKeyboard(c.layout);
-    QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
+    QTest::mouseClick(goButton, Qt::LeftButton);
 
     EXPECT_TRUE(failures.shown().empty()) << failures.lastText().toStdString();
     EXPECT_EQ(vqtest::readBytes(f.toStdString() + ".bak"), c.backup);
     EXPECT_EQ(vqtest::readBytes(f.toStdString()), c.result);
-    EXPECT_EQ(form.StatusBar->currentMessage(),
-              QString("Quotes %1, File Converted:%2").arg(c.counter).arg(f));
-    EXPECT_TRUE(form.CvtFileName->text().isEmpty());
-    EXPECT_EQ(form.FileType->chosenIndex(), c.layout);
+    EXPECT_EQ(statusBar->currentMessage(), QString("Quotes %1, File Converted:%2").arg(c.counter).arg(f));
+    EXPECT_TRUE(fileName->text().isEmpty());
+    EXPECT_EQ(fileType->chosenIndex(), c.layout);
     EXPECT_EQ(vq::buildQuoteIndex(vq::readLineList(f.toStdString())).QuoteCount, c.quotesInResult);
 }
 
@@ -197,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Progress is painted at once, but only when its text changes: a long quote costs no repaints.
-TEST_F(ConverterWindow, PaintsEachProgressTextOnce) {
+TEST_F(ConverterWindowTest, PaintsEachProgressTextOnce) {
     const QString f = file("long.txt");
     std::string source;
     for (int i = 0; i < 2000; ++i)
@@ -214,20 +241,20 @@ TEST_F(ConverterWindow, PaintsEachProgressTextOnce) {
         }
     } log;
     log.painted = &painted;
-    form.StatusBar->installEventFilter(&log);
-    form.CvtFileName->setText(f);
-    QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
-    form.StatusBar->removeEventFilter(&log);
+    statusBar->installEventFilter(&log);
+    fileName->setText(f);
+    QTest::mouseClick(goButton, Qt::LeftButton);
+    statusBar->removeEventFilter(&log);
 
     EXPECT_EQ(painted.count("Quotes 0"), 1) << painted.join('|').toStdString();
-    EXPECT_EQ(form.StatusBar->currentMessage(), "Quotes 1, File Converted:" + f);
+    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1, File Converted:" + f);
 }
 
-TEST_F(ConverterWindow, BrowseShowsTextFilesAndQuotesANameWithBlanks) {
+TEST_F(ConverterWindowTest, BrowseShowsTextFilesAndQuotesANameWithBlanks) {
     const QString chosen = file("my quotes.txt");
     vqtest::writeBytes(chosen.toStdString(), "a\n\nb\n");
     vqtest::writeBytes(home.file("other.dat"), "x");
-    form.CvtFileName->setText(chosen);
+    fileName->setText(chosen);
 
     QStringList listed;
     QString title, filterShown;
@@ -249,16 +276,16 @@ TEST_F(ConverterWindow, BrowseShowsTextFilesAndQuotesANameWithBlanks) {
         static_cast<QDialog*>(dialog)->accept();
     });
     user.start(20);
-    QTest::mouseClick(form.CvtFileName->browseButton(), Qt::LeftButton);
+    QTest::mouseClick(fileName->browseButton(), Qt::LeftButton);
 
     EXPECT_EQ(title, "Select File To Convert");
     EXPECT_EQ(filterShown, "Text Files (*.*)");
     EXPECT_TRUE(listed.contains("my quotes.txt")) << listed.join(',').toStdString();
     EXPECT_FALSE(listed.contains("other.dat")) << listed.join(',').toStdString();
-    EXPECT_EQ(form.CvtFileName->text(), u'"' + chosen + u'"');
+    EXPECT_EQ(fileName->text(), u'"' + chosen + u'"');
 
-    QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
-    EXPECT_EQ(form.StatusBar->currentMessage(), "Quotes 1, File Converted:" + chosen);
+    QTest::mouseClick(goButton, Qt::LeftButton);
+    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1, File Converted:" + chosen);
     EXPECT_EQ(vqtest::readBytes(chosen.toStdString()), "a\r\n\r\n\r\nb\r\n");
 }
 
@@ -276,7 +303,7 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ConversionFailure : public ConverterWindow, public testing::WithParamInterface<FailureCase> {};
+class ConversionFailure : public ConverterWindowTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ConversionFailure, ShowsTheMessageAndLeavesTheFilesAlone) {
     const auto& c = GetParam();
@@ -290,22 +317,22 @@ TEST_P(ConversionFailure, ShowsTheMessageAndLeavesTheFilesAlone) {
     for (int i = 0; i < 20000; ++i)
         big += "x\n";
     vqtest::writeBytes(home.file("big.txt"), big);
-    form.StatusBar->showMessage("Quotes 7, File Converted:earlier.txt");
+    statusBar->showMessage("Quotes 7, File Converted:earlier.txt");
 
     const QString typed = inFolder(c.typed, dir);
-    form.CvtFileName->setText(typed);
-    form.FileType->setChosenIndex(0);
+    fileName->setText(typed);
+    fileType->setChosenIndex(0);
     {
         // Room for the 60 kB copy of big.txt but not for its 140 kB result.
         vqtest::FileSizeLimit limit(80000);
-        QTest::mouseClick(form.CvtFileButton, Qt::LeftButton);
+        QTest::mouseClick(goButton, Qt::LeftButton);
     }
 
     ASSERT_EQ(failures.shown().size(), 1u);
     EXPECT_EQ(failures.lastText(), inFolder(c.message, dir));
     EXPECT_EQ(failures.shown().back().first, vq::applicationTitle());
-    EXPECT_EQ(form.CvtFileName->text(), c.keepsTheName ? typed : QString());
-    EXPECT_EQ(form.StatusBar->currentMessage(), inFolder(c.statusAfter, dir));
+    EXPECT_EQ(fileName->text(), c.keepsTheName ? typed : QString());
+    EXPECT_EQ(statusBar->currentMessage(), inFolder(c.statusAfter, dir));
     std::vector<std::string> files;
     for (const auto& n : QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
         files.push_back(n.toStdString());

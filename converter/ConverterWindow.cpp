@@ -1,0 +1,149 @@
+#include "ConverterWindow.h"
+
+#include "FailureDisplay.h"
+#include "FileNameBox.h"
+#include "QuoteConversion.h"
+#include "RadioCheckList.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QWindow>
+
+namespace {
+
+constexpr QPoint kOuterPosition(205, 116);
+constexpr QSize kOuterSize(421, 176);
+constexpr int kStatusBarHeight = 23;
+
+QIcon twoStatePicture(const QString& normal, const QString& disabled) {
+    QIcon icon;
+    icon.addFile(normal, QSize(16, 16), QIcon::Normal);
+    icon.addFile(disabled, QSize(16, 16), QIcon::Disabled);
+    return icon;
+}
+
+QPushButton* pictureButton(QWidget* parent, const QString& caption, const QIcon& picture) {
+    auto* button = new QPushButton(picture, caption, parent);
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
+} // namespace
+
+ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("VEKQuoteCvtForm"));
+    setWindowTitle(QStringLiteral("VEKQuote File Converter"));
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    setFont(font);
+
+    fileNameBox_ = new vq::FileNameBox(this);
+    fileNameBox_->setObjectName(QStringLiteral("CvtFileName"));
+    fileNameBox_->setGeometry(8, 8, 385, 21);
+    fileNameBox_->setDialogTitle(QStringLiteral("Select File To Convert"));
+    fileNameBox_->setFilter(QStringLiteral("Text Files (*.*)"), QStringLiteral("*.txt"));
+
+    layoutList_ = new vq::RadioCheckList(this);
+    layoutList_->setObjectName(QStringLiteral("FileType"));
+    layoutList_->setGeometry(8, 40, 385, 49);
+    layoutList_->setFrameShape(QFrame::NoFrame);
+    // The list sits on the window like a group of radio buttons, not like an edit field.
+    QPalette palette = layoutList_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    layoutList_->setPalette(palette);
+    layoutList_->setItemHeight(13);
+    layoutList_->setItems({QStringLiteral("New Line (Each Quote is one line long)"),
+                           QStringLiteral("Single Blank Line ( A Blank Line between each Quote)"),
+                           QStringLiteral("%% (A Line Containing %% Other Double Blanks to be removed)")});
+    layoutList_->setChosenIndex(1);
+
+    goButton_ = pictureButton(
+        this, QStringLiteral("GO"),
+        twoStatePicture(QStringLiteral(":/converter/go.svg"), QStringLiteral(":/converter/go-disabled.svg")));
+    goButton_->setObjectName(QStringLiteral("CvtFileButton"));
+    goButton_->setGeometry(8, 96, 57, 25);
+
+    quitButton_ = pictureButton(this, QStringLiteral("Quit"),
+                                twoStatePicture(QStringLiteral(":/converter/door.svg"),
+                                                QStringLiteral(":/converter/door-disabled.svg")));
+    quitButton_->setObjectName(QStringLiteral("QuitButton"));
+    quitButton_->setGeometry(80, 96, 57, 25);
+
+    renameNote_ = new QLabel(QStringLiteral("Original File Will be Renamed to .bak "), this);
+    renameNote_->setObjectName(QStringLiteral("StaticText1"));
+    // The desktop font may be wider than the one the window was drawn for: the note keeps its
+    // place and grows to show all of its text.
+    renameNote_->setGeometry(208, 104, qMax(181, renameNote_->sizeHint().width()), 17);
+
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+
+    setTabOrder(fileNameBox_, layoutList_);
+    setTabOrder(layoutList_, goButton_);
+    setTabOrder(goButton_, renameNote_);
+    setTabOrder(renameNote_, quitButton_);
+
+    connect(goButton_, &QPushButton::clicked, this, &ConverterWindow::convertClicked);
+    connect(quitButton_, &QPushButton::clicked, this, &ConverterWindow::quitClicked);
+
+    move(kOuterPosition);
+    resize(kOuterSize);
+}
+
+void ConverterWindow::convertClicked() {
+    vq::guarded([&] {
+        const QString name = fileNameBox_->fileName();
+        const std::string path = QFile::encodeName(name).toStdString();
+        const auto layout = static_cast<vq::InputLayout>(layoutList_->chosenIndex());
+        const auto counter = vq::convertQuoteFile(path, layout, [&](std::int64_t quoteCounter) {
+            showStatus(QString::fromStdString(vq::progressText(quoteCounter)));
+        });
+        showStatus(QFile::decodeName(QByteArray::fromStdString(vq::convertedText(counter, path))));
+        fileNameBox_->clear();
+    });
+}
+
+void ConverterWindow::quitClicked() {
+    vq::guarded([&] { close(); });
+}
+
+void ConverterWindow::showStatus(const QString& text) {
+    // No events are handled while a file is converted, so the bar is painted at once; the same
+    // text twice would cost a repaint and change nothing.
+    if (statusBar_->currentMessage() == text)
+        return;
+    statusBar_->showMessage(text);
+    statusBar_->repaint();
+}
+
+void ConverterWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitOuterSize();
+}
+
+void ConverterWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitOuterSize();
+}
+
+void ConverterWindow::fitOuterSize() {
+    // The size is the window's outer size. Window managers report the frame some time after the
+    // window is shown; once they do, the inside shrinks by the frame so the whole keeps that size.
+    if (outerSizeFitted_ || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    outerSizeFitted_ = true;
+    resize(kOuterSize.width() - frame.left() - frame.right(),
+           kOuterSize.height() - frame.top() - frame.bottom());
+}
+
+void ConverterWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    statusBar_->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
+}

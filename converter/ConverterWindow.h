@@ -1,0 +1,41 @@
+#pragma once
+// The converter's only window: pick a file and its layout, press GO. Its controls are reached from
+// outside by their object names only.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace vq {
+class FileNameBox;
+class RadioCheckList;
+} // namespace vq
+
+class ConverterWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ConverterWindow(QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private slots:
+    void convertClicked();
+    void quitClicked();
+
+  private:
+    void fitOuterSize();
+    void showStatus(const QString& text);
+
+    vq::FileNameBox* fileNameBox_;
+    vq::RadioCheckList* layoutList_;
+    QPushButton* goButton_;
+    QPushButton* quitButton_;
+    QLabel* renameNote_;
+    QStatusBar* statusBar_;
+    bool outerSizeFitted_ = false;
+};
