@@ -6,18 +6,24 @@
 #include "RadioCheckList.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
 constexpr QPoint kOuterPosition(205, 116);
 constexpr QSize kOuterSize(421, 176);
 constexpr int kStatusBarHeight = 23;
+// Progress is painted at most this often: about two frames of a 60 Hz display.
+constexpr qint64 kFrameMilliseconds = 30;
 
 QIcon twoStatePicture(const QString& normal, const QString& disabled) {
     QIcon icon;
@@ -95,29 +101,80 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void ConverterWindow::convertClicked() {
+    // GO is disabled while a file converts; this holds against a click already on its way too.
+    if (converting_)
+        return;
     vq::guarded([&] {
         const QString name = fileNameBox_->fileName();
         const std::string path = QFile::encodeName(name).toStdString();
         const auto layout = static_cast<vq::InputLayout>(layoutList_->chosenIndex());
-        const auto counter = vq::convertQuoteFile(path, layout, [&](std::int64_t quoteCounter) {
-            showStatus(QString::fromStdString(vq::progressText(quoteCounter)));
-        });
+        beginConversion();
+        // On failure too, before the failure is shown.
+        const auto ended = qScopeGuard([this] { endConversion(); });
+        const auto counter = vq::convertQuoteFile(
+            path, layout,
+            [&](std::int64_t quoteCounter) {
+                showStatus(QString::fromStdString(vq::progressText(quoteCounter)));
+                takeEventsOncePerFrame();
+            },
+            vq::kConversionChunkSize, [this] { takeEventsOncePerFrame(); });
         showStatus(QFile::decodeName(QByteArray::fromStdString(vq::convertedText(counter, path))));
         fileNameBox_->clear();
     });
+    if (std::exchange(closeRequested_, false))
+        close();
 }
 
 void ConverterWindow::quitClicked() {
     vq::guarded([&] { close(); });
 }
 
-void ConverterWindow::showStatus(const QString& text) {
-    // No events are handled while a file is converted, so the bar is painted at once; the same
-    // text twice would cost a repaint and change nothing.
-    if (statusBar_->currentMessage() == text)
+void ConverterWindow::beginConversion() {
+    converting_ = true;
+    focusBeforeConversion_ = focusWidget();
+    setInputsEnabled(false);
+    frameClock_.invalidate();
+}
+
+void ConverterWindow::endConversion() {
+    setInputsEnabled(true);
+    // Disabling GO passed its focus on to Quit, where the next Space would end the program.
+    if (focusBeforeConversion_)
+        focusBeforeConversion_->setFocus();
+    converting_ = false;
+}
+
+void ConverterWindow::setInputsEnabled(bool enabled) {
+    // While a file converts, the name and the layout it was started with stay in view (the name
+    // box is emptied when it is done), and GO takes no second conversion.
+    fileNameBox_->setEnabled(enabled);
+    layoutList_->setEnabled(enabled);
+    goButton_->setEnabled(enabled);
+}
+
+void ConverterWindow::takeEventsOncePerFrame() {
+    // Every text is set on the bar as it comes, which only marks the bar for painting; the event
+    // loop paints the newest of them, repaints what was uncovered and takes input, at most once a
+    // frame. The first call of a run goes at once, so the first text shows straight away.
+    if (frameClock_.isValid() && frameClock_.elapsed() < kFrameMilliseconds)
         return;
+    QCoreApplication::processEvents();
+    frameClock_.start();
+}
+
+void ConverterWindow::showStatus(const QString& text) {
     statusBar_->showMessage(text);
-    statusBar_->repaint();
+}
+
+void ConverterWindow::closeEvent(QCloseEvent* event) {
+    if (converting_) {
+        // The conversion in hand runs to its end first, as GO promised; the window closes right
+        // after it. Both files are replaced whole either way, so nothing is ever left half done.
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void ConverterWindow::showEvent(QShowEvent* event) {

@@ -2,6 +2,8 @@
 // The converter's only window: pick a file and its layout, press GO. Its controls are reached from
 // outside by their object names only.
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +24,7 @@ class ConverterWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private slots:
     void convertClicked();
@@ -30,6 +33,11 @@ class ConverterWindow : public QWidget {
   private:
     void fitOuterSize();
     void showStatus(const QString& text);
+    void beginConversion();
+    void endConversion();
+    void setInputsEnabled(bool enabled);
+    // Lets the window paint and take input during a long conversion, at most once a frame.
+    void takeEventsOncePerFrame();
 
     vq::FileNameBox* fileNameBox_;
     vq::RadioCheckList* layoutList_;
@@ -38,4 +46,9 @@ class ConverterWindow : public QWidget {
     QLabel* renameNote_;
     QStatusBar* statusBar_;
     bool outerSizeFitted_ = false;
+
+    bool converting_ = false;
+    bool closeRequested_ = false;
+    QPointer<QWidget> focusBeforeConversion_;
+    QElapsedTimer frameClock_;
 };

@@ -270,7 +270,7 @@ ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
 }
 
 std::int64_t convertQuoteFile(const std::string& path, InputLayout layout, const ConversionProgress& progress,
-                              std::size_t chunkSize) {
+                              std::size_t chunkSize, const ConversionPieceDone& pieceDone) {
     chunkSize = std::max<std::size_t>(chunkSize, 1);
     PiecewiseReader reader(path);
     const std::string backupPath = path + ".bak";
@@ -295,6 +295,8 @@ std::int64_t convertQuoteFile(const std::string& path, InputLayout layout, const
         splitter.feed(bytes, line);
         backupFile.writeFullPiece();
         resultFile.writeFullPiece();
+        if (pieceDone)
+            pieceDone();
     }
     splitter.finish(line);
 

@@ -41,6 +41,10 @@ struct ConvertedFile {
 ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
                                const ConversionProgress& progress = {});
 
+// Called after each piece of the file has been read and converted, whatever the lines held, so a
+// window can take its events during a long conversion even where no progress is reported.
+using ConversionPieceDone = std::function<void()>;
+
 // Converts the file at `path` in place: its lines as read go to path + ".bak", the converted lines
 // replace the file. Returns the quote counter. The file is read and both files are written in
 // pieces of `chunkSize` bytes, so memory does not grow with the file.
@@ -52,7 +56,8 @@ ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
 inline constexpr std::size_t kConversionChunkSize = std::size_t{1} << 20;
 std::int64_t convertQuoteFile(const std::string& path, InputLayout layout,
                               const ConversionProgress& progress = {},
-                              std::size_t chunkSize = kConversionChunkSize);
+                              std::size_t chunkSize = kConversionChunkSize,
+                              const ConversionPieceDone& pieceDone = {});
 
 // "Quotes 20"
 std::string progressText(std::int64_t quoteCounter);

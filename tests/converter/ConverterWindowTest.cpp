@@ -19,10 +19,14 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -223,6 +227,22 @@ INSTANTIATE_TEST_SUITE_P(
                                "a\r\n\r\n\r\nb\r\n\r\n\r\n", 2, 2}),
     [](const auto& info) { return info.param.name; });
 
+// The texts of the status bar in each of its paints.
+class StatusPaints : public QObject {
+  public:
+    explicit StatusPaints(QStatusBar* bar) : bar_(bar) { bar_->installEventFilter(this); }
+    ~StatusPaints() override { bar_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            texts << bar_->currentMessage();
+        return false;
+    }
+    QStringList texts;
+
+  private:
+    QStatusBar* bar_;
+};
+
 // Progress is painted at once, but only when its text changes: a long quote costs no repaints.
 TEST_F(ConverterWindowTest, PaintsEachProgressTextOnce) {
     const QString f = file("long.txt");
@@ -232,22 +252,141 @@ TEST_F(ConverterWindowTest, PaintsEachProgressTextOnce) {
     vqtest::writeBytes(f.toStdString(), source + "\n\nnext\n");
 
     QStringList painted;
-    struct PaintLog : QObject {
-        QStringList* painted;
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint)
-                *painted << static_cast<QStatusBar*>(watched)->currentMessage();
-            return false;
-        }
-    } log;
-    log.painted = &painted;
-    statusBar->installEventFilter(&log);
-    fileName->setText(f);
-    QTest::mouseClick(goButton, Qt::LeftButton);
-    statusBar->removeEventFilter(&log);
+    {
+        StatusPaints log(statusBar);
+        fileName->setText(f);
+        QTest::mouseClick(goButton, Qt::LeftButton);
+        painted = log.texts;
+    }
 
     EXPECT_EQ(painted.count("Quotes 0"), 1) << painted.join('|').toStdString();
     EXPECT_EQ(statusBar->currentMessage(), "Quotes 1, File Converted:" + f);
+}
+
+// Every progress text is set on the bar in order, but on a display each paint costs time: the bar
+// is painted at most once a frame, and the final text is what stays on screen.
+TEST_F(ConverterWindowTest, SetsEveryProgressTextButPaintsOnlyAFewOfThem) {
+    const QString f = file("many.txt");
+    constexpr int kLines = 100000;
+    std::string source;
+    for (int i = 0; i < kLines; ++i)
+        source += "quote " + std::to_string(i) + "\n";
+    vqtest::writeBytes(f.toStdString(), source);
+
+    QStringList expected;
+    for (int counter = 10; counter <= kLines; counter += 10)
+        expected << QString("Quotes %1").arg(counter);
+    const QString last = QString("Quotes %1, File Converted:%2").arg(kLines).arg(f);
+    expected << last;
+
+    QStringList set;
+    QObject::connect(statusBar, &QStatusBar::messageChanged, statusBar,
+                     [&](const QString& text) { set << text; });
+    StatusPaints paints(statusBar);
+    fileName->setText(f);
+    fileType->setChosenIndex(0);
+    QTest::mouseClick(goButton, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !paints.texts.isEmpty() && paints.texts.back() == last; }))
+        << paints.texts.join('|').toStdString();
+
+    EXPECT_EQ(set, expected);
+    EXPECT_LT(paints.texts.size(), 200);
+    EXPECT_EQ(paints.texts.count(last), 1);
+    EXPECT_EQ(vqtest::readBytes(f.toStdString() + ".bak").size(), source.size() + kLines);
+}
+
+// A conversion long enough for the window to take its events along the way: every progress text
+// takes 2 ms to come, as from a slow disk. `whileConverting` runs once, at the first text.
+class SlowConversion : public ConverterWindowTest {
+  protected:
+    void convert(const std::function<void()>& whileConverting) {
+        vqtest::writeBytes(path(), source);
+        fileName->setText(name);
+        fileType->setChosenIndex(0);
+        bool first = true;
+        const auto slow =
+            QObject::connect(statusBar, &QStatusBar::messageChanged, statusBar, [&](const QString& text) {
+                if (std::exchange(first, false))
+                    QMetaObject::invokeMethod(&form, whileConverting, Qt::QueuedConnection);
+                if (text.contains("Converted"))
+                    ++finalTexts;
+                else
+                    QThread::msleep(2);
+            });
+        goButton->setFocus();
+        QTest::keyClick(goButton, Qt::Key_Space);
+        QObject::disconnect(slow);
+    }
+    std::string path() const { return name.toStdString(); }
+
+    const QString name = file("slow.txt");
+    int finalTexts = 0;
+    // 100 progress texts: about 200 ms, several frames.
+    const std::string source = [] {
+        std::string text;
+        for (int i = 0; i < 1000; ++i)
+            text += "quote\n";
+        return text;
+    }();
+    const std::string converted = [this] {
+        std::string text;
+        for (int i = 0; i < 1000; ++i)
+            text += "quote\r\n\r\n\r\n";
+        return text;
+    }();
+};
+
+TEST_F(SlowConversion, RepaintsButTakesNoSecondGoUntilDone) {
+    int quitPaints = 0;
+    int quitPaintsAsked = -1;
+    struct PaintCount : QObject {
+        int* count;
+        bool eventFilter(QObject*, QEvent* event) override {
+            *count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    counter.count = &quitPaints;
+    quitButton->installEventFilter(&counter);
+    bool controlsDisabled = false;
+
+    convert([&] {
+        controlsDisabled = !goButton->isEnabled() && !fileName->isEnabled() && !fileType->isEnabled();
+        QTest::mouseClick(goButton, Qt::LeftButton);
+        // A click that was already on its way when GO was disabled.
+        QMetaObject::invokeMethod(&form, "convertClicked");
+        // As when the window is uncovered.
+        quitPaintsAsked = quitPaints;
+        form.update();
+    });
+    quitButton->removeEventFilter(&counter);
+
+    EXPECT_TRUE(controlsDisabled);
+    EXPECT_GT(quitPaints, quitPaintsAsked) << "the window was not repainted during the conversion";
+    EXPECT_TRUE(failures.shown().empty()) << failures.lastText().toStdString();
+    EXPECT_EQ(finalTexts, 1) << "converted more than once";
+    EXPECT_EQ(vqtest::readBytes(path() + ".bak"), vq::joinLines(vq::splitLines(source)));
+    EXPECT_EQ(vqtest::readBytes(path()), converted);
+    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1000, File Converted:" + name);
+    EXPECT_TRUE(goButton->isEnabled() && fileName->isEnabled() && fileType->isEnabled());
+    // GO keeps the focus, so a second Space converts again instead of reaching Quit.
+    EXPECT_EQ(QApplication::focusWidget(), goButton);
+}
+
+// Quit while a file converts: the conversion GO started runs to its end, then the window closes.
+TEST_F(SlowConversion, QuitClosesOnceTheFileIsDone) {
+    bool visibleAfterQuit = false;
+    convert([&] {
+        QTest::mouseClick(quitButton, Qt::LeftButton);
+        visibleAfterQuit = form.isVisible();
+    });
+
+    EXPECT_TRUE(visibleAfterQuit);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(finalTexts, 1);
+    EXPECT_EQ(vqtest::readBytes(path() + ".bak"), vq::joinLines(vq::splitLines(source)));
+    EXPECT_EQ(vqtest::readBytes(path()), converted);
+    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1000, File Converted:" + name);
 }
 
 TEST_F(ConverterWindowTest, BrowseShowsTextFilesAndQuotesANameWithBlanks) {

@@ -234,6 +234,31 @@ TEST_F(ConvertFile, PiecesOfAnySizeGiveTheSameFiles) {
             }
 }
 
+// A window takes its events after each piece, also where the counter does not move for a long
+// stretch: every piece is reported once, after the progress its lines made.
+TEST_F(ConvertFile, EachPieceIsReportedAfterItsProgress) {
+    const std::string f = file("quotes.txt");
+    std::string source;
+    for (int i = 0; i < 25; ++i)
+        source += "quote\n"; // 6 bytes a line: 150 bytes, 10 lines in each piece of 60
+    vqtest::writeBytes(f, source);
+    std::vector<std::string> seen;
+    vq::convertQuoteFile(
+        f, InputLayout::OneQuotePerLine,
+        [&](std::int64_t counter) { seen.push_back(std::to_string(counter)); }, 60,
+        [&] { seen.push_back("piece"); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"10", "piece", "20", "piece", "piece"}));
+
+    // No quote ends in layout 2 without "%%" lines: one progress report, yet every piece is told.
+    vqtest::writeBytes(f, source);
+    seen.clear();
+    vq::convertQuoteFile(
+        f, InputLayout::PercentLineSeparated,
+        [&](std::int64_t counter) { seen.push_back(std::to_string(counter)); }, 60,
+        [&] { seen.push_back("piece"); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"0", "piece", "piece", "piece"}));
+}
+
 TEST_F(ConvertFile, ACopyOfABakFileGetsASecondBak) {
     const std::string f = file("quotes.bak");
     vqtest::writeBytes(f, "a\r\nb");
