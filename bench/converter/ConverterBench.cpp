@@ -96,12 +96,17 @@ int logic(int layout, const std::string& path) {
     return 0;
 }
 
-int window(int argc, char** argv, int layout, const std::string& path, int holdSeconds) {
-    vq::Application app(argc, argv);
+// A failure box would wait for a click that never comes: report the failure and stop instead.
+void exitOnFailure() {
     vq::setFailureSink([](const QString&, const QString& text) {
         std::cerr << text.toStdString() << '\n';
         std::exit(1);
     });
+}
+
+int window(int argc, char** argv, int layout, const std::string& path, int holdSeconds) {
+    vq::Application app(argc, argv);
+    exitOnFailure();
     ConverterWindow window;
     const Controls controls(window);
     window.show();
@@ -138,10 +143,7 @@ class PaintWatch : public QObject {
 // What a user waits for: the window is on screen, framed by the window manager, and GO is clicked.
 int click(int argc, char** argv, int layout, const std::string& path) {
     vq::Application app(argc, argv);
-    vq::setFailureSink([](const QString&, const QString& text) {
-        std::cerr << text.toStdString() << '\n';
-        std::exit(1);
-    });
+    exitOnFailure();
     ConverterWindow window;
     const Controls controls(window);
     window.show();
