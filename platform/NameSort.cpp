@@ -1,5 +1,8 @@
 #include "NameSort.h"
 
+#include "HugePageAllocator.h"
+#include "QuoteName.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -8,17 +11,24 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 
 namespace vq {
 
 namespace {
+
+std::uint32_t code(QChar c) {
+    return c.unicode();
+}
+std::uint32_t code(char c) {
+    return static_cast<unsigned char>(c);
+}
 
 QLocale listLocale() {
     // The C locale collates by code point, case first; lists on screen want the language-neutral
@@ -137,23 +147,37 @@ class PrimaryRanks {
         }
     }
 
-    // Appends the ranks of `text` to `buffer`, padded with zero bytes to whole words of eight, and
-    // gives their number; nothing (and no change) when some character has no rank.
-    std::optional<std::size_t> append(const QString& text, std::vector<std::uint8_t>& buffer) const {
-        const std::size_t offset = buffer.size();
+    // The rank of one character: 0 when it has none. Names come as QStrings or as bytes: a byte
+    // above 127 has no rank, so only plain ASCII bytes are ranked, and those read the same in every
+    // encoding a quote file may have.
+    template <typename Char> std::uint8_t of(Char ch) const {
+        const std::uint32_t c = code(ch);
+        return c < 128 ? ranks_[c] : 0;
+    }
+
+    // The ranks of the first eight characters as one number that orders as they do (a shorter name
+    // padded with zeros), or nothing when some character of the name has no rank.
+    template <typename Text> std::optional<std::uint64_t> head(const Text& text) const {
+        std::uint64_t word = 0;
         const auto length = static_cast<std::size_t>(text.size());
-        buffer.resize(offset + std::max<std::size_t>(8, (length + 7) / 8 * 8), 0);
-        std::uint8_t* out = buffer.data() + offset;
-        for (const QChar ch : text) {
-            const char16_t c = ch.unicode();
-            const std::uint8_t rank = c < 128 ? ranks_[c] : 0;
-            if (rank == 0) {
-                buffer.resize(offset);
+        for (std::size_t k = 0; k < length; ++k) {
+            const std::uint8_t rank = of(text[static_cast<qsizetype>(k)]);
+            if (rank == 0)
                 return std::nullopt;
-            }
-            *out++ = rank;
+            if (k < 8)
+                word |= std::uint64_t{rank} << (8 * (7 - k));
         }
-        return length;
+        return word;
+    }
+
+    // The ranks of characters 8 * depth to 8 * depth + 7 of a ranked name, as head() gives them.
+    template <typename Text> std::uint64_t word(const Text& text, std::size_t depth) const {
+        std::uint64_t w = 0;
+        const std::size_t from = 8 * depth;
+        const auto length = static_cast<std::size_t>(text.size());
+        for (std::size_t k = 0; k < 8 && from + k < length; ++k)
+            w |= std::uint64_t{of(text[static_cast<qsizetype>(from + k)])} << (8 * (7 - k));
+        return w;
     }
 
   private:
@@ -161,36 +185,15 @@ class PrimaryRanks {
 };
 
 struct SortEntry {
-    std::uint64_t head;     // the first word of ranks
-    std::uint32_t offset;   // of the ranks in the rank buffer
-    std::uint32_t length;   // of the ranks, without their padding
+    std::uint64_t head;     // the ranks of the first eight characters (later: of the eight sorted by)
+    std::uint64_t next;     // the ranks of the eight after them, read with the first
     std::uint32_t position; // in the input; keeps equal names in their order
-    std::uint32_t ranked;   // 1 when the name has ranks
+    std::uint32_t ranked;   // 1 when every character of the name has a rank
 };
 
-// Eight rank bytes as one number that orders as the bytes do.
-std::uint64_t wordAt(const std::uint8_t* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    if constexpr (std::endian::native == std::endian::little)
-        word = __builtin_bswap64(word);
-    return word;
-}
-
-// Ranks compare word by word; the zero padding puts a name before every longer name it begins.
-int compareRanks(const std::uint8_t* ranks, const SortEntry& a, const SortEntry& b) {
-    const std::size_t words = (std::min(a.length, b.length) + 7) / 8;
-    for (std::size_t i = 1; i < words; ++i) {
-        const std::uint64_t x = wordAt(ranks + a.offset + 8 * i), y = wordAt(ranks + b.offset + 8 * i);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.length < b.length ? -1 : (a.length > b.length ? 1 : 0);
-}
-
 // A stable sort by `head`, a byte at a time from the lowest; bytes that all entries share are skipped.
-void radixSortByHead(std::vector<SortEntry>& entries) {
-    std::vector<SortEntry> spare(entries.size());
+void radixSortByHead(BigVector<SortEntry>& entries) {
+    BigVector<SortEntry> spare(entries.size());
     for (int shift = 0; shift < 64; shift += 8) {
         std::array<std::size_t, 257> start{};
         for (const SortEntry& e : entries)
@@ -211,29 +214,33 @@ int compareBytes(const std::uint8_t* a, std::size_t aLength, const std::uint8_t*
     return aLength < bLength ? -1 : (aLength > bLength ? 1 : 0);
 }
 
-// The positions of `names` in list order; empty when ICU fails us.
-std::vector<std::uint32_t> icuOrder(const QStringList& names) {
+// The positions of a source's names in list order; empty when ICU fails us. The source gives
+// `count`, `rankable(i)` (name i as it can be ranked: a QString or bytes) and `text(i)` (name i as
+// shown), so names of plain ASCII never need to become strings of the toolkit.
+template <typename Source> std::vector<std::uint32_t> icuOrder(const Source& names) {
     const IcuCollator collator = openListCollator();
-    if (!collator || static_cast<std::size_t>(names.size()) >= std::numeric_limits<std::uint32_t>::max())
+    const std::size_t count = names.count;
+    if (!collator || count >= std::numeric_limits<std::uint32_t>::max())
         return {};
-    const PrimaryRanks primaryRanks(collator.get());
-    const std::size_t count = static_cast<std::size_t>(names.size());
+    const PrimaryRanks ranks(collator.get());
 
-    std::vector<std::uint8_t> ranks;
-    ranks.reserve(count * 48);
-    std::vector<SortEntry> entries;
+    BigVector<SortEntry> entries;
     entries.reserve(count);
     // Full sort keys, made when first needed: at once for names without ranks, else only for the
     // rare comparison that the ranks cannot settle.
     constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint32_t> keyOffset(count, none), keyLength(count, 0);
+    std::vector<std::uint32_t> keyOffset, keyLength;
     std::vector<std::uint8_t> keys;
     bool failed = false;
     const auto ensureKey = [&](std::uint32_t position) {
+        if (keyOffset.empty()) {
+            keyOffset.assign(count, none);
+            keyLength.assign(count, 0);
+        }
         if (keyOffset[position] != none)
             return;
         const std::size_t offset = keys.size();
-        if (!appendSortKey(collator.get(), names[position], keys) || keys.size() >= none) {
+        if (!appendSortKey(collator.get(), names.text(position), keys) || keys.size() >= none) {
             failed = true;
             keys.resize(offset);
         }
@@ -243,23 +250,15 @@ std::vector<std::uint32_t> icuOrder(const QStringList& names) {
 
     for (std::size_t i = 0; i < count; ++i) {
         const auto position = static_cast<std::uint32_t>(i);
-        const std::size_t offset = ranks.size();
-        const auto length = primaryRanks.append(names[static_cast<qsizetype>(i)], ranks);
-        if (!length)
+        const auto& name = names.rankable(i);
+        const auto head = ranks.head(name);
+        if (!head)
             ensureKey(position);
-        if (ranks.size() >= none)
-            return {};
-        entries.push_back({length ? wordAt(ranks.data() + offset) : 0, static_cast<std::uint32_t>(offset),
-                           static_cast<std::uint32_t>(length.value_or(0)), position, length ? 1u : 0u});
+        entries.push_back({head.value_or(0), head ? ranks.word(name, 1) : 0, position, head ? 1u : 0u});
     }
 
-    const auto less = [&](const SortEntry& a, const SortEntry& b) {
-        if (a.ranked && b.ranked) {
-            if (a.head != b.head)
-                return a.head < b.head;
-            if (const int c = compareRanks(ranks.data(), a, b); c != 0)
-                return c < 0;
-        }
+    // Names whose ranks are all equal, and names without ranks, are ordered by their full keys.
+    const auto byKey = [&](const SortEntry& a, const SortEntry& b) {
         ensureKey(a.position);
         ensureKey(b.position);
         const std::uint8_t* k = keys.data();
@@ -270,18 +269,57 @@ std::vector<std::uint32_t> icuOrder(const QStringList& names) {
         return a.position < b.position;
     };
     if (std::all_of(entries.begin(), entries.end(), [](const SortEntry& e) { return e.ranked; })) {
-        // Only ranked names, the usual case: a radix sort on the first word, then comparisons only
-        // among names that share it.
+        // Only ranked names, the usual case: sorted eight ranks at a time, a radix sort on the first
+        // eight, then each run that shares them by the next eight, and so on; so no comparison walks
+        // a prefix that names share more than once.
         radixSortByHead(entries);
-        for (auto run = entries.begin(); run != entries.end();) {
-            const auto runEnd =
-                std::find_if(run, entries.end(), [&](const SortEntry& e) { return e.head != run->head; });
-            if (runEnd - run > 1)
-                std::sort(run, runEnd, less);
-            run = runEnd;
+        struct Run {
+            std::size_t begin, end, depth;
+        };
+        std::vector<Run> runs;
+        const auto splitRuns = [&](std::size_t begin, std::size_t end, std::size_t depth) {
+            for (std::size_t i = begin; i < end;) {
+                std::size_t j = i + 1;
+                while (j < end && entries[j].head == entries[i].head)
+                    ++j;
+                if (j - i > 1) {
+                    // A word that ends in a zero holds the end of its names: they rank alike.
+                    if ((entries[i].head & 0xFF) == 0)
+                        std::sort(entries.begin() + i, entries.begin() + j, byKey);
+                    else
+                        runs.push_back({i, j, depth + 1});
+                }
+                i = j;
+            }
+        };
+        splitRuns(0, count, 0);
+        while (!runs.empty()) {
+            const Run run = runs.back();
+            runs.pop_back();
+            for (std::size_t i = run.begin; i < run.end; ++i)
+                entries[i].head = run.depth == 1 ? entries[i].next
+                                                 : ranks.word(names.rankable(entries[i].position), run.depth);
+            std::sort(entries.begin() + run.begin, entries.begin() + run.end,
+                      [](const SortEntry& a, const SortEntry& b) { return a.head < b.head; });
+            splitRuns(run.begin, run.end, run.depth);
         }
     } else {
-        std::sort(entries.begin(), entries.end(), less);
+        // Some names need their full keys anyway: compare ranks where both have them.
+        std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
+            if (a.ranked && b.ranked) {
+                if (a.head != b.head)
+                    return a.head < b.head;
+                for (std::size_t depth = 1;; ++depth) {
+                    const std::uint64_t x = ranks.word(names.rankable(a.position), depth);
+                    const std::uint64_t y = ranks.word(names.rankable(b.position), depth);
+                    if (x != y)
+                        return x < y;
+                    if ((x & 0xFF) == 0)
+                        break;
+                }
+            }
+            return byKey(a, b);
+        });
     }
     if (failed)
         return {};
@@ -294,39 +332,72 @@ std::vector<std::uint32_t> icuOrder(const QStringList& names) {
 }
 
 // The same order through QCollator's own sort keys, for when ICU cannot be used directly.
-std::vector<std::uint32_t> qtOrder(const QStringList& names) {
+template <typename Source> std::vector<std::uint32_t> qtOrder(const Source& names) {
     const QCollator collator = listCollator();
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(static_cast<std::size_t>(names.size()));
-    for (const QString& name : names)
-        keys.push_back(collator.sortKey(name));
-    std::vector<std::uint32_t> order(static_cast<std::size_t>(names.size()));
+    keys.reserve(names.count);
+    for (std::size_t i = 0; i < names.count; ++i)
+        keys.push_back(collator.sortKey(names.text(i)));
+    std::vector<std::uint32_t> order(names.count);
     std::iota(order.begin(), order.end(), std::uint32_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return keys[a].compare(keys[b]) < 0; });
     return order;
 }
 
+template <typename Source> std::vector<std::uint32_t> orderOf(const Source& names) {
+    std::vector<std::uint32_t> order = icuOrder(names);
+    if (order.size() != names.count)
+        order = qtOrder(names);
+    return order;
+}
+
+struct DisplayNames {
+    const QStringList& names;
+    std::size_t count = static_cast<std::size_t>(names.size());
+    const QString& rankable(std::size_t i) const { return names[static_cast<qsizetype>(i)]; }
+    const QString& text(std::size_t i) const { return rankable(i); }
+};
+
+// A file's names as the list shows them: decoded by the file's encoding, the rare absurdly long
+// one cut short.
+struct FileNames {
+    FileNames(const NameTable& table, TextEncoding encoding) : table(table), encoding(encoding) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (table[i].size() > ListNameLimit)
+                shortened.emplace(i, listName(table[i]));
+    }
+    std::string_view rankable(std::size_t i) const {
+        if (shortened.empty())
+            return table[i];
+        const auto cut = shortened.find(i);
+        return cut == shortened.end() ? table[i] : std::string_view(cut->second);
+    }
+    QString text(std::size_t i) const { return decodeText(rankable(i), encoding); }
+
+    const NameTable& table;
+    TextEncoding encoding;
+    std::size_t count = table.size();
+    std::unordered_map<std::size_t, std::string> shortened;
+};
+
 } // namespace
 
+std::vector<std::uint32_t> listOrder(const QStringList& names) {
+    return orderOf(DisplayNames{names});
+}
+
+std::vector<std::uint32_t> listOrder(const NameTable& names, TextEncoding encoding) {
+    return orderOf(FileNames(names, encoding));
+}
+
 void sortDisplayNames(QStringList& names) {
-    std::vector<std::uint32_t> order = icuOrder(names);
-    if (order.size() != static_cast<std::size_t>(names.size()))
-        order = qtOrder(names);
+    const std::vector<std::uint32_t> order = listOrder(names);
     QStringList sorted;
     sorted.reserve(names.size());
     for (const std::uint32_t i : order)
         sorted.push_back(std::move(names[i]));
     names = std::move(sorted);
-}
-
-QStringList sortedDisplayNames(const std::vector<std::string>& names, TextEncoding encoding) {
-    QStringList display;
-    display.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& name : names)
-        display.push_back(decodeText(name, encoding));
-    sortDisplayNames(display);
-    return display;
 }
 
 } // namespace vq

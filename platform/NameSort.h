@@ -2,19 +2,23 @@
 // The order of names in on-screen lists: alphabetical, ignoring case, by the locale's collation,
 // character by character (so "x [10]" comes before "x [9]").
 
+#include "NameTable.h"
 #include "TextCodec.h"
 
 #include <QStringList>
 
-#include <string>
+#include <cstdint>
 #include <vector>
 
 namespace vq {
 
-// Decodes the names for the screen and returns them in list order.
-QStringList sortedDisplayNames(const std::vector<std::string>& names, TextEncoding encoding);
+// The positions of the names in list order.
+std::vector<std::uint32_t> listOrder(const QStringList& names);
+// The same for a quote file's names as the lists show them (decoded by the file's encoding, cut
+// short by listName). Names of plain ASCII are ordered on their bytes, without decoding them.
+std::vector<std::uint32_t> listOrder(const NameTable& names, TextEncoding encoding);
 
-// The same order for names already on screen.
+// Puts names already on screen in list order.
 void sortDisplayNames(QStringList& names);
 
 } // namespace vq

@@ -11,6 +11,8 @@
 namespace vq {
 
 class PrefixLabel : public QWidget {
+    Q_OBJECT
+
   public:
     explicit PrefixLabel(const QString& text, QWidget* parent = nullptr);
 

@@ -1,9 +1,9 @@
 #include "Application.h"
-#include "VekQuoteD1.h"
+#include "PopupWindow.h"
 
 int main(int argc, char** argv) {
     vq::Application app(argc, argv);
-    TVEKQuoteDSFM form;
-    form.show();
+    PopupWindow window;
+    window.show();
     return app.exec();
 }

@@ -2,23 +2,30 @@
 // A quote file's text kept whole, with a table of where each line lies in it.
 //
 // Lines read exactly as a LineList of the same text, but the file costs two allocations instead of
-// one per line: the viewer holds files of tens of thousands of quotes this way and loads them in
-// a fraction of the time.
+// one per line, both in huge pages once they are large: the viewer holds files of tens of
+// thousands of quotes this way and loads them in a fraction of the time.
 
+#include "HugePageAllocator.h"
 #include "LineList.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vq {
 
 class LineBuffer {
   public:
+    // The longest text a buffer holds: lines are placed by 32-bit offsets.
+    static constexpr std::size_t MaxText = std::numeric_limits<std::uint32_t>::max();
+
     LineBuffer() = default;
-    // Splits `text` by the rules of splitLines; nothing after a NUL byte is kept.
-    explicit LineBuffer(std::string text);
+    // Splits `text` by the rules of splitLines; nothing after a NUL byte is kept. Throws
+    // std::length_error for a text longer than MaxText.
+    explicit LineBuffer(BigString text);
+    explicit LineBuffer(std::string_view text) : LineBuffer(BigString(text)) {}
     // The given lines, each kept exactly as it is (a line may even hold a line end).
     LineBuffer(const LineList& lines); // NOLINT: lets a plain line list stand in wherever lines are read
 
@@ -34,14 +41,15 @@ class LineBuffer {
 
   private:
     struct Span {
-        std::size_t begin;
-        std::size_t length;
+        std::uint32_t begin;
+        std::uint32_t length;
     };
-    std::string text_;
-    std::vector<Span> lines_;
+    BigString text_;
+    BigVector<Span> lines_;
 };
 
-// Reads a file into a LineBuffer; throws like readFileBytes.
+// Reads a file into a LineBuffer; throws like readFileBytes, and for a file of more than
+// LineBuffer::MaxText bytes.
 LineBuffer readLineBuffer(const std::string& path);
 
 } // namespace vq

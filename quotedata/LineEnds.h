@@ -38,8 +38,4 @@ inline std::string_view textBeforeNul(std::string_view text) {
     return nul == std::string_view::npos ? text : text.substr(0, nul);
 }
 
-// Asks the kernel to back a large buffer with huge pages before it is first written. Loading a
-// quote file of many megabytes otherwise spends much of its time on page faults.
-void adviseHugePages(const void* data, std::size_t bytes);
-
 } // namespace vq::detail

@@ -1,26 +1,9 @@
 #include "LineList.h"
 
+#include "FileRead.h"
 #include "LineEnds.h"
 
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
-#include <fcntl.h>
-#include <stdexcept>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace vq {
-
-void detail::adviseHugePages(const void* data, std::size_t bytes) {
-    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
-    const auto from = (reinterpret_cast<std::uintptr_t>(data) + huge - 1) & ~(huge - 1);
-    const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge - 1);
-    if (to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from,
-                  MADV_HUGEPAGE); // advice only: failure is harmless
-}
 
 LineList splitLines(std::string_view text) {
     text = detail::textBeforeNul(text);
@@ -48,46 +31,7 @@ std::string joinLines(const LineList& lines) {
 }
 
 std::string readFileBytes(const std::string& path) {
-    const auto fail = [&] { throw std::runtime_error("Cannot open file " + path); };
-    if (path.empty())
-        fail();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        fail();
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
-        fail();
-
-    // A regular file is read straight into a buffer of its size; anything else, or a file that
-    // grows meanwhile, is read on in chunks until the end.
-    std::string bytes;
-    std::size_t filled = 0;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) {
-        const auto size = static_cast<std::size_t>(st.st_size) + 1; // + 1: room to see the end at once
-        bytes.reserve(size);
-        detail::adviseHugePages(bytes.data(), size);
-        bytes.resize(size);
-    }
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(filled + (1 << 16));
-        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail();
-        }
-        filled += static_cast<std::size_t>(n);
-    }
-    bytes.resize(filled);
-    return bytes;
+    return detail::readWholeFile<std::string>(path);
 }
 
 LineList readLineList(const std::string& path) {

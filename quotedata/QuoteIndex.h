@@ -3,9 +3,9 @@
 
 #include "LineBuffer.h"
 #include "LineList.h"
+#include "NameTable.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace vq {
@@ -16,7 +16,7 @@ struct QuoteIndex {
     std::vector<std::int32_t> QuoteStart{0};
     std::int32_t QuoteCount = 0;
     // QuoteNames[q] is the name of quote q, in quote order.
-    std::vector<std::string> QuoteNames;
+    NameTable QuoteNames;
 
     // QuoteStart[k], or 0 for any k outside the table: a quote number left over from an earlier
     // file then names no lines, as an untouched slot of a fixed table would.

@@ -10,25 +10,32 @@ bool isAsciiAlnum(unsigned char c) {
 }
 } // namespace
 
-std::string quoteName(std::string_view firstLine, int number) {
+template <typename String> void appendQuoteName(String& out, std::string_view firstLine, int number) {
     std::size_t skip = 0;
     while (firstLine.size() - skip > 2 && !isAsciiAlnum(static_cast<unsigned char>(firstLine[skip])))
         ++skip;
+    const std::size_t begin = out.size();
+    out.append(firstLine.substr(skip));
+    for (std::size_t i = begin; i < out.size(); ++i) {
+        if (out[i] == '[')
+            out[i] = '(';
+        else if (out[i] == ']')
+            out[i] = ')';
+    }
     char digits[16];
     const auto digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out += " [";
+    out.append(digits, digitsEnd);
+    out += ']';
+}
+
+template void appendQuoteName(std::string&, std::string_view, int);
+template void appendQuoteName(BigString&, std::string_view, int);
+
+std::string quoteName(std::string_view firstLine, int number) {
     std::string name;
-    name.reserve(firstLine.size() - skip + 3 +
-                 static_cast<std::size_t>(digitsEnd - digits)); // one allocation
-    name.append(firstLine.substr(skip));
-    for (char& c : name) {
-        if (c == '[')
-            c = '(';
-        else if (c == ']')
-            c = ')';
-    }
-    name += " [";
-    name.append(digits, digitsEnd);
-    name += ']';
+    name.reserve(firstLine.size() + 16); // one allocation
+    appendQuoteName(name, firstLine, number);
     return name;
 }
 
@@ -48,6 +55,24 @@ std::optional<int> quoteNumberFromName(std::string_view name) {
     if (ec != std::errc{} || ptr != digits.data() + digits.size())
         return std::nullopt;
     return value;
+}
+
+std::size_t utf8CutAt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit)
+        return text.size();
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80 && limit - cut < 3)
+        --cut;
+    return cut;
+}
+
+std::string listName(std::string_view name, std::size_t limit) {
+    const auto number = name.rfind(" [");
+    if (number == std::string_view::npos || number <= limit)
+        return std::string(name);
+    std::string shown(name.substr(0, utf8CutAt(name, limit)));
+    shown.append(name.substr(number));
+    return shown;
 }
 
 } // namespace vq

@@ -1,23 +1,10 @@
 #include "QuoteText.h"
 
+#include "QuoteName.h"
+
 #include <algorithm>
 
 namespace vq {
-
-namespace {
-
-// The longest prefix of `text` of at most `limit` bytes that does not split a UTF-8 sequence. In a
-// Windows-1252 file this may end a few bytes early, which nobody can see.
-std::size_t cutAt(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit)
-        return text.size();
-    std::size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80 && limit - cut < 3)
-        --cut;
-    return cut;
-}
-
-} // namespace
 
 std::string shownQuoteText(const LineBuffer& lines, std::int64_t first, std::int64_t end, TextLimits limits) {
     const auto count = static_cast<std::int64_t>(lines.size());
@@ -28,20 +15,13 @@ std::string shownQuoteText(const LineBuffer& lines, std::int64_t first, std::int
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (line.empty())
             continue;
-        const std::size_t length = cutAt(line, limits.line);
+        const std::size_t length = utf8CutAt(line, limits.line);
         if (text.size() + length + 1 > limits.total)
             break;
         text.append(line.substr(0, length));
         text += '\n';
     }
     return text;
-}
-
-std::string listName(const std::string& name, std::size_t limit) {
-    const auto number = name.rfind(" [");
-    if (number == std::string::npos || number <= limit)
-        return name;
-    return name.substr(0, cutAt(name, limit)) + name.substr(number);
 }
 
 std::string nameFromFilename(std::string_view path) {

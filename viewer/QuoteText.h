@@ -1,5 +1,5 @@
 #pragma once
-// What the quote pane, the quote list and the window caption show, as bytes of the quote file.
+// What the quote pane and the window caption show, as bytes of the quote file.
 
 #include "LineBuffer.h"
 
@@ -26,11 +26,6 @@ inline constexpr TextLimits PaneLimits{10'000, 200'000};
 // longer than limits.line is cut; lines that would pass limits.total are left out.
 std::string shownQuoteText(const LineBuffer& lines, std::int64_t first, std::int64_t end,
                            TextLimits limits = {});
-
-// A quote name as the drop-down list shows it: the text before its number cut to at most `limit`
-// bytes, the " [number]" kept, so the number can still be read back from the list.
-inline constexpr std::size_t ListNameLimit = 1'000;
-std::string listName(const std::string& name, std::size_t limit = ListNameLimit);
 
 // The file-name part of a path: the text after its last "/" or "\", else after its last ":",
 // else the whole path.

@@ -1,14 +1,10 @@
 #include "Application.h"
 #include "ApplicationTitle.h"
-#include "HugePageHeap.h"
-#include "ViewerStartup.h"
+#include "ViewerWindows.h"
 
 int main(int argc, char** argv) {
-    vq::useHugePagesForHeap();
     vq::Application app(argc, argv);
     vq::setApplicationTitle("VEK Quote");
-    vq::createViewerWindows();
-    const int result = app.exec();
-    vq::destroyViewerWindows();
-    return result;
+    ViewerWindows viewer;
+    return app.exec();
 }

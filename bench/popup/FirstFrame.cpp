@@ -2,8 +2,8 @@
 // the first time, so that a timer can measure the start-up alone.
 
 #include "Application.h"
+#include "PopupWindow.h"
 #include "PrefixLabel.h"
-#include "VekQuoteD1.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -27,9 +27,9 @@ class QuitAfterFirstPaint : public QObject {
 
 int main(int argc, char** argv) {
     vq::Application app(argc, argv);
-    TVEKQuoteDSFM form;
+    PopupWindow window;
     QuitAfterFirstPaint quitter;
-    form.Display->installEventFilter(&quitter);
-    form.show();
+    window.findChild<QWidget*>("Display")->installEventFilter(&quitter);
+    window.show();
     return app.exec();
 }

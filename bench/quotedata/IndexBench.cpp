@@ -2,7 +2,6 @@
 // drop-down list, on generated files of 33,000 and 300,000 quotes.
 
 #include "BenchWords.h"
-#include "HugePageHeap.h"
 #include "LineBuffer.h"
 #include "NameSort.h"
 #include "QuoteIndex.h"
@@ -90,8 +89,8 @@ void ReadIndexAndSortNames(benchmark::State& state) {
     for (auto _ : state) {
         const vq::LineBuffer lines = vq::readLineBuffer(path);
         const vq::QuoteIndex index = vq::buildQuoteIndex(lines);
-        QStringList names = vq::sortedDisplayNames(index.QuoteNames, vq::TextEncoding::Utf8);
-        benchmark::DoNotOptimize(names.data());
+        const std::vector<std::uint32_t> order = vq::listOrder(index.QuoteNames, vq::TextEncoding::Utf8);
+        benchmark::DoNotOptimize(order.data());
     }
 }
 
@@ -100,15 +99,15 @@ void IndexOnly(benchmark::State& state) {
     const vq::LineBuffer lines = vq::readLineBuffer(files().path(state.range(0)));
     for (auto _ : state) {
         vq::QuoteIndex index = vq::buildQuoteIndex(lines);
-        benchmark::DoNotOptimize(index.QuoteNames.data());
+        benchmark::DoNotOptimize(index.QuoteStart.data());
     }
 }
 
 void SortNamesOnly(benchmark::State& state) {
     const vq::QuoteIndex index = vq::buildQuoteIndex(vq::readLineBuffer(files().path(state.range(0))));
     for (auto _ : state) {
-        QStringList names = vq::sortedDisplayNames(index.QuoteNames, vq::TextEncoding::Utf8);
-        benchmark::DoNotOptimize(names.data());
+        const std::vector<std::uint32_t> order = vq::listOrder(index.QuoteNames, vq::TextEncoding::Utf8);
+        benchmark::DoNotOptimize(order.data());
     }
 }
 
@@ -120,7 +119,6 @@ BENCHMARK(SortNamesOnly)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecon
 } // namespace
 
 int main(int argc, char** argv) {
-    vq::useHugePagesForHeap(); // as the viewer does before it loads a file
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -6,13 +6,14 @@
 // Exits with 1 when the search is slower than twice grep.
 
 #include "BenchWords.h"
-#include "LineList.h"
-#include "NameSort.h"
-#include "QuoteIndex.h"
-#include "QuoteSearch.h"
+#include "QuoteBook.h"
+#include "SearchDialog.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -82,26 +83,23 @@ std::string makeQuoteFile() {
 
 struct Corpus {
     std::string path;
-    vq::LineList lines;
-    vq::QuoteIndex index;
-    vq::TextEncoding encoding = vq::TextEncoding::Utf8;
+    QuoteBook* book = nullptr;
 };
 Corpus* corpus = nullptr;
 
-// What the search dialog does with one search: find, name, sort, fill the list.
+// One search as the user makes it: the word in the search dialog's box, its Find button pressed,
+// the results named and listed in name order.
 void BM_SearchToResultList(benchmark::State& state) {
-    QListWidget list;
+    QMenu popupMenu;
+    SearchDialog dialog(*corpus->book, &popupMenu);
+    dialog.findQuote();
+    dialog.findChild<QLineEdit*>("SQSearch")->setText(QString::fromLatin1(Needle));
+    auto* find = dialog.findChild<QPushButton*>("SQFind");
+    auto* results = dialog.findChild<QListWidget*>("MatchingQuotes");
     std::size_t found = 0;
     for (auto _ : state) {
-        const auto matches =
-            vq::findQuotes(corpus->lines, corpus->index.QuoteStart, corpus->index.QuoteCount, Needle);
-        std::vector<std::string> names;
-        names.reserve(matches.size());
-        for (const std::int32_t q : matches)
-            names.push_back(corpus->index.QuoteNames[static_cast<std::size_t>(q)]);
-        list.clear();
-        list.addItems(vq::sortedDisplayNames(names, corpus->encoding));
-        found = static_cast<std::size_t>(list.count());
+        find->click();
+        found = static_cast<std::size_t>(results->count());
     }
     state.counters["quotes_found"] = static_cast<double>(found);
 }
@@ -170,12 +168,12 @@ int main(int argc, char** argv) {
             std::ofstream(arg.substr(7), std::ios::binary) << text;
     }
     std::ofstream(data.path, std::ios::binary) << text;
-    data.lines = vq::readLineList(data.path);
-    data.index = vq::buildQuoteIndex(data.lines);
-    data.encoding = vq::detectEncoding(text);
+    QuoteBook book;
+    book.open(data.path);
+    data.book = &book;
     corpus = &data;
-    std::printf("file: %.1f MB, %d quotes, %zu lines\n", static_cast<double>(text.size()) / 1e6,
-                data.index.QuoteCount, data.lines.size());
+    std::printf("file: %.1f MB, %d quotes, %zu lines\n", static_cast<double>(text.size()) / 1e6, book.count(),
+                book.lines().size());
 
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

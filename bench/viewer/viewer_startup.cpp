@@ -1,12 +1,11 @@
 // Starts the viewer as the program does, waits until the main window is on screen with its first
-// quote and its sorted list of names, and exits at once: the time of one run is the time to the
+// quote and its whole list of names, and exits at once: the time of one run is the time to the
 // first quote. Used by startup-ratio.sh; exits with 1 when no quote came up.
 
 #include "Application.h"
 #include "ApplicationTitle.h"
-#include "HugePageHeap.h"
-#include "VEKQuoteFm.h"
-#include "ViewerStartup.h"
+#include "MainWindow.h"
+#include "ViewerWindows.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -16,20 +15,21 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    vq::useHugePagesForHeap();
     vq::Application app(argc, argv);
     vq::setApplicationTitle("VEK Quote");
-    vq::createViewerWindows();
+    ViewerWindows viewer;
+    const MainWindow& window = viewer.mainWindow();
+    const auto* pane = window.findChild<QPlainTextEdit*>("Display");
+    const auto* list = window.findChild<QComboBox*>("QuoteList");
 
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        const QWindow* window = QuoteForm->windowHandle();
-        if (!window || !window->isExposed())
+        const QWindow* handle = window.windowHandle();
+        if (!handle || !handle->isExposed())
             return;
         poll.stop();
-        const bool ready = !QuoteForm->Display->toPlainText().isEmpty() &&
-                           QuoteForm->QuoteList->count() == QuoteForm->QuoteCount &&
-                           QuoteForm->QuoteCount > 0;
+        const bool ready = !pane->toPlainText().isEmpty() && list->count() == viewer.book().count() &&
+                           viewer.book().count() > 0;
         // Tearing the windows down is no part of the time to the first quote: leave at once.
         std::_Exit(ready ? 0 : 1);
     });

@@ -84,6 +84,24 @@ TEST_P(NameOrder, IsTheCollatorsOrder) {
     sorted = ascii;
     vq::sortDisplayNames(sorted);
     EXPECT_EQ(sorted, collatorOrder(ascii, locale));
+
+    // The same names as a file's bytes, in both encodings a file may have.
+    for (const auto encoding : {vq::TextEncoding::Utf8, vq::TextEncoding::Windows1252}) {
+        vq::NameTable table;
+        QStringList held; // what the encoding can hold, as it reads back
+        for (const QString& name : names) {
+            const std::string bytes = vq::encodeText(name, encoding);
+            if (vq::decodeText(bytes, encoding) != name)
+                continue;
+            table.push_back(bytes);
+            held.push_back(name);
+        }
+        QStringList byBytes;
+        for (const std::uint32_t i : vq::listOrder(table, encoding))
+            byBytes.push_back(held[static_cast<qsizetype>(i)]);
+        EXPECT_EQ(byBytes, collatorOrder(held, locale))
+            << (encoding == vq::TextEncoding::Utf8 ? "UTF-8" : "1252");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NameOrder,

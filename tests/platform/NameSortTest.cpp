@@ -9,6 +9,16 @@ TEST(NameSort, IgnoresCaseAndComparesNumbersAsText) {
 }
 
 TEST(NameSort, DecodesBytesByTheFileEncoding) {
-    const auto names = vq::sortedDisplayNames({"\xe9t\xe9 [0]", "abc [1]"}, vq::TextEncoding::Windows1252);
-    EXPECT_EQ(names, (QStringList{"abc [1]", QString::fromUtf8("\xc3\xa9t\xc3\xa9 [0]")}));
+    vq::NameTable names;
+    for (const char* name : {"\xe9t\xe9 [0]", "abc [1]", "\xc9TA [2]"})
+        names.push_back(name);
+    EXPECT_EQ(vq::listOrder(names, vq::TextEncoding::Windows1252), (std::vector<std::uint32_t>{1, 2, 0}));
+}
+
+TEST(NameSort, AbsurdlyLongNamesSortAsTheListShowsThem) {
+    // Cut to the list's length, the two names differ only in their numbers.
+    vq::NameTable names;
+    names.push_back(std::string(2000, 'b') + "z [0]");
+    names.push_back(std::string(2000, 'b') + "a [1]");
+    EXPECT_EQ(vq::listOrder(names, vq::TextEncoding::Utf8), (std::vector<std::uint32_t>{0, 1}));
 }

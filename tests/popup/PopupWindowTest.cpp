@@ -1,7 +1,7 @@
+#include "PopupWindow.h"
 #include "BevelPanel.h"
 #include "PrefixLabel.h"
 #include "TestSupport.h"
-#include "VekQuoteD1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +16,7 @@
 namespace {
 
 // A settings file naming a quote file in a fresh folder, and windows built over it.
-class PopupWindow : public testing::Test {
+class PopupWindowTest : public testing::Test {
   protected:
     void writeQuotes(const std::string& bytes) {
         vqtest::writeBytes(quotes, bytes);
@@ -26,12 +26,20 @@ class PopupWindow : public testing::Test {
         QDir().mkpath(QString::fromStdString(home.path() + "/config/vekquote"));
         vqtest::writeBytes(home.settingsFile("vekquote.ini"), "[quotefile]\r\nfilename=" + path + "\r\n");
     }
-    std::unique_ptr<TVEKQuoteDSFM> makeWindow(std::size_t r = 0) {
-        return std::make_unique<TVEKQuoteDSFM>([this, r](std::size_t n) {
+    std::unique_ptr<PopupWindow> makeWindow(std::size_t r = 0) {
+        return std::make_unique<PopupWindow>([this, r](std::size_t n) {
             linesOffered = n;
             return r;
         });
     }
+    static vq::PrefixLabel* quoteOf(const PopupWindow& window) {
+        return window.findChild<vq::PrefixLabel*>("Display");
+    }
+    static QTimer* timerOf(const PopupWindow& window) { return window.findChild<QTimer*>("Timer1"); }
+    static QWidget* panel(const PopupWindow& window, const char* name) {
+        return window.findChild<QWidget*>(name);
+    }
+
     static QSize expectedClientSize() {
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         const auto size = vq::popupClientSize(screen.width(), screen.height());
@@ -43,7 +51,7 @@ class PopupWindow : public testing::Test {
     std::size_t linesOffered = 0;
 };
 
-TEST_F(PopupWindow, IsAFramelessTopWindowOfAThirdOfTheScreenCentredWhenShown) {
+TEST_F(PopupWindowTest, IsAFramelessTopWindowOfAThirdOfTheScreenCentredWhenShown) {
     writeQuotes("a\r\n");
     auto form = makeWindow();
     EXPECT_EQ(form->objectName(), "VEKQuoteDSFM");
@@ -62,8 +70,18 @@ TEST_F(PopupWindow, IsAFramelessTopWindowOfAThirdOfTheScreenCentredWhenShown) {
     EXPECT_EQ(form->geometry(),
               QRect(screen.x() + (screen.width() - client.width()) / 2,
                     screen.y() + (screen.height() - client.height()) / 2, client.width(), client.height()));
-    EXPECT_EQ(form->Panel2->geometry(), form->rect());
-    EXPECT_EQ(form->InnerPanel->geometry(), QRect(2, 2, client.width() - 4, client.height() - 4));
+    EXPECT_EQ(panel(*form, "Panel2")->geometry(), form->rect());
+    EXPECT_EQ(panel(*form, "InnerPanel")->geometry(), QRect(2, 2, client.width() - 4, client.height() - 4));
+}
+
+TEST_F(PopupWindowTest, EveryDesignedControlIsFoundByItsName) {
+    writeQuotes("a\r\n");
+    auto form = makeWindow();
+    EXPECT_EQ(form->objectName(), "VEKQuoteDSFM");
+    for (const char* name : {"Panel2", "InnerPanel", "Display"})
+        EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_NE(quoteOf(*form), nullptr);
+    EXPECT_NE(timerOf(*form), nullptr);
 }
 
 struct DecodeCase {
@@ -74,18 +92,18 @@ struct DecodeCase {
     friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PopupWindowDecoding : public PopupWindow, public testing::WithParamInterface<DecodeCase> {};
+class PopupWindowDecoding : public PopupWindowTest, public testing::WithParamInterface<DecodeCase> {};
 
 TEST_P(PopupWindowDecoding, ShowsTheChosenQuoteDecodedAndCentredInTheInnerPanel) {
     const auto& c = GetParam();
     writeQuotes(c.bytes);
     auto form = makeWindow(c.r);
     EXPECT_EQ(linesOffered, 5u);
-    EXPECT_EQ(form->Display->text(), c.caption);
-    EXPECT_EQ(form->Display->font().pixelSize(), 24);
+    EXPECT_EQ(quoteOf(*form)->text(), c.caption);
+    EXPECT_EQ(quoteOf(*form)->font().pixelSize(), 24);
     const QSize client = expectedClientSize();
-    EXPECT_EQ(form->Display->x(), std::max(20, (client.width() - form->Display->width()) / 2));
-    EXPECT_EQ(form->Display->y(), (client.height() - form->Display->height()) / 2);
+    EXPECT_EQ(quoteOf(*form)->x(), std::max(20, (client.width() - quoteOf(*form)->width()) / 2));
+    EXPECT_EQ(quoteOf(*form)->y(), (client.height() - quoteOf(*form)->height()) / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,24 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
                                QString::fromUtf8("\n\rcafé\n\r“q”\n\r")}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(PopupWindow, ShrinksTheFontOfATextTooWideForTheWindow) {
+TEST_F(PopupWindowTest, ShrinksTheFontOfATextTooWideForTheWindow) {
     writeQuotes(std::string(300, 'W') + "\r\n");
     auto form = makeWindow();
     const QSize client = expectedClientSize();
-    const int pixels = form->Display->font().pixelSize();
+    const int pixels = quoteOf(*form)->font().pixelSize();
     EXPECT_LT(pixels, 24);
     // Either it fits now, or it stopped at 2 points with its left edge held at 20.
     if (pixels > vq::pointsToPixels(2))
-        EXPECT_LE(form->Display->width(), client.width() - 30);
+        EXPECT_LE(quoteOf(*form)->width(), client.width() - 30);
     else
-        EXPECT_EQ(form->Display->x(), 20);
-    EXPECT_GE(form->Display->x(), 20);
+        EXPECT_EQ(quoteOf(*form)->x(), 20);
+    EXPECT_GE(quoteOf(*form)->x(), 20);
 }
 
-TEST_F(PopupWindow, TimerRunsBeforeTheQuoteIsChosen) {
+TEST_F(PopupWindowTest, TimerRunsBeforeTheQuoteIsChosen) {
     writeQuotes("a\r\n");
     bool timerRunning = false;
-    TVEKQuoteDSFM form([&](std::size_t) {
+    PopupWindow form([&](std::size_t) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* timer = w->findChild<QTimer*>("Timer1"))
                 timerRunning = timer->isActive() && timer->interval() == 20000;
@@ -130,7 +148,7 @@ struct FailureCase {
     friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PopupWindowFailure : public PopupWindow, public testing::WithParamInterface<FailureCase> {};
+class PopupWindowFailure : public PopupWindowTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(PopupWindowFailure, ShowsTheFailureThenTheUntouchedWindowWhichStillCloses) {
     const auto& c = GetParam();
@@ -146,14 +164,14 @@ TEST_P(PopupWindowFailure, ShowsTheFailureThenTheUntouchedWindowWhichStillCloses
     ASSERT_EQ(failures.shown().size(), 1u);
     EXPECT_EQ(failures.lastText(),
               c.nameAFile ? QString::fromStdString("Cannot open file " + missing + ".") : QString(c.message));
-    EXPECT_EQ(form->Display->text(), "Display");
-    EXPECT_EQ(form->Display->pos(), QPoint(13, 13));
-    EXPECT_EQ(form->Display->font().pixelSize(), 24);
+    EXPECT_EQ(quoteOf(*form)->text(), "Display");
+    EXPECT_EQ(quoteOf(*form)->pos(), QPoint(13, 13));
+    EXPECT_EQ(quoteOf(*form)->font().pixelSize(), 24);
     EXPECT_EQ(form->size(), expectedClientSize());
 
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->Timer1->setInterval(20);
+    timerOf(*form)->setInterval(20);
     QTRY_VERIFY(!form->isVisible());
 }
 
@@ -163,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PopupWindowFailure,
                                                      "Cannot open file Quotes.txt."}),
                          [](const auto& info) { return info.param.name; });
 
-class PopupWindowDoubleClick : public PopupWindow, public testing::WithParamInterface<const char*> {};
+class PopupWindowDoubleClick : public PopupWindowTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PopupWindowDoubleClick, Closes) {
     writeQuotes("a quote\r\n");
@@ -174,7 +192,7 @@ TEST_P(PopupWindowDoubleClick, Closes) {
     ASSERT_TRUE(target);
     // A point that lies on this widget and on none of its children: the frame, the panel's
     // border, the middle of the text.
-    const QPoint at = target == form->Display ? target->rect().center() : QPoint(1, 1);
+    const QPoint at = target == quoteOf(*form) ? target->rect().center() : QPoint(1, 1);
     ASSERT_EQ(form->childAt(target->mapTo(form.get(), at)), target);
 
     QTest::mouseDClick(target, Qt::LeftButton, {}, at);
@@ -184,14 +202,14 @@ TEST_P(PopupWindowDoubleClick, Closes) {
 INSTANTIATE_TEST_SUITE_P(Table, PopupWindowDoubleClick, testing::Values("Display", "InnerPanel", "Panel2"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_F(PopupWindow, ClosesAtTheTimersTickOnceShownAndNotOnASingleClick) {
+TEST_F(PopupWindowTest, ClosesAtTheTimersTickOnceShownAndNotOnASingleClick) {
     writeQuotes("a quote\r\n");
     auto form = makeWindow();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QTest::mouseClick(form->Display, Qt::LeftButton);
+    QTest::mouseClick(quoteOf(*form), Qt::LeftButton);
     EXPECT_TRUE(form->isVisible());
-    form->Timer1->setInterval(30);
+    timerOf(*form)->setInterval(30);
     QTRY_VERIFY(!form->isVisible());
 }
 

@@ -15,18 +15,17 @@ TEST_P(QuoteNameTable, CleansTheFirstLineAndAppendsTheNumber) {
     EXPECT_EQ(vq::quoteName(GetParam().firstLine, GetParam().number), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, QuoteNameTable,
-    testing::Values(NameCase{"plain", "Hello", 0, "Hello [0]"},
-                    NameCase{"leading_dots", "...word", 3, "word [3]"},
-                    NameCase{"spaces_keep_last_two", "     ", 1, "   [1]"},
-                    NameCase{"two_punctuation_kept", "?!", 2, "?! [2]"},
-                    NameCase{"one_character_kept", "-", 5, "- [5]"},
-                    NameCase{"shrinks_to_two", "--x", 7, "-x [7]"},
-                    NameCase{"brackets_become_round", "x[a] b]", 10, "x(a) b) [10]"},
-                    NameCase{"high_bytes_are_not_letters", "\xe9t\xe9", 4, "t\xe9 [4]"},
-                    NameCase{"digit_stops_cleaning", "\"1984\"", 9, "1984\" [9]"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, QuoteNameTable,
+                         testing::Values(NameCase{"plain", "Hello", 0, "Hello [0]"},
+                                         NameCase{"leading_dots", "...word", 3, "word [3]"},
+                                         NameCase{"spaces_keep_last_two", "     ", 1, "   [1]"},
+                                         NameCase{"two_punctuation_kept", "?!", 2, "?! [2]"},
+                                         NameCase{"one_character_kept", "-", 5, "- [5]"},
+                                         NameCase{"shrinks_to_two", "--x", 7, "-x [7]"},
+                                         NameCase{"brackets_become_round", "x[a] b]", 10, "x(a) b) [10]"},
+                                         NameCase{"high_bytes_are_not_letters", "\xe9t\xe9", 4, "t\xe9 [4]"},
+                                         NameCase{"digit_stops_cleaning", "\"1984\"", 9, "1984\" [9]"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(QuoteNumberFromName, ReadsTheNumberBetweenTheFirstBrackets) {
     EXPECT_EQ(vq::quoteNumberFromName("(a) b) [10]"), 10);
@@ -34,4 +33,10 @@ TEST(QuoteNumberFromName, ReadsTheNumberBetweenTheFirstBrackets) {
     EXPECT_EQ(vq::quoteNumberFromName("x [-3]"), -3);
     for (const char* bad : {"x", "x [", "x ]", "x []", "x [1a]", "x ]1[", "x [99999999999]"})
         EXPECT_EQ(vq::quoteNumberFromName(bad), std::nullopt) << bad;
+}
+
+TEST(ListName, CutsTheTextButKeepsTheNumber) {
+    EXPECT_EQ(vq::listName("Short name [12]", 20), "Short name [12]");
+    EXPECT_EQ(vq::listName(std::string(50, 'x') + " [7]", 10), std::string(10, 'x') + " [7]");
+    EXPECT_EQ(vq::listName("abcdefgh\xc3\xa9xyz [3]", 9), "abcdefgh [3]");
 }

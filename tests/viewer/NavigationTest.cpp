@@ -1,11 +1,11 @@
-// Moving between quotes: random, next, previous, back through the history, the list, the text size
-// and the clipboard, driven through the window's own buttons and list.
+// Moving between quotes from the main window: its buttons and list drive the book, and the window
+// shows what the book has on show; the text size, the clipboard, the hints and the countdown.
 
 #include <gtest/gtest.h>
 
 #include "ViewerFixture.h"
 
-#include "SpeedButton.h"
+#include "ExitCountdown.h"
 #include "SpinButton.h"
 
 #include <QAbstractItemView>
@@ -26,138 +26,103 @@ QString quoteText(int q) {
 
 class Navigation : public ViewerTest {
   protected:
-    TQuoteForm& startAt(int q) {
+    void startAt(int q) {
         writeFile("Quote.txt", tenQuotes());
-        TQuoteForm& f = start();
-        // Start from a known quote with a one-entry history, as after start-up.
-        f.History = vq::QuoteHistory();
-        f.QuoteNo = q;
-        f.NewQuoteProc();
-        return f;
+        start();
+        book().show(q);
     }
-    void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void click(const char* button) { QTest::mouseClick(mainControl(button), Qt::LeftButton); }
+    QString numberShown() const { return mainControl<QLabel>("CurrentQuote")->text(); }
 };
 
-TEST_F(Navigation, RandomRandomBackBackReturnsToTheStart) {
-    TQuoteForm& f = startAt(3);
-    f.Random.seed(7);
-    click(f.NewQuote);
-    const int first = f.QuoteNo;
-    click(f.NewQuote);
-    const int second = f.QuoteNo;
-    EXPECT_EQ(shown(), quoteText(second));
-    EXPECT_EQ(f.History.size(), 3u);
+TEST_F(Navigation, TheButtonsMoveThroughTheQuotesAndTheWindowFollows) {
+    startAt(3);
+    const std::size_t entries = book().history().size();
+    book().seedRandom(7);
+    click("NewQuote");
+    const int random = book().current();
+    EXPECT_EQ(shown(), quoteText(random));
+    EXPECT_EQ(book().history().size(), entries + 1);
 
-    click(f.Back);
-    EXPECT_EQ(f.QuoteNo, first);
-    EXPECT_EQ(shown(), quoteText(first));
-    click(f.Back);
-    EXPECT_EQ(f.QuoteNo, 3);
+    click("Back");
+    EXPECT_EQ(book().current(), 3);
     EXPECT_EQ(shown(), quoteText(3));
-    EXPECT_EQ(f.History.size(), 1u);
-    click(f.Back);
-    EXPECT_EQ(f.QuoteNo, 3) << "a third Back does nothing";
-    EXPECT_EQ(f.History.size(), 1u);
+    click("NextQuote");
+    EXPECT_EQ(book().current(), 4);
+    EXPECT_EQ(numberShown(), "5");
+    EXPECT_EQ(shown(), quoteText(4));
+    click("PrevQuote");
+    click("PrevQuote");
+    EXPECT_EQ(book().current(), 2);
+    EXPECT_EQ(shown(), quoteText(2));
 }
 
-TEST_F(Navigation, NextThenBackShowsTheQuoteBeforeNext) {
-    TQuoteForm& f = startAt(5);
-    click(f.NextQuote);
-    EXPECT_EQ(f.QuoteNo, 6);
-    EXPECT_EQ(f.CurrentQuote->text(), "7");
-    EXPECT_EQ(shown(), quoteText(6));
-    click(f.Back);
-    EXPECT_EQ(f.QuoteNo, 5);
-    EXPECT_EQ(shown(), quoteText(5));
-    EXPECT_EQ(f.History.size(), 1u);
+TEST_F(Navigation, PreviousAndNextAreDisabledAtTheEndsTheirMenuItemsAreNot) {
+    startAt(1);
+    QWidget* previous = mainControl("PrevQuote");
+    QWidget* next = mainControl("NextQuote");
+    EXPECT_TRUE(previous->isEnabled());
+    click("PrevQuote");
+    EXPECT_EQ(book().current(), 0);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    auto* previousItem = window().findChild<QAction*>("Previous1");
+    ASSERT_NE(previousItem, nullptr);
+    EXPECT_TRUE(previousItem->isEnabled());
+    previousItem->trigger(); // it does nothing here
+    EXPECT_EQ(book().current(), 0);
+
+    book().show(8);
+    click("NextQuote");
+    EXPECT_EQ(book().current(), 9);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(previous->isEnabled());
 }
 
-TEST_F(Navigation, PreviousStopsAtTheFirstAndNextAtTheLast) {
-    TQuoteForm& f = startAt(1);
-    EXPECT_TRUE(f.PrevQuote->isEnabled());
-    click(f.PrevQuote);
-    EXPECT_EQ(f.QuoteNo, 0);
-    EXPECT_FALSE(f.PrevQuote->isEnabled());
-    EXPECT_TRUE(f.NextQuote->isEnabled());
-    f.PrevQuoteClick(); // the menu item stays enabled; it does nothing here
-    EXPECT_EQ(f.QuoteNo, 0);
-    EXPECT_EQ(f.History.size(), 2u);
-
-    f.QuoteNo = 8;
-    f.NewQuoteProc();
-    click(f.NextQuote);
-    EXPECT_EQ(f.QuoteNo, 9);
-    EXPECT_FALSE(f.NextQuote->isEnabled());
-    EXPECT_TRUE(f.PrevQuote->isEnabled());
-    const auto entries = f.History.size();
-    f.NextQuoteClick();
-    EXPECT_EQ(f.QuoteNo, 9);
-    EXPECT_EQ(f.History.size(), entries);
-}
-
-TEST_F(Navigation, BackAfterOpeningAnotherFileCanNameAQuoteItLacks) {
-    TQuoteForm& f = startAt(7);
+TEST_F(Navigation, AQuoteTheFileLacksShowsNothingUnderItsNumber) {
+    startAt(7);
     const std::string other = writeFile("Two.txt", "First\r\n\r\n\r\nSecond\r\n");
-    f.setOpenFileDialog(
+    window().setOpenFileDialog(
         [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(other); });
-    click(f.NewFile);
-    ASSERT_EQ(f.QuoteCount, 2);
-    click(f.Back);
-    EXPECT_EQ(f.QuoteNo, 7);
-    EXPECT_EQ(f.CurrentQuote->text(), "8");
-    EXPECT_EQ(shown(), "") << "quote 7 of the earlier file has no lines here";
-
-    f.QuoteNo = 2; // the closing entry of the table: still nothing to show
-    f.NewQuoteProc();
+    click("NewFile");
+    ASSERT_EQ(book().count(), 2);
+    click("Back");
+    EXPECT_EQ(book().current(), 7);
+    EXPECT_EQ(numberShown(), "8");
     EXPECT_EQ(shown(), "");
 }
 
 TEST_F(Navigation, AnEmptyFileShowsNothingAsQuoteOne) {
     writeFile("Quote.txt", "");
-    TQuoteForm& f = start();
-    EXPECT_EQ(f.QuoteCount, 0);
-    EXPECT_EQ(f.QuoteNo, 0);
-    EXPECT_EQ(f.CurrentQuote->text(), "1");
+    start();
+    EXPECT_EQ(numberShown(), "1");
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(f.TotalQuotes->text(), "   Total Quotes 0  ");
-    EXPECT_FALSE(f.PrevQuote->isEnabled());
-    EXPECT_TRUE(f.NextQuote->isEnabled());
-    click(f.NextQuote);
-    EXPECT_EQ(f.QuoteNo, 0);
-    click(f.NewQuote);
-    EXPECT_EQ(f.QuoteNo, 0);
+    EXPECT_EQ(mainControl<QLabel>("TotalQuotes")->text(), "   Total Quotes 0  ");
+    EXPECT_FALSE(mainControl("PrevQuote")->isEnabled());
+    EXPECT_TRUE(mainControl("NextQuote")->isEnabled());
+    click("NextQuote");
+    EXPECT_EQ(book().current(), 0);
+    click("NewQuote");
     EXPECT_EQ(shown(), "");
 }
 
 TEST_F(Navigation, ChoosingANameShowsItsQuoteAndClearsTheList) {
-    TQuoteForm& f = startAt(0);
-    const int row = f.QuoteList->findText("Quote 6 [6]");
+    startAt(0);
+    auto* list = mainControl<QComboBox>("QuoteList");
+    const int row = list->findText("Quote 6 [6]");
     ASSERT_GE(row, 0);
-    f.QuoteList->setCurrentIndex(row);
-    emit f.QuoteList->activated(row);
-    EXPECT_EQ(f.QuoteNo, 6);
+    list->setCurrentIndex(row);
+    emit list->activated(row);
+    EXPECT_EQ(book().current(), 6);
     EXPECT_EQ(shown(), quoteText(6));
-    EXPECT_EQ(f.QuoteList->currentIndex(), -1);
-    EXPECT_FALSE(f.Countdown->isVisible());
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_FALSE(mainControl("Countdown")->isVisible());
 
     // Keyboard choice in the closed list goes the same way.
-    f.QuoteList->setFocus();
-    QTest::keyClick(f.QuoteList, Qt::Key_Down);
-    EXPECT_EQ(f.QuoteNo, 0) << "the first name in the list is Quote 0";
-    EXPECT_EQ(f.QuoteList->currentIndex(), -1);
-}
-
-TEST_F(Navigation, ANameWithoutANumberChangesNothing) {
-    TQuoteForm& f = startAt(4);
-    auto* model = f.QuoteList->model();
-    model->insertRow(0);
-    model->setData(model->index(0, 0), "No number here");
-    f.QuoteList->setCurrentIndex(0);
-    emit f.QuoteList->activated(0);
-    EXPECT_EQ(f.QuoteNo, 4);
-    EXPECT_EQ(shown(), quoteText(4));
-    EXPECT_EQ(f.History.size(), 1u);
-    EXPECT_TRUE(failures->shown().empty());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(book().current(), 0) << "the first name in the list is Quote 0";
+    EXPECT_EQ(list->currentIndex(), -1);
 }
 
 struct SizeCase {
@@ -174,14 +139,16 @@ class TextSize : public ViewerTest, public ::testing::WithParamInterface<SizeCas
 TEST_P(TextSize, ChangesByTwoPointsAndNeverBelowOne) {
     writeFile("Quote.txt", tenQuotes());
     writeSettings("[quotefile]\r\nFontSize=" + std::to_string(GetParam().start) + "\r\n");
-    TQuoteForm& f = start();
+    start();
+    auto* spin = mainControl("SpinFontSize");
     const QPoint part = GetParam().larger ? QPoint(3, 3) : QPoint(16, 16);
-    QTest::mouseClick(f.SpinFontSize, Qt::LeftButton, {}, part);
-    EXPECT_EQ(f.Display->font().pointSize(), GetParam().expected);
-    EXPECT_EQ(f.TextSize, GetParam().expected);
-    EXPECT_EQ(f.SpinFontSize->toolTip(), "") << "the hint goes after the first use";
-    f.NewQuoteClick();
-    EXPECT_EQ(f.Display->font().pointSize(), GetParam().expected) << "kept for the next quote";
+    QTest::mouseClick(spin, Qt::LeftButton, {}, part);
+    auto* pane = mainControl<QPlainTextEdit>("Display");
+    EXPECT_EQ(pane->font().pointSize(), GetParam().expected);
+    EXPECT_EQ(viewer().settings().textSize(), GetParam().expected);
+    EXPECT_EQ(spin->toolTip(), "") << "the hint goes after the first use";
+    QTest::mouseClick(mainControl("NewQuote"), Qt::LeftButton);
+    EXPECT_EQ(pane->font().pointSize(), GetParam().expected) << "kept for the next quote";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, TextSize,
@@ -192,62 +159,75 @@ INSTANTIATE_TEST_SUITE_P(Bounds, TextSize,
 
 TEST_F(Navigation, CopyPutsTheShownLinesOnTheClipboard) {
     writeFile("Quote.txt", "Line one\r\n\r\n  indented\r\n");
-    TQuoteForm& f = start();
+    start();
+    auto* pane = mainControl<QPlainTextEdit>("Display");
     QApplication::clipboard()->setText("before");
-    f.Display->selectAll();
-    QTest::mouseClick(f.CopyToClipboard, Qt::LeftButton);
+    pane->selectAll();
+    click("CopyToClipboard");
     EXPECT_EQ(QApplication::clipboard()->text(), "Line one\n  indented\n");
-    EXPECT_EQ(f.Display->textCursor().position(), 0);
-    EXPECT_FALSE(f.Display->textCursor().hasSelection());
-    EXPECT_TRUE(f.Countdown->isVisible()) << "Copy leaves the countdown alone";
+    EXPECT_EQ(pane->textCursor().position(), 0);
+    EXPECT_FALSE(pane->textCursor().hasSelection());
+    EXPECT_TRUE(mainControl("Countdown")->isVisible()) << "Copy leaves the countdown alone";
 }
 
 TEST_F(Navigation, HintsSwitchThemselvesOffForTheRun) {
-    TQuoteForm& f = startAt(4);
-    f.NextQuoteClick();
-    EXPECT_EQ(f.NextQuote->toolTip(), "");
-    EXPECT_EQ(f.PrevQuote->toolTip(), "Show Previous Quote (Ctrl + P)");
-    EXPECT_EQ(f.NewQuote->toolTip(), "Random Quote (Ctrl+R)");
-    f.PrevQuoteClick();
-    f.NewQuoteClick();
-    EXPECT_EQ(f.PrevQuote->toolTip(), "");
-    EXPECT_EQ(f.NewQuote->toolTip(), "");
-    EXPECT_EQ(f.CopyToClipboard->toolTip(), "Copy to Clipboard (Ctrl + C)");
+    startAt(4);
+    click("NextQuote");
+    EXPECT_EQ(mainControl("NextQuote")->toolTip(), "");
+    EXPECT_EQ(mainControl("PrevQuote")->toolTip(), "Show Previous Quote (Ctrl + P)");
+    EXPECT_EQ(mainControl("NewQuote")->toolTip(), "Random Quote (Ctrl+R)");
+    // From a menu item as well as from the button.
+    window().findChild<QAction*>("Previous1")->trigger();
+    window().findChild<QAction*>("RandomQuote1")->trigger();
+    EXPECT_EQ(mainControl("PrevQuote")->toolTip(), "");
+    EXPECT_EQ(mainControl("NewQuote")->toolTip(), "");
+    EXPECT_EQ(mainControl("CopyToClipboard")->toolTip(), "Copy to Clipboard (Ctrl + C)");
 }
 
 TEST_F(Navigation, TheCountdownGoesAtTheFirstCommandThatCancelsIt) {
-    TQuoteForm& f = startAt(4);
-    f.BackClick();
-    f.CopyToClipboardClick();
-    EXPECT_TRUE(f.Countdown->isVisible());
-    QTest::mouseClick(f.Countdown, Qt::LeftButton);
-    EXPECT_FALSE(f.Countdown->isVisible());
-    EXPECT_FALSE(f.Timer->isActive());
+    startAt(4);
+    click("Back");
+    click("CopyToClipboard");
+    QWidget* countdown = mainControl("Countdown");
+    EXPECT_TRUE(countdown->isVisible());
+    QTest::mouseClick(countdown, Qt::LeftButton);
+    EXPECT_FALSE(countdown->isVisible());
+    EXPECT_FALSE(window().findChild<QTimer*>("Timer")->isActive());
 }
 
-TEST_F(Navigation, ClickingTheListOrOpeningThePopUpMenuCancelsTheCountdown) {
-    TQuoteForm& f = startAt(4);
-    QTest::mouseClick(f.QuoteList, Qt::LeftButton);
-    EXPECT_FALSE(f.Countdown->isVisible());
-    f.QuoteList->hidePopup();
+TEST_F(Navigation, ClickingTheListCancelsTheCountdown) {
+    startAt(4);
+    auto* list = mainControl<QComboBox>("QuoteList");
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_FALSE(mainControl("Countdown")->isVisible());
+    list->hidePopup();
 }
 
 TEST_F(Navigation, ThePopUpMenuCancelsTheCountdownWhenItOpens) {
-    TQuoteForm& f = startAt(4);
-    f.PopupMenu->popup(f.Display->mapToGlobal(QPoint(5, 5)));
-    EXPECT_FALSE(f.Countdown->isVisible());
-    f.PopupMenu->hide();
+    startAt(4);
+    window().popupMenu()->popup(mainControl("Display")->mapToGlobal(QPoint(5, 5)));
+    EXPECT_FALSE(mainControl("Countdown")->isVisible());
+    window().popupMenu()->hide();
 }
 
-TEST_F(Navigation, ACountdownTickShowsTheSecondsAndClosesAtZero) {
-    TQuoteForm& f = startAt(4);
-    f.CountdownValue = 2;
-    f.TimerTimer();
-    EXPECT_EQ(f.Countdown->text(), "1");
-    EXPECT_TRUE(f.isVisible());
-    f.TimerTimer();
-    EXPECT_EQ(f.Countdown->text(), "0");
-    EXPECT_FALSE(f.isVisible());
+TEST_F(Navigation, ACountdownShowsTheSecondsLeftAndClosesTheWindowAtZero) {
+    // Nothing in the viewer starts the countdown; its own start is driven here.
+    startAt(4);
+    auto* countdown = window().findChild<ExitCountdown*>();
+    ASSERT_NE(countdown, nullptr);
+    auto* label = mainControl<QLabel>("Countdown");
+    auto* timer = window().findChild<QTimer*>("Timer");
+    timer->setInterval(10);
+    countdown->start(2);
+    EXPECT_EQ(label->text(), "2");
+    QTRY_COMPARE(label->text(), QString("1"));
+    EXPECT_TRUE(window().isVisible());
+    QTRY_VERIFY(!window().isVisible());
+    EXPECT_EQ(label->text(), "0");
+    EXPECT_FALSE(timer->isActive());
+    // Closing the window asks the program to end; take that request here.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 } // namespace

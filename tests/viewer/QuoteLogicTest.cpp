@@ -106,12 +106,6 @@ TEST(ShownQuoteTextLimits, CutLongLinesAtCharacterBoundariesAndStopAtTheTotal) {
     EXPECT_EQ(vq::shownQuoteText(lines, 1, 5, {3, 12}), "123\n678\nabc\n");
 }
 
-TEST(ListName, CutsTheTextButKeepsTheNumber) {
-    EXPECT_EQ(vq::listName("Short name [12]", 20), "Short name [12]");
-    EXPECT_EQ(vq::listName(std::string(50, 'x') + " [7]", 10), std::string(10, 'x') + " [7]");
-    EXPECT_EQ(vq::listName("abcdefgh\xc3\xa9xyz [3]", 9), "abcdefgh [3]");
-}
-
 TEST(NameFromFilename, TakesThePartAfterTheLastSeparator) {
     const std::vector<std::pair<const char*, const char*>> cases{{"/home/u/quotes/Quote.txt", "Quote.txt"},
                                                                  {"C:\\Quotes\\My.txt", "My.txt"},

@@ -5,10 +5,11 @@
 
 #include "ViewerFixture.h"
 
-#include "QuoteSR.h"
+#include "SearchDialog.h"
 #include "SettingsFolder.h"
-#include "WindowInstances.h"
+#include "SpinButton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -30,8 +31,9 @@ TEST_F(ViewerTest, ClosingWritesTheFileAndTextSizeAndKeepsEveryOtherLine) {
                                "[lastquote]\n"
                                "0=Some line\n";
     writeSettings(before);
-    TQuoteForm& f = start();
-    f.SpinFontSizeTopClick();
+    start();
+    MainWindow& f = window();
+    f.findChild<QAction*>("IncreaseFontSize1")->trigger();
     f.close();
     EXPECT_FALSE(f.isVisible());
 
@@ -54,28 +56,31 @@ TEST_F(ViewerTest, ClosingWritesTheFileAndTextSizeAndKeepsEveryOtherLine) {
 TEST_F(ViewerTest, TheNextRunStartsWithWhatTheLastOneWrote) {
     writeFile("Quote.txt", kFourQuotes);
     const std::string other = writeFile("Other.txt", "Elsewhere\r\n");
-    TQuoteForm& first = start();
+    start();
+    MainWindow& first = window();
     first.setOpenFileDialog(
         [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(other); });
-    first.NewFileClick();
-    first.SpinFontSizeBottomClick();
+    first.findChild<QAction*>("Open1")->trigger();
+    first.findChild<QAction*>("DecreaseFontSize1")->trigger();
     first.close();
 
-    TQuoteForm& second = restart();
-    EXPECT_EQ(second.QuoteFileName, other);
+    restart();
+    MainWindow& second = window();
+    EXPECT_EQ(book().path(), other);
     EXPECT_EQ(second.windowTitle(), "VEKQuote : Other.txt");
     EXPECT_EQ(shown(), "Elsewhere\n");
-    EXPECT_EQ(second.Display->font().pointSize(), 6);
+    EXPECT_EQ(control<QPlainTextEdit>(second, "Display")->font().pointSize(), 6);
 }
 
 TEST_F(ViewerTest, AnUnreadableChoiceIsStillTheFileRemembered) {
     writeFile("Quote.txt", kFourQuotes);
     const std::string folder = home->file("not-a-file.txt");
     QDir().mkpath(QString::fromStdString(folder));
-    TQuoteForm& f = start();
+    start();
+    MainWindow& f = window();
     f.setOpenFileDialog(
         [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(folder); });
-    f.NewFileClick();
+    f.findChild<QAction*>("Open1")->trigger();
     EXPECT_EQ(shown(), "Please Select New Quote File\n");
     EXPECT_EQ(f.windowTitle(), "VEKQuote : not-a-file.txt");
     f.close();
@@ -84,7 +89,8 @@ TEST_F(ViewerTest, AnUnreadableChoiceIsStillTheFileRemembered) {
 
 TEST_F(ViewerTest, ARefusedSettingsWriteKeepsTheWindowOpen) {
     writeFile("Quote.txt", kFourQuotes);
-    TQuoteForm& f = start();
+    start();
+    MainWindow& f = window();
     // A folder where the settings file should be: no write can replace it.
     const std::string blocked = vq::settingsFilePath("vekquote.ini");
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(blocked)));
@@ -104,9 +110,10 @@ TEST_F(ViewerTest, ARefusedSettingsWriteKeepsTheWindowOpen) {
 TEST_F(ViewerTest, OpenHidesTheSearchWindowAndStartsInTheInstallFolder) {
     writeFile("Quote.txt", kFourQuotes);
     writeSettings("[quotefile]\r\nInstallDir=" + home->path() + "\r\n");
-    TQuoteForm& f = start();
-    ASSERT_NE(SearchQuotes, nullptr);
-    SearchQuotes->show();
+    start();
+    MainWindow& f = window();
+    SearchDialog& search = viewer().searchDialog();
+    search.show();
 
     QString startFolder, filter;
     f.setOpenFileDialog([&](QWidget*, const QString& folder, const QString& pattern) {
@@ -114,39 +121,39 @@ TEST_F(ViewerTest, OpenHidesTheSearchWindowAndStartsInTheInstallFolder) {
         filter = pattern;
         return QString();
     });
-    const auto linesBefore = f.QuoteLines;
-    f.NewFileClick();
-    EXPECT_FALSE(SearchQuotes->isVisible()) << "hidden even though no file was picked";
+    const auto linesBefore = book().lines();
+    f.findChild<QAction*>("Open1")->trigger();
+    EXPECT_FALSE(search.isVisible()) << "hidden even though no file was picked";
     EXPECT_EQ(startFolder, QString::fromStdString(home->path()));
     EXPECT_EQ(filter, "Text Files (*.txt)");
-    EXPECT_EQ(f.QuoteFileName, "Quote.txt") << "a cancelled dialog changes nothing";
-    EXPECT_EQ(f.QuoteLines, linesBefore);
-    EXPECT_FALSE(f.Countdown->isVisible());
+    EXPECT_EQ(book().path(), "Quote.txt") << "a cancelled dialog changes nothing";
+    EXPECT_EQ(book().lines(), linesBefore);
+    EXPECT_FALSE(control<QLabel>(f, "Countdown")->isVisible());
 }
 
-TEST_F(ViewerTest, ANameThatNoSettingsLineCanHoldLeavesTheOldOneAndStillCloses) {
+TEST_F(ViewerTest, ANameThatNoSettingsLineCanHoldStillCloses) {
     writeFile("Quote.txt", kFourQuotes);
     writeSettings("[quotefile]\r\nfilename=Quote.txt\r\n");
-    TQuoteForm& f = start();
-    f.QuoteFileName = "two\nlines.txt";
-    f.close();
-    EXPECT_FALSE(f.isVisible());
+    start();
+    book().open("two\nlines.txt");
+    window().close();
+    EXPECT_FALSE(window().isVisible());
     EXPECT_TRUE(failures->shown().empty());
     EXPECT_NE(settingsText().find("filename=Quote.txt\r\n"), std::string::npos);
-    EXPECT_NE(settingsText().find("FontSize=8\r\n"), std::string::npos);
 }
 
 TEST_F(ViewerTest, ClosingTheMainWindowEndsTheRunWhateverElseIsOpen) {
     writeFile("Quote.txt", kFourQuotes);
-    TQuoteForm& f = start();
+    start();
+    MainWindow& f = window();
     QTimer::singleShot(0, &f, [&] {
-        f.Help2Click();
-        SearchQuotes->show();
+        f.findChild<QAction*>("Help2")->trigger();
+        viewer().searchDialog().show();
         f.close();
     });
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // the run did not end
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(SearchQuotes->isVisible());
+    EXPECT_TRUE(viewer().searchDialog().isVisible());
     EXPECT_FALSE(f.isVisible());
 }
 

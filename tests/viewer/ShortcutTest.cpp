@@ -13,10 +13,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -24,8 +27,9 @@ namespace {
 struct KeyCase {
     const char* name;
     QKeySequence key;
-    bool cancelsCountdown; // through the pop-up item, or through the command itself
-    std::function<void(TQuoteForm&)> check;
+    bool cancelsCountdown;            // through the pop-up item, or through the command itself
+    std::optional<int> historyGrowth; // entries the press adds to the history (Back takes one)
+    std::function<void(ViewerWindows&)> check;
 };
 void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << c.name;
@@ -33,14 +37,12 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
 
 class Shortcuts : public ViewerTest, public ::testing::WithParamInterface<std::tuple<KeyCase, const char*>> {
   protected:
-    TQuoteForm& startAtFive() {
+    // Quote 5 on show, with quote 4 before it on the history for Back to go to.
+    void startAtFive() {
         writeFile("Quote.txt", tenQuotes());
-        TQuoteForm& f = start();
-        f.History = vq::QuoteHistory();
-        f.QuoteNo = 5;
-        f.NewQuoteProc();
-        f.History.push(4); // so Back has somewhere to go: 5, 4
-        return f;
+        start();
+        book().show(4);
+        book().show(5);
     }
 };
 
@@ -51,37 +53,44 @@ void press(QWidget* target, const QKeySequence& key) {
 
 TEST_P(Shortcuts, EveryPressRunsItsCommandOnce) {
     const auto& [c, focusName] = GetParam();
-    TQuoteForm& f = startAtFive();
-    QWidget* focus = std::string(focusName) == "Display" ? static_cast<QWidget*>(f.Display) : f.QuoteList;
+    startAtFive();
+    QWidget* focus = mainControl(focusName);
     focus->setFocus();
     ASSERT_TRUE(focus->hasFocus());
+    const std::size_t entries = book().history().size();
     press(focus, c.key);
-    c.check(f);
-    EXPECT_EQ(f.Countdown->isVisible(), !c.cancelsCountdown);
+    c.check(viewer());
+    if (c.historyGrowth) {
+        EXPECT_EQ(static_cast<int>(book().history().size()), static_cast<int>(entries) + *c.historyGrowth);
+    }
+    EXPECT_EQ(mainControl("Countdown")->isVisible(), !c.cancelsCountdown);
     EXPECT_TRUE(failures->shown().empty());
 }
 
+QPlainTextEdit& pane(ViewerWindows& v) {
+    return *v.mainWindow().findChild<QPlainTextEdit*>("Display");
+}
+
 const KeyCase keyCases[] = {
-    {"Next", QKeySequence("Ctrl+N"), true, [](TQuoteForm& f) { EXPECT_EQ(f.QuoteNo, 6); }},
-    {"Previous", QKeySequence("Ctrl+P"), true, [](TQuoteForm& f) { EXPECT_EQ(f.QuoteNo, 4); }},
-    {"Back", QKeySequence("Ctrl+L"), true,
-     [](TQuoteForm& f) {
-         EXPECT_EQ(f.QuoteNo, 5);
-         EXPECT_EQ(f.History.size(), 1u);
-     }},
-    {"Random", QKeySequence("Ctrl+R"), true, [](TQuoteForm& f) { EXPECT_EQ(f.History.size(), 3u); }},
-    {"Larger", QKeySequence("Ctrl+I"), true, [](TQuoteForm& f) { EXPECT_EQ(f.TextSize, 10); }},
-    {"Smaller", QKeySequence("Ctrl+D"), true, [](TQuoteForm& f) { EXPECT_EQ(f.TextSize, 6); }},
-    {"Copy", QKeySequence("Ctrl+C"), true,
-     [](TQuoteForm& f) {
+    {"Next", QKeySequence("Ctrl+N"), true, 1, [](ViewerWindows& v) { EXPECT_EQ(v.book().current(), 6); }},
+    {"Previous", QKeySequence("Ctrl+P"), true, 1, [](ViewerWindows& v) { EXPECT_EQ(v.book().current(), 4); }},
+    {"Back", QKeySequence("Ctrl+L"), true, -1, [](ViewerWindows& v) { EXPECT_EQ(v.book().current(), 4); }},
+    {"Random", QKeySequence("Ctrl+R"), true, 1, [](ViewerWindows&) {}},
+    {"Larger", QKeySequence("Ctrl+I"), true, 0,
+     [](ViewerWindows& v) { EXPECT_EQ(v.settings().textSize(), 10); }},
+    {"Smaller", QKeySequence("Ctrl+D"), true, 0,
+     [](ViewerWindows& v) { EXPECT_EQ(v.settings().textSize(), 6); }},
+    {"Copy", QKeySequence("Ctrl+C"), true, 0,
+     [](ViewerWindows& v) {
          EXPECT_EQ(QApplication::clipboard()->text(), "Quote 5\n");
-         EXPECT_FALSE(f.Display->textCursor().hasSelection());
+         EXPECT_FALSE(pane(v).textCursor().hasSelection());
      }},
-    {"Exit", QKeySequence("Ctrl+X"), true, [](TQuoteForm& f) { EXPECT_FALSE(f.isVisible()); }},
-    {"Help", QKeySequence(Qt::Key_F1), false,
-     [](TQuoteForm& f) {
-         ASSERT_NE(f.helpWindow(), nullptr);
-         EXPECT_TRUE(f.helpWindow()->isVisible());
+    {"Exit", QKeySequence("Ctrl+X"), true, std::nullopt,
+     [](ViewerWindows& v) { EXPECT_FALSE(v.mainWindow().isVisible()); }},
+    {"Help", QKeySequence(Qt::Key_F1), false, 0,
+     [](ViewerWindows& v) {
+         ASSERT_NE(v.mainWindow().helpWindow(), nullptr);
+         EXPECT_TRUE(v.mainWindow().helpWindow()->isVisible());
      }},
 };
 
@@ -95,14 +104,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, Shortcuts,
 
 TEST_F(ViewerTest, OpenByKeyAsksOnceForAFile) {
     writeFile("Quote.txt", tenQuotes());
-    TQuoteForm& f = start();
+    start();
     int asked = 0;
-    f.setOpenFileDialog([&](QWidget*, const QString&, const QString&) {
+    window().setOpenFileDialog([&](QWidget*, const QString&, const QString&) {
         ++asked;
         return QString();
     });
-    f.Display->setFocus();
-    press(f.Display, QKeySequence("Ctrl+O"));
+    QWidget* pane = mainControl("Display");
+    pane->setFocus();
+    press(pane, QKeySequence("Ctrl+O"));
     EXPECT_EQ(asked, 1);
 }
 
@@ -110,59 +120,61 @@ TEST_F(ViewerTest, TheMenuItemOfASharedKeyLeavesTheCountdownAlone) {
     // The key press counts as the pop-up item's, which cancels the countdown first; the main menu's
     // item of the same command does not.
     writeFile("Quote.txt", tenQuotes());
-    TQuoteForm& f = start();
-    f.NewQuoteClick();
-    f.Countdown->show();
-    QAction* back = f.findChild<QAction*>("Back1");
+    start();
+    book().showRandom();
+    QWidget* countdown = mainControl("Countdown");
+    countdown->show();
+    QAction* back = window().findChild<QAction*>("Back1");
     ASSERT_NE(back, nullptr);
     back->trigger();
-    EXPECT_EQ(f.History.size(), 1u);
-    EXPECT_TRUE(f.Countdown->isVisible());
+    EXPECT_EQ(book().history().size(), 1u);
+    EXPECT_TRUE(countdown->isVisible());
 }
 
 TEST_F(ViewerTest, PopUpKeysWorkInAnotherWindowThatTakesThemOn) {
     writeFile("Quote.txt", tenQuotes());
-    TQuoteForm& f = start();
-    f.QuoteNo = 2;
-    f.NewQuoteProc();
+    start();
+    book().show(2);
 
     QWidget other;
     auto* edit = new QLineEdit(&other);
     (new QVBoxLayout(&other))->addWidget(edit);
-    other.addActions(f.popupActions());
+    other.addActions(window().popupMenu()->actions());
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     edit->setFocus();
 
     press(edit, QKeySequence("Ctrl+N"));
-    EXPECT_EQ(f.QuoteNo, 3);
+    EXPECT_EQ(book().current(), 3);
     press(edit, QKeySequence("Ctrl+L"));
-    EXPECT_EQ(f.QuoteNo, 2);
-    EXPECT_FALSE(f.Countdown->isVisible());
+    EXPECT_EQ(book().current(), 2);
+    EXPECT_FALSE(mainControl("Countdown")->isVisible());
     press(edit, QKeySequence("Ctrl+I"));
-    EXPECT_EQ(f.TextSize, 8) << "a main-menu key belongs to the main window only";
+    EXPECT_EQ(viewer().settings().textSize(), 8) << "a main-menu key belongs to the main window only";
 }
 
 TEST_F(ViewerTest, HelpShowsTheDocumentAndExitClosesIt) {
     writeFile("Quote.txt", tenQuotes());
-    TQuoteForm& f = start();
-    f.HelpFile = QString::fromStdString(writeFile("VEKQuote.html", "<h1>How to use the viewer</h1>"));
-    f.Help2Click();
+    start();
+    MainWindow& f = window();
+    f.setHelpDocument(QString::fromStdString(writeFile("VEKQuote.html", "<h1>How to use the viewer</h1>")));
+    f.findChild<QAction*>("Help2")->trigger();
     ASSERT_NE(f.helpWindow(), nullptr);
     EXPECT_TRUE(f.helpWindow()->isVisible());
     EXPECT_TRUE(f.helpWindow()->browser()->toPlainText().contains("How to use the viewer"));
 
-    f.QuitClick();
+    f.findChild<QAction*>("Exit1")->trigger();
     EXPECT_FALSE(f.helpWindow()->isVisible());
     EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(ViewerTest, AMissingHelpDocumentIsSaidInTheHelpWindow) {
     writeFile("Quote.txt", tenQuotes());
-    TQuoteForm& f = start();
-    f.HelpFile = "NoSuchHelp.html";
-    f.Help2Click();
+    start();
+    MainWindow& f = window();
+    f.setHelpDocument("NoSuchHelp.html");
+    f.findChild<QAction*>("Help2")->trigger();
     ASSERT_NE(f.helpWindow(), nullptr);
     EXPECT_TRUE(f.helpWindow()->browser()->toPlainText().contains("not found"));
     EXPECT_TRUE(failures->shown().empty());

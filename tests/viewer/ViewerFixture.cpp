@@ -1,11 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ViewerFixture.h"
 
 #include "ApplicationTitle.h"
-#include "SettingsFolder.h"
-#include "ViewerStartup.h"
-#include "WindowInstances.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +16,7 @@ void ViewerTest::SetUp() {
 }
 
 void ViewerTest::TearDown() {
-    vq::destroyViewerWindows();
+    viewer_.reset();
     QDir::setCurrent(previousFolder_);
     failures.reset();
     home.reset();
@@ -34,7 +29,7 @@ std::string ViewerTest::writeFile(const std::string& name, const std::string& by
 }
 
 void ViewerTest::writeSettings(const std::string& bytes) const {
-    QDir().mkpath(QString::fromStdString(vq::settingsFolder()));
+    QDir().mkpath(QString::fromStdString(home->path() + "/config/vekquote"));
     vqtest::writeBytes(home->settingsFile("vekquote.ini"), bytes);
 }
 
@@ -42,20 +37,20 @@ std::string ViewerTest::settingsText() const {
     return vqtest::readBytes(home->settingsFile("vekquote.ini"));
 }
 
-TQuoteForm& ViewerTest::start() {
-    vq::createViewerWindows();
-    QApplication::setActiveWindow(QuoteForm);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(QuoteForm));
-    return *QuoteForm;
+ViewerWindows& ViewerTest::start() {
+    viewer_ = std::make_unique<ViewerWindows>();
+    QApplication::setActiveWindow(&window());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+    return *viewer_;
 }
 
-TQuoteForm& ViewerTest::restart() {
-    vq::destroyViewerWindows();
+ViewerWindows& ViewerTest::restart() {
+    viewer_.reset();
     return start();
 }
 
 QString ViewerTest::shown() const {
-    return QuoteForm->Display->toPlainText();
+    return mainControl<QPlainTextEdit>("Display")->toPlainText();
 }
 
 std::string tenQuotes() {

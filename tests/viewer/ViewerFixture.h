@@ -1,17 +1,34 @@
 #pragma once
 // A viewer started the way the program starts it, in a fresh home folder that is also the working
-// folder, with failure boxes recorded instead of shown.
+// folder, with failure boxes recorded instead of shown; and ways to reach its controls by name.
 
+#include "MainWindow.h"
+#include "QuoteBook.h"
 #include "TestSupport.h"
-#include "VEKQuoteFm.h"
+#include "ViewerWindows.h"
 
 #include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 // Ten one-line quotes "Quote 0" ... "Quote 9", two empty lines after each.
 std::string tenQuotes();
+
+// Four quotes: one with an inner empty line, one of two lines.
+inline const std::string kFourQuotes = "Alpha one\r\nAlpha two\r\n\r\n\r\nBravo\r\n\r\n\r\n"
+                                       "Charlie\r\n\r\nstill Charlie\r\n\r\n\r\nDelta\r\n";
+
+// The child of `window` that carries the objectName `name`; a failure of the test when none does.
+template <typename T = QWidget> T* control(const QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        ADD_FAILURE() << "no control named " << name;
+    return found;
+}
 
 class ViewerTest : public ::testing::Test {
   protected:
@@ -24,21 +41,25 @@ class ViewerTest : public ::testing::Test {
     void writeSettings(const std::string& bytes) const;
     std::string settingsText() const;
 
-    // Creates the viewer's windows and waits until the main window is active.
-    TQuoteForm& start();
-    // Destroys them and starts them again, as a second run of the program would.
-    TQuoteForm& restart();
+    // Starts the viewer and waits until its main window is active.
+    ViewerWindows& start();
+    // Ends it and starts it again, as a second run of the program would.
+    ViewerWindows& restart();
 
-    TQuoteForm& form() const { return *QuoteForm; }
+    ViewerWindows& viewer() const { return *viewer_; }
+    MainWindow& window() const { return viewer_->mainWindow(); }
+    QuoteBook& book() const { return viewer_->book(); }
+    // A control of the main window, found by its name.
+    template <typename T = QWidget> T* mainControl(const char* name) const {
+        return control<T>(window(), name);
+    }
+    // The text of the quote pane.
     QString shown() const;
 
     std::unique_ptr<vqtest::TempHome> home;
     std::unique_ptr<vqtest::FailureRecorder> failures;
 
   private:
+    std::unique_ptr<ViewerWindows> viewer_;
     QString previousFolder_;
 };
-
-// Four quotes: one with an inner empty line, one of two lines.
-inline const std::string kFourQuotes = "Alpha one\r\nAlpha two\r\n\r\n\r\nBravo\r\n\r\n\r\n"
-                                       "Charlie\r\n\r\nstill Charlie\r\n\r\n\r\nDelta\r\n";

@@ -1,0 +1,110 @@
+#include "PopupWindow.h"
+
+#include "BevelPanel.h"
+#include "FailureDisplay.h"
+#include "IniFile.h"
+#include "PrefixLabel.h"
+#include "SettingsFolder.h"
+#include "SettingsKeys.h"
+#include "TextCodec.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+constexpr int FormFontPixels = 11;
+constexpr int QuoteStartPoints = 18; // 24 pixels
+constexpr int QuoteStartOffset = 13;
+constexpr int CloseAfterMs = 20000;
+
+QFont withPixelSize(QFont font, int pixels) {
+    font.setPixelSize(pixels);
+    return font;
+}
+} // namespace
+
+PopupWindow::PopupWindow(vq::RandomDraw draw, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      draw_(draw ? std::move(draw) : vq::clockSeededDraw()) {
+    setObjectName("VEKQuoteDSFM");
+    setWindowTitle("VEK Quote Display");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setFont(withPixelSize(font(), FormFontPixels));
+
+    // A dark two-pixel frame round a lowered panel of the button face.
+    using Bevel = vq::BevelPanel::Bevel;
+    frame_ = new vq::BevelPanel({.borderWidth = 2, .colour = QPalette::Shadow}, this);
+    frame_->setObjectName("Panel2");
+    innerPanel_ = new vq::BevelPanel(
+        {.inner = Bevel::Lowered, .bevelWidth = 2, .borderWidth = 5, .colour = QPalette::Button}, frame_);
+    innerPanel_->setObjectName("InnerPanel");
+    frame_->setContent(innerPanel_);
+    quote_ = new vq::PrefixLabel("Display", innerPanel_);
+    quote_->setObjectName("Display");
+    quote_->setFont(withPixelSize(font(), vq::pointsToPixels(QuoteStartPoints)));
+    quote_->move(QuoteStartOffset, QuoteStartOffset);
+    for (QWidget* w :
+         {static_cast<QWidget*>(frame_), static_cast<QWidget*>(innerPanel_), static_cast<QWidget*>(quote_)})
+        w->installEventFilter(this);
+
+    // The timer runs from the window's creation, so the 20 seconds count from here and not from
+    // the moment the window is shown.
+    closeTimer_ = new QTimer(this);
+    closeTimer_->setObjectName("Timer1");
+    closeTimer_->setInterval(CloseAfterMs);
+    connect(closeTimer_, &QTimer::timeout, this, [this] { vq::guarded([this] { closeIfShown(); }); });
+    closeTimer_->start();
+
+    // A failure here (an unreadable quote file) is shown and the window is still created and shown.
+    vq::guarded([this] { showQuote(); });
+}
+
+void PopupWindow::showQuote() {
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const auto [W, H] = vq::popupClientSize(screen.width(), screen.height());
+    resize(W, H);
+
+    const vq::IniFile settings(vq::settingsFilePath(vq::keys::SettingsFile));
+    const std::string fileName =
+        settings.readString(vq::keys::QuoteFileSection, vq::keys::FileName, vq::keys::PopupDefaultQuoteFile);
+    const vq::PopupQuoteChoice choice = vq::choosePopupQuote(fileName, draw_);
+    quote_->setText(vq::decodeText(choice.caption, choice.encoding));
+
+    const vq::PopupTextPlacement placement = vq::fitPopupText(W, H, QuoteStartPoints, [this](int points) {
+        quote_->setFont(withPixelSize(quote_->font(), vq::pointsToPixels(points)));
+        return vq::TextExtent{quote_->width(), quote_->height()};
+    });
+    quote_->move(placement.left, placement.top);
+}
+
+void PopupWindow::closeIfShown() {
+    // A tick while the window is not yet on screen (a failure box is still up) is ignored; the
+    // window then closes at the first tick after it was shown.
+    if (!isVisible())
+        return;
+    close();
+}
+
+void PopupWindow::showEvent(QShowEvent* event) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    QWidget::showEvent(event);
+}
+
+void PopupWindow::resizeEvent(QResizeEvent* event) {
+    frame_->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+bool PopupWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        vq::guarded([this] { closeIfShown(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The popup's only window: one random quote from the viewer's quote file on a borderless panel
+// that stays on top, sized to a third of the screen, closing by itself after 20 seconds or on a
+// double-click.
+
+#include "PopupQuote.h"
+
+#include <QWidget>
+
+class QTimer;
+
+namespace vq {
+class BevelPanel;
+class PrefixLabel;
+} // namespace vq
+
+class PopupWindow : public QWidget {
+  public:
+    // `draw` picks the line whose quote is shown; by default a generator seeded from the clock.
+    explicit PopupWindow(vq::RandomDraw draw = {}, QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void showQuote();
+    void closeIfShown();
+
+    vq::RandomDraw draw_;
+    vq::BevelPanel* frame_;
+    vq::BevelPanel* innerPanel_;
+    vq::PrefixLabel* quote_;
+    QTimer* closeTimer_;
+};

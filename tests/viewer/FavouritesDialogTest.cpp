@@ -1,0 +1,261 @@
+// The favourites dialog as the user drives it: what OK writes, when the quote file is reloaded, and
+// that nothing is lost when the favourites file cannot be read or written.
+
+#include <gtest/gtest.h>
+
+#include "FileSizeLimit.h"
+#include "ViewerFixture.h"
+
+#include "FavouritesDialog.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Readable failure messages for texts on screen.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FavouritesDialogTest : public ViewerTest {
+  protected:
+    // Starts the viewer on the four quotes, showing quote `q`, with the install folder in the home.
+    void startOn(int q, const std::string& quotes = kFourQuotes) {
+        writeFile("Quote.txt", quotes);
+        writeSettings("[quotefile]\r\nInstallDir=" + home->path() + "\r\n");
+        start();
+        book().show(q);
+    }
+    std::string favourites() const { return home->file("FavQuote.txt"); }
+
+    // Runs the Add command; `act` gets the open dialog. A dialog still open after a few seconds is
+    // closed, so a fault fails the test instead of hanging it.
+    void addQuote(const std::function<void(FavouritesDialog&)>& act) {
+        FavouritesDialog* dialog = &viewer().favouritesDialog();
+        bool acted = false;
+        QTimer::singleShot(0, dialog, [&] {
+            acted = true;
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_TRUE(dialog->isModal());
+            act(*dialog);
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        bool timedOut = false;
+        QObject::connect(&watchdog, &QTimer::timeout, dialog, [&] {
+            timedOut = true;
+            dialog->reject();
+        });
+        watchdog.start(5000);
+        QTest::mouseClick(mainControl("AddQuote"), Qt::LeftButton);
+        EXPECT_TRUE(acted);
+        EXPECT_FALSE(timedOut) << "the dialog did not close";
+        EXPECT_FALSE(dialog->isVisible());
+    }
+    static QPlainTextEdit* memo(const FavouritesDialog& d) { return control<QPlainTextEdit>(d, "AddMemo"); }
+    static QWidget* ok(const FavouritesDialog& d) { return control(d, "AddOK"); }
+    void pressOK() {
+        addQuote([](FavouritesDialog& d) { QTest::mouseClick(ok(d), Qt::LeftButton); });
+    }
+};
+
+TEST_F(FavouritesDialogTest, EveryDesignedControlIsFoundByItsName) {
+    startOn(0);
+    const FavouritesDialog& dialog = viewer().favouritesDialog();
+    EXPECT_EQ(dialog.objectName(), "AddQuoteFm");
+    for (const char* name : {"AddMemo", "Panel1", "AddOK", "AddCancel"})
+        EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name;
+}
+
+TEST_F(FavouritesDialogTest, OKCreatesTheFileThenAppendsToIt) {
+    startOn(0);
+    addQuote([](FavouritesDialog& d) {
+        EXPECT_EQ(memo(d)->toPlainText(), "Alpha one\nAlpha two\n");
+        QTest::keyClick(memo(d), Qt::Key_Return); // Enter is a new line here, not OK
+        EXPECT_TRUE(d.isVisible());
+        memo(d)->setPlainText("Alpha one\nAlpha two\n");
+        QTest::mouseClick(ok(d), Qt::LeftButton);
+    });
+    EXPECT_EQ(vqtest::readBytes(favourites()), "Alpha one\r\nAlpha two\r\n\r\n\r\n");
+
+    book().show(2);
+    pressOK();
+    EXPECT_EQ(vqtest::readBytes(favourites()),
+              "Alpha one\r\nAlpha two\r\n\r\n\r\nCharlie\r\nstill Charlie\r\n\r\n\r\n");
+    EXPECT_TRUE(failures->shown().empty());
+}
+
+TEST_F(FavouritesDialogTest, EditsAreAppendedAndForgottenAtTheNextOpening) {
+    startOn(1);
+    addQuote([](FavouritesDialog& d) {
+        memo(d)->selectAll();
+        QTest::keyClicks(memo(d), "My own words");
+        QTest::keyClick(ok(d), Qt::Key_Return);
+    });
+    EXPECT_EQ(vqtest::readBytes(favourites()), "My own words\r\n\r\n");
+    addQuote([](FavouritesDialog& d) {
+        EXPECT_EQ(memo(d)->toPlainText(), "Bravo\n");
+        d.reject();
+    });
+}
+
+TEST_F(FavouritesDialogTest, TheFavouritesFileOnShowIsReloaded) {
+    startOn(0);
+    vqtest::writeBytes(favourites(), "One\r\n\r\n\r\nTwo\r\n\r\n\r\n");
+    book().open(favourites());
+    ASSERT_EQ(book().count(), 2);
+    const std::size_t shows = book().history().size();
+
+    pressOK();
+    EXPECT_EQ(book().count(), 3);
+    EXPECT_EQ(mainControl<QLabel>("TotalQuotes")->text(), "   Total Quotes 3  ");
+    EXPECT_EQ(book().history().size(), shows + 1) << "a random quote of the reloaded file is shown";
+}
+
+TEST_F(FavouritesDialogTest, AnotherFileOnShowStaysAsItWas) {
+    startOn(3);
+    vqtest::writeBytes(favourites(), "One\r\n\r\n\r\n");
+    const std::size_t shows = book().history().size();
+    pressOK();
+    EXPECT_EQ(vqtest::readBytes(favourites()), "One\r\n\r\n\r\nDelta\r\n\r\n\r\n");
+    EXPECT_EQ(book().count(), 4);
+    EXPECT_EQ(book().current(), 3);
+    EXPECT_EQ(book().history().size(), shows);
+}
+
+// The new text is written in the favourites file's own encoding; a new file is UTF-8.
+struct EncodingCase {
+    const char* name;
+    std::optional<std::string> before;
+    std::string after;
+};
+void PrintTo(const EncodingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FavouritesEncoding : public FavouritesDialogTest, public testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(FavouritesEncoding, FollowsTheFile) {
+    startOn(0, "Caf\xC3\xA9\r\n");
+    if (GetParam().before)
+        vqtest::writeBytes(favourites(), *GetParam().before);
+    pressOK();
+    EXPECT_EQ(vqtest::readBytes(favourites()), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FavouritesEncoding,
+                         testing::Values(EncodingCase{"NewFile", std::nullopt, "Caf\xC3\xA9\r\n\r\n\r\n"},
+                                         EncodingCase{"Utf8File", "na\xC3\xAFve\r\n\r\n\r\n",
+                                                      "na\xC3\xAFve\r\n\r\n\r\nCaf\xC3\xA9\r\n\r\n\r\n"},
+                                         EncodingCase{"Windows1252File", "na\xEFve\r\n\r\n\r\n",
+                                                      "na\xEFve\r\n\r\n\r\nCaf\xE9\r\n\r\n\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Cancel, Esc and the close box write nothing.
+class FavouritesDismissed : public FavouritesDialogTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FavouritesDismissed, WritesNothing) {
+    startOn(0);
+    vqtest::writeBytes(favourites(), "One\n");
+    const std::string how = GetParam();
+    addQuote([&](FavouritesDialog& d) {
+        if (how == "Cancel")
+            QTest::mouseClick(control(d, "AddCancel"), Qt::LeftButton);
+        else if (how == "Esc")
+            QTest::keyClick(memo(d), Qt::Key_Escape);
+        else
+            d.close();
+    });
+    EXPECT_EQ(vqtest::readBytes(favourites()), "One\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FavouritesDismissed, testing::Values("Cancel", "Esc", "CloseBox"));
+
+// Makes a file unreadable for this process even when it runs as root, where permissions alone do
+// not stop reads: the file system user becomes an ordinary one for as long as this object lives.
+class ReadsAsOrdinaryUser {
+  public:
+    ReadsAsOrdinaryUser() {
+        if (::geteuid() == 0)
+            ::setfsuid(65534);
+    }
+    ~ReadsAsOrdinaryUser() {
+        if (::geteuid() == 0)
+            ::setfsuid(0);
+    }
+};
+
+// What stands at the favourites path cannot be read: it must stay as it was, and the failure is
+// shown.
+class FavouritesUnreadable : public FavouritesDialogTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FavouritesUnreadable, KeepsItsContent) {
+    startOn(0);
+    const std::string kind = GetParam();
+    // An ordinary user may write the folder, so only the read stands in the way.
+    fs::permissions(home->path(), fs::perms::all);
+    const std::string inside = favourites() + "/keep.txt";
+    if (kind == "NoReadPermission") {
+        vqtest::writeBytes(favourites(), "Precious\r\n\r\n\r\n");
+        fs::permissions(favourites(), fs::perms::none);
+    } else {
+        fs::create_directory(favourites());
+        vqtest::writeBytes(inside, "Precious");
+    }
+    {
+        ReadsAsOrdinaryUser ordinary;
+        if (kind == "NoReadPermission") {
+            ASSERT_LT(::open(favourites().c_str(), O_RDONLY), 0) << "the file must be unreadable here";
+        }
+        pressOK();
+    }
+    ASSERT_EQ(failures->shown().size(), 1u);
+    EXPECT_EQ(failures->lastText(), QString::fromStdString("Cannot open file " + favourites() + "."));
+    if (kind == "NoReadPermission") {
+        fs::permissions(favourites(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(vqtest::readBytes(favourites()), "Precious\r\n\r\n\r\n");
+    } else {
+        EXPECT_EQ(vqtest::readBytes(inside), "Precious");
+    }
+    EXPECT_EQ(book().count(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FavouritesUnreadable,
+                         testing::Values("NoReadPermission", "FolderInItsPlace"));
+
+TEST_F(FavouritesDialogTest, ARefusedWriteKeepsTheFileAndSkipsTheReload) {
+    startOn(0);
+    const std::string before = "One\r\n\r\n\r\nTwo\r\n\r\n\r\n";
+    vqtest::writeBytes(favourites(), before);
+    book().open(favourites());
+    const std::size_t shows = book().history().size();
+    {
+        // Room for a few bytes more than the file holds: a cut-off copy would differ from it.
+        vqtest::FileSizeLimit full(before.size() + 5);
+        pressOK();
+    }
+    ASSERT_EQ(failures->shown().size(), 1u);
+    EXPECT_EQ(failures->lastText(), QString::fromStdString("Cannot create file " + favourites() + "."));
+    EXPECT_EQ(vqtest::readBytes(favourites()), before);
+    EXPECT_EQ(book().count(), 2);
+    EXPECT_EQ(book().history().size(), shows);
+    for (const auto& entry : fs::directory_iterator(home->path())) {
+        EXPECT_EQ(entry.path().filename().string().find("FavQuote.txt."), std::string::npos)
+            << "no temporary file is left behind: " << entry.path();
+    }
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+// The quote book without a window: reading a file into quotes and names, the placeholder, and
+// moving between quotes through the history.
+
+#include "QuoteBook.h"
+#include "TestSupport.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace std::string_literals;
+
+// Four quotes: one with an inner empty line, one of two lines.
+const std::string kFourQuotes = "Alpha one\r\nAlpha two\r\n\r\n\r\nBravo\r\n\r\n\r\n"
+                                "Charlie\r\n\r\nstill Charlie\r\n\r\n\r\nDelta\r\n";
+
+std::string tenQuotes() {
+    std::string bytes;
+    for (int i = 0; i < 10; ++i)
+        bytes += "Quote " + std::to_string(i) + "\r\n\r\n\r\n";
+    return bytes;
+}
+
+QString quoteText(int q) {
+    return QString("Quote %1\n").arg(q);
+}
+
+QStringList rows(const QAbstractItemModel& model) {
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, 0).data().toString();
+    return texts;
+}
+
+class QuoteBookTest : public testing::Test {
+  protected:
+    std::string writeFile(const std::string& name, const std::string& bytes) const {
+        const std::string path = home.file(name);
+        vqtest::writeBytes(path, bytes);
+        return path;
+    }
+    // A book on ten one-line quotes showing quote q, with q its history's only entry.
+    void openAt(int q) {
+        const std::string path = writeFile("Quote.txt", tenQuotes());
+        // Seeded so that the random quote of the load is q.
+        for (std::uint64_t seed = 0;; ++seed) {
+            QuoteBook probe;
+            probe.seedRandom(seed);
+            probe.open(path);
+            if (probe.current() == q) {
+                book.seedRandom(seed);
+                book.open(path);
+                return;
+            }
+        }
+    }
+
+    vqtest::TempHome home;
+    vqtest::FailureRecorder failures;
+    QuoteBook book;
+};
+
+TEST_F(QuoteBookTest, OpenIndexesTheFileNamesItsQuotesAndShowsOne) {
+    QSignalSpy loaded(&book, &QuoteBook::loaded);
+    QSignalSpy shownSpy(&book, &QuoteBook::shown);
+    const std::string path = writeFile("Quote.txt", kFourQuotes);
+    book.open(path);
+
+    EXPECT_EQ(book.path(), path);
+    EXPECT_EQ(book.count(), 4);
+    EXPECT_EQ(book.index().QuoteStart, (std::vector<std::int32_t>{0, 4, 7, 12, 13}));
+    EXPECT_EQ(rows(*book.names()), (QStringList{"Alpha one [0]", "Bravo [1]", "Charlie [2]", "Delta [3]"}));
+    const QStringList texts{"Alpha one\nAlpha two\n", "Bravo\n", "Charlie\nstill Charlie\n", "Delta\n"};
+    for (int q = 0; q < 4; ++q)
+        EXPECT_EQ(book.quoteText(q), texts[q]);
+
+    // One random quote on show, and it is the history's only entry.
+    EXPECT_EQ(loaded.count(), 1);
+    ASSERT_EQ(shownSpy.count(), 1);
+    EXPECT_EQ(shownSpy.front().front().toInt(), book.current());
+    EXPECT_EQ(book.history().size(), 1u);
+    EXPECT_EQ(book.history().newest(), book.current());
+}
+
+TEST_F(QuoteBookTest, AFileThatCannotBeReadIsThePlaceholderQuote) {
+    const std::string missing = home.file("gone.txt");
+    book.open(missing);
+    EXPECT_EQ(book.path(), missing) << "the file named stays the file remembered";
+    EXPECT_EQ(book.count(), 1);
+    EXPECT_EQ(book.quoteText(0), "Please Select New Quote File\n");
+    EXPECT_EQ(rows(*book.names()), QStringList{"Please Select New Quote File [0]"});
+    EXPECT_TRUE(failures.shown().empty()) << "the placeholder is the only answer";
+}
+
+TEST_F(QuoteBookTest, AFolderAPipeOrADeviceIsThePlaceholderQuote) {
+    const std::string folder = home.file("folder.txt");
+    QDir().mkpath(QString::fromStdString(folder));
+    const std::string pipe = home.file("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& special : {folder, pipe, std::string("/dev/zero")}) {
+        book.open(special);
+        EXPECT_EQ(book.quoteText(0), "Please Select New Quote File\n") << special;
+        EXPECT_EQ(book.count(), 1);
+    }
+    EXPECT_TRUE(failures.shown().empty());
+}
+
+TEST_F(QuoteBookTest, NamesSortIgnoringCaseWithNumbersAsText) {
+    std::string bytes;
+    for (int i = 0; i < 11; ++i)
+        bytes += (i == 4 ? "alpha\r\n\r\n\r\n" : "Same\r\n\r\n\r\n");
+    book.open(writeFile("Quote.txt", bytes));
+    EXPECT_EQ(rows(*book.names()),
+              (QStringList{"alpha [4]", "Same [0]", "Same [1]", "Same [10]", "Same [2]", "Same [3]",
+                           "Same [5]", "Same [6]", "Same [7]", "Same [8]", "Same [9]"}));
+}
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    int total;
+    QString firstShown; // the text of quote 0
+};
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QuoteBookFiles : public QuoteBookTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(QuoteBookFiles, ReadWhatThereIsWithoutComplaint) {
+    book.open(writeFile("Quote.txt", GetParam().bytes));
+    EXPECT_EQ(book.count(), GetParam().total);
+    EXPECT_EQ(book.quoteText(0), GetParam().firstShown);
+    EXPECT_EQ(book.names()->rowCount(), GetParam().total);
+    EXPECT_TRUE(failures.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuoteBookFiles,
+    testing::Values(FileCase{"CrOnlyLineEnds", "A\rB\r\r\rC\r", 2, "A\nB\n"},
+                    FileCase{"LfLineEnds", "A\nB\n\n\nC\n", 2, "A\nB\n"},
+                    FileCase{"NulEndsTheText", "A\r\n\r\n\r\nB\0\r\n\r\n\r\nC\r\n"s, 2, "A\n"},
+                    FileCase{"InvalidUtf8IsWindows1252", "caf\xe9 \x93quoted\x94\r\n", 1,
+                             QString::fromUtf8("caf\xc3\xa9 \xe2\x80\x9cquoted\xe2\x80\x9d\n")},
+                    FileCase{"Utf8StaysUtf8", "caf\xc3\xa9\r\n", 1, QString::fromUtf8("caf\xc3\xa9\n")},
+                    FileCase{"OnlyEmptyLines", "\r\n\r\n\r\n", 0, ""},
+                    FileCase{"Binary",
+                             "\x7f"
+                             "ELF\x02\x01\x01\xff\xfe\r\x88\n\n\n\x01\x02"s,
+                             2,
+                             QString::fromUtf8("\x7f"
+                                               "ELF\x02\x01\x01\xc3\xbf\xc3\xbe\n\xcb\x86\n")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuoteBookTest, ATenMegabyteLineIsCutForThePaneButWholeOtherwise) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    book.open(writeFile("Quote.txt", huge + "\r\n\r\n\r\nshort\r\n"));
+    ASSERT_EQ(book.count(), 2);
+    EXPECT_EQ(book.quoteText(0, vq::PaneLimits).size(), 10'001);
+    EXPECT_EQ(book.quoteText(0).size(), huge.size() + 1);
+    // The list shows the name cut short, with its number, so choosing it still finds the quote.
+    const QString name = book.nameOf(0);
+    EXPECT_LT(name.size(), 1'100);
+    EXPECT_TRUE(name.endsWith(" [0]"));
+    EXPECT_TRUE(book.showNamed(name.toStdString()));
+    EXPECT_EQ(book.current(), 0);
+}
+
+TEST_F(QuoteBookTest, MoreThan33000QuotesLoadWhole) {
+    std::string bytes;
+    for (int i = 0; i < 33010; ++i)
+        bytes += "Quote number " + std::to_string(i) + "\r\n\r\n\r\n";
+    book.open(writeFile("Quote.txt", bytes));
+    EXPECT_EQ(book.count(), 33010);
+    EXPECT_EQ(book.names()->rowCount(), 33010);
+    book.show(33009);
+    EXPECT_EQ(book.quoteText(33009), "Quote number 33009\n");
+    EXPECT_FALSE(book.next());
+}
+
+TEST_F(QuoteBookTest, RandomRandomBackBackReturnsToTheStart) {
+    openAt(3);
+    book.seedRandom(7);
+    book.showRandom();
+    const int first = book.current();
+    book.showRandom();
+    EXPECT_EQ(book.history().size(), 3u);
+
+    EXPECT_TRUE(book.back());
+    EXPECT_EQ(book.current(), first);
+    EXPECT_TRUE(book.back());
+    EXPECT_EQ(book.current(), 3);
+    EXPECT_EQ(book.history().size(), 1u);
+    EXPECT_FALSE(book.back()) << "a third Back does nothing";
+    EXPECT_EQ(book.current(), 3);
+    EXPECT_EQ(book.history().size(), 1u);
+}
+
+TEST_F(QuoteBookTest, NextThenBackShowsTheQuoteBeforeNext) {
+    openAt(5);
+    EXPECT_TRUE(book.next());
+    EXPECT_EQ(book.current(), 6);
+    EXPECT_EQ(book.quoteText(book.current()), quoteText(6));
+    EXPECT_TRUE(book.back());
+    EXPECT_EQ(book.current(), 5);
+    EXPECT_EQ(book.history().size(), 1u);
+}
+
+TEST_F(QuoteBookTest, PreviousStopsAtTheFirstAndNextAtTheLast) {
+    openAt(1);
+    EXPECT_TRUE(book.previous());
+    EXPECT_EQ(book.current(), 0);
+    EXPECT_FALSE(book.previous());
+    EXPECT_EQ(book.current(), 0);
+    EXPECT_EQ(book.history().size(), 2u);
+
+    book.show(8);
+    EXPECT_TRUE(book.next());
+    EXPECT_EQ(book.current(), 9);
+    const auto entries = book.history().size();
+    EXPECT_FALSE(book.next());
+    EXPECT_EQ(book.current(), 9);
+    EXPECT_EQ(book.history().size(), entries);
+}
+
+TEST_F(QuoteBookTest, BackAfterOpeningAnotherFileCanNameAQuoteItLacks) {
+    openAt(7);
+    book.open(writeFile("Two.txt", "First\r\n\r\n\r\nSecond\r\n"));
+    ASSERT_EQ(book.count(), 2);
+    EXPECT_TRUE(book.back());
+    EXPECT_EQ(book.current(), 7);
+    EXPECT_EQ(book.quoteText(7), "") << "quote 7 of the earlier file has no lines here";
+    EXPECT_EQ(book.quoteText(2), "") << "the closing entry of the table: still nothing to show";
+}
+
+TEST_F(QuoteBookTest, AnEmptyFileShowsNothingAsQuoteZero) {
+    book.open(writeFile("Quote.txt", ""));
+    EXPECT_EQ(book.count(), 0);
+    EXPECT_EQ(book.current(), 0);
+    EXPECT_EQ(book.quoteText(0), "");
+    EXPECT_FALSE(book.next());
+    book.showRandom();
+    EXPECT_EQ(book.current(), 0);
+}
+
+TEST_F(QuoteBookTest, ANameWithoutANumberChangesNothing) {
+    openAt(4);
+    QSignalSpy shownSpy(&book, &QuoteBook::shown);
+    EXPECT_FALSE(book.showNamed("No number here"));
+    EXPECT_FALSE(book.showNamed("Half [open"));
+    EXPECT_EQ(book.current(), 4);
+    EXPECT_EQ(book.history().size(), 1u);
+    EXPECT_EQ(shownSpy.count(), 0);
+    EXPECT_TRUE(book.showNamed("Quote 6 [6]"));
+    EXPECT_EQ(book.current(), 6);
+}
+
+TEST_F(QuoteBookTest, ReloadReadsTheFileAgainAndKeepsTheHistory) {
+    const std::string path = writeFile("Quote.txt", "One\r\n\r\n\r\nTwo\r\n");
+    book.open(path);
+    vqtest::writeBytes(path, "One\r\n\r\n\r\nTwo\r\n\r\n\r\nThree\r\n");
+    book.reload();
+    EXPECT_EQ(book.count(), 3);
+    EXPECT_EQ(book.names()->rowCount(), 3);
+    EXPECT_EQ(book.history().size(), 2u);
+}
+
+TEST_F(QuoteBookTest, FindListsMatchesInListOrder) {
+    book.open(writeFile("Quote.txt", "Zebra wisdom\r\n\r\n\r\napple of WISDOM\r\n\r\n\r\n"
+                                     "Mango\r\n\r\nwith Wisdom inside\r\n\r\n\r\nNothing here\r\n"));
+    EXPECT_EQ(book.find("wisdom"), (std::vector<std::int32_t>{1, 2, 0}));
+    EXPECT_EQ(book.find(""), std::vector<std::int32_t>{});
+    EXPECT_EQ(book.find("wisdom inside out"), std::vector<std::int32_t>{});
+}
+
+} // namespace

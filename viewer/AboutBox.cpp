@@ -1,0 +1,134 @@
+#include "AboutBox.h"
+
+#include "BevelPanel.h"
+#include "DesignFont.h"
+#include "FailureDisplay.h"
+#include "OpenAddress.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    QLabel* l = label(parent, name, text, x, y);
+    QFont font = l->font();
+    font.setUnderline(true);
+    l->setFont(font);
+    l->adjustSize();
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+bool isLeftClickInside(const QEvent* event, const QWidget* widget) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    return mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
+}
+
+} // namespace
+
+QStringList aboutProgramInfoLines(const vq::VersionInfo& info, const QDate& fileDate) {
+    return {
+        QStringLiteral("Program Version ") + vq::fileVersionText(info),
+        QStringLiteral("Created ") + QLocale().toString(fileDate, QLocale::ShortFormat),
+        QStringLiteral(" "),
+        QStringLiteral("Copyright ") + info.legalCopyright,
+        info.comments,
+    };
+}
+
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    vq::useDesignFont(this);
+    setFixedSize(298, 211);
+
+    using Bevel = vq::BevelPanel::Bevel;
+    panel_ = new vq::BevelPanel({.outer = Bevel::Lowered, .inner = Bevel::Raised}, this);
+    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setGeometry(rect());
+    panel_->installEventFilter(this);
+
+    title_ = new QLabel(panel_);
+    title_->setObjectName(QStringLiteral("ProgramTitle"));
+    title_->move(8, 8);
+    QFont titleFont = font();
+    titleFont.setPointSize(14);
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    QPalette titlePalette = title_->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::blue);
+    title_->setPalette(titlePalette);
+
+    webLink_ = linkLabel(panel_, "WebSiteLink", QLatin1String(vq::MakerWebAddress), 8, 40);
+    mailLink_ = linkLabel(panel_, "EmailLink",
+                          QStringLiteral("mailto:") + QLatin1String(vq::MakerMailAddress), 8, 56);
+    webLink_->installEventFilter(this);
+    mailLink_->installEventFilter(this);
+    label(panel_, "StaticText1", QStringLiteral("Version:"), 176, 56);
+    version_ = label(panel_, "VersionLabel", QString(), 224, 56);
+
+    information_ = new QPlainTextEdit(panel_);
+    information_->setObjectName(QStringLiteral("ProgramInfo"));
+    information_->setGeometry(8, 80, 281, 121);
+    information_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    information_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    information_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area(QPoint(0, 0), size());
+        area.moveCenter(screen->geometry().center());
+        setGeometry(area);
+    }
+
+    vq::guarded([&] { showVersionInformation(); });
+}
+
+void AboutBox::showVersionInformation() {
+    const vq::VersionInfo& info = vq::programVersionInfo();
+    title_->setText(info.productName);
+    title_->adjustSize();
+    const QDate written = vq::fileModificationDate(QCoreApplication::applicationFilePath());
+    information_->setPlainText(aboutProgramInfoLines(info, written).join(u'\n'));
+    version_->setText(vq::fileVersionText(info));
+    version_->adjustSize();
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+    // The links open without closing the box.
+    if ((watched == webLink_ || watched == mailLink_) &&
+        isLeftClickInside(event, static_cast<QWidget*>(watched))) {
+        vq::guarded([&] { vq::openAddress(static_cast<QLabel*>(watched)->text()); });
+        return true;
+    }
+    if (watched == panel_ &&
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
+        // Clicks on the labels reach the panel too, since labels pass them on; only the panel's own
+        // background closes the box.
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const bool onBackground = panel_->rect().contains(at) && panel_->childAt(at) == nullptr;
+        if (mouse->button() == Qt::LeftButton && onBackground) {
+            vq::guarded([&] { hide(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The About box: product name, version, file date and copyright, with the maker's web and mail
+// addresses as links. Made once at start-up and shown, not modally, by the About command.
+
+#include "VersionInfo.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace vq {
+class BevelPanel;
+}
+
+// The five lines of the information pane: version, file date in the user's short date format, a
+// line of one space, copyright and comments.
+QStringList aboutProgramInfoLines(const vq::VersionInfo& info, const QDate& fileDate);
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+  public:
+    explicit AboutBox(QWidget* parent = nullptr);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void showVersionInformation();
+
+    vq::BevelPanel* panel_;
+    QLabel* title_;
+    QLabel* webLink_;
+    QLabel* mailLink_;
+    QLabel* version_;
+    QPlainTextEdit* information_;
+};

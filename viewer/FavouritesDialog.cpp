@@ -1,0 +1,91 @@
+#include "FavouritesDialog.h"
+
+#include "AtomicFile.h"
+#include "DesignFont.h"
+#include "FailureDisplay.h"
+#include "FavouritesAppend.h"
+#include "OuterSize.h"
+#include "QuoteBook.h"
+#include "TextCodec.h"
+#include "ViewerSettings.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+// The memo's text with its line breaks as "\n". The raw text keeps what the plain-text export would
+// change (a no-break space would become a plain one), so an unedited quote is written as shown.
+QString memoText(const QPlainTextEdit& memo) {
+    QString text = memo.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+} // namespace
+
+FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settings, QWidget* parent)
+    : QDialog(parent), book_(book), settings_(settings) {
+    setObjectName(QStringLiteral("AddQuoteFm"));
+    setWindowTitle(QStringLiteral("VEKQuote - Add Quote"));
+    vq::useDesignFont(this);
+    setModal(true);
+    move(348, 200);
+    new vq::OuterSize(this, QSize(353, 206));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName(QStringLiteral("AddMemo"));
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_->setTabChangesFocus(true);
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("Panel1"));
+    strip->setFixedHeight(31);
+    column->addWidget(memo_, 1);
+    column->addWidget(strip);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), strip);
+    ok->setObjectName(QStringLiteral("AddOK"));
+    ok->setGeometry(267, 5, 75, 25);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                   QStringLiteral("Cancel"), strip);
+    cancel->setObjectName(QStringLiteral("AddCancel"));
+    cancel->setGeometry(188, 5, 75, 25);
+
+    setTabOrder(memo_, ok);
+    setTabOrder(ok, cancel);
+
+    connect(ok, &QPushButton::clicked, this, [this] { append(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FavouritesDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Each opening offers the quote then on show, as the pane shows it; earlier edits are gone.
+    vq::guarded([&] {
+        memo_->clear();
+        memo_->setPlainText(book_.quoteText(book_.current(), vq::PaneLimits));
+        memo_->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FavouritesDialog::append() {
+    vq::guarded([&] {
+        const std::string path = vq::favouritesPath(settings_.installDir());
+        const std::optional<std::string> file = vq::readFavourites(path);
+        // The new text goes in as the file's own text is written; a new file is UTF-8.
+        const vq::TextEncoding encoding = file ? vq::detectEncoding(*file) : vq::TextEncoding::Utf8;
+        vq::writeFileAtomically(path, vq::appendFavourite(file, vq::encodeText(memoText(*memo_), encoding)));
+        if (vq::isFavouritesFile(book_.path(), path))
+            book_.reload();
+    });
+    accept();
+}

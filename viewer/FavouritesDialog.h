@@ -1,0 +1,28 @@
+#pragma once
+// The favourites dialog: offers the quote on show for editing and appends it to the favourites
+// file. Made once at start-up, hidden, and shown modally by the Add to favourites command.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QuoteBook;
+class ViewerSettings;
+
+class FavouritesDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // The favourites file lies in the settings' install folder.
+    FavouritesDialog(QuoteBook& book, const ViewerSettings& settings, QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // Appends the memo's text to the favourites file, reloads the quote file when it is that file,
+    // and closes the dialog, whether or not the append could be done.
+    void append();
+
+    QuoteBook& book_;
+    const ViewerSettings& settings_;
+    QPlainTextEdit* memo_;
+};

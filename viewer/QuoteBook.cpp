@@ -1,0 +1,112 @@
+#include "QuoteBook.h"
+
+#include "NameSort.h"
+#include "QuoteName.h"
+#include "QuoteNameModel.h"
+#include "QuoteSearch.h"
+#include "SettingsKeys.h"
+#include "WaitCursor.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <sys/stat.h>
+
+QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameModel(this)) {
+    random_.seedFromClock();
+}
+
+QuoteBook::~QuoteBook() = default;
+
+void QuoteBook::open(const std::string& path) {
+    path_ = path;
+    reload();
+}
+
+void QuoteBook::reload() {
+    vq::WaitCursor hourglass;
+    try {
+        // A pipe would block the program until someone writes to it, and a device such as
+        // /dev/zero never ends: only regular files are quote files.
+        struct stat info {};
+        if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            throw std::runtime_error("Cannot open file " + path_);
+        lines_ = vq::readLineBuffer(path_);
+        // The buffer holds the text before any NUL byte: what follows has no say in the decoding.
+        encoding_ = vq::detectEncoding(lines_.text());
+    } catch (const std::exception&) {
+        lines_ = vq::LineBuffer(vq::LineList{vq::keys::PlaceholderQuote});
+        encoding_ = vq::TextEncoding::Utf8;
+    }
+    index_ = vq::buildQuoteIndex(lines_);
+    names_->reset(&index_.QuoteNames, vq::listOrder(index_.QuoteNames, encoding_), encoding_);
+    emit loaded();
+    showRandom();
+}
+
+void QuoteBook::show(std::int32_t q) {
+    current_ = q;
+    history_.push(q);
+    emit shown(q);
+}
+
+void QuoteBook::showRandom() {
+    show(random_.below(count()));
+}
+
+bool QuoteBook::next() {
+    if (current_ >= count() - 1)
+        return false;
+    show(current_ + 1);
+    return true;
+}
+
+bool QuoteBook::previous() {
+    if (current_ <= 0)
+        return false;
+    show(current_ - 1);
+    return true;
+}
+
+bool QuoteBook::back() {
+    const auto previous = history_.takeBack();
+    if (!previous)
+        return false;
+    show(*previous);
+    return true;
+}
+
+bool QuoteBook::showNamed(std::string_view name) {
+    const auto number = vq::quoteNumberFromName(name);
+    if (!number)
+        return false;
+    show(*number);
+    return true;
+}
+
+std::string QuoteBook::quoteBytes(std::int32_t q, vq::TextLimits limits) const {
+    // A number beyond this file's table names no lines.
+    return vq::shownQuoteText(lines_, index_.startOf(q), index_.startOf(std::int64_t{q} + 1), limits);
+}
+
+QString QuoteBook::quoteText(std::int32_t q, vq::TextLimits limits) const {
+    return vq::decodeText(quoteBytes(q, limits), encoding_);
+}
+
+QAbstractItemModel* QuoteBook::names() const {
+    return names_;
+}
+
+QString QuoteBook::nameOf(std::int32_t q) const {
+    return names_->nameOf(q);
+}
+
+std::vector<std::int32_t> QuoteBook::find(const QString& typed) const {
+    const std::string text = vq::encodeText(typed, encoding_);
+    // Text the encoding cannot hold must not turn into "?" and find question marks.
+    if (vq::decodeText(text, encoding_) != typed)
+        return {};
+    std::vector<std::int32_t> found = vq::findQuotes(lines_, index_.QuoteStart, count(), text);
+    std::sort(found.begin(), found.end(),
+              [this](std::int32_t a, std::int32_t b) { return names_->rowOf(a) < names_->rowOf(b); });
+    return found;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The quote file the viewer has open and the quote on show: its lines, the quote index, the names
+// in list order, the text encoding, the history of shown quotes and the random source. Every
+// window of the viewer looks at the same book; the book knows no window.
+
+#include "LineBuffer.h"
+#include "QuoteHistory.h"
+#include "QuoteIndex.h"
+#include "QuoteRandom.h"
+#include "QuoteText.h"
+#include "TextCodec.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAbstractItemModel;
+class QuoteNameModel;
+
+class QuoteBook : public QObject {
+    Q_OBJECT
+  public:
+    // The random source is seeded from the clock here, once for the whole run.
+    explicit QuoteBook(QObject* parent = nullptr);
+    ~QuoteBook() override;
+
+    // Makes `path` the quote file and reads it (see reload). The path is kept even when the file
+    // cannot be read, so it is what the settings remember.
+    void open(const std::string& path);
+    // Reads the quote file again and rebuilds the index and the names: a file that cannot be read
+    // becomes the one placeholder quote. Ends by showing a random quote, pushed on the history,
+    // which is never cleared.
+    void reload();
+
+    const std::string& path() const { return path_; }
+    vq::TextEncoding encoding() const { return encoding_; }
+    const vq::LineBuffer& lines() const { return lines_; }
+    const vq::QuoteIndex& index() const { return index_; }
+    std::int32_t count() const { return index_.QuoteCount; }
+
+    // The quote on show. After another file was opened, Back may bring a number this file lacks:
+    // such a quote has no lines.
+    std::int32_t current() const { return current_; }
+    const vq::QuoteHistory& history() const { return history_; }
+
+    // Shows quote q and pushes it on the history.
+    void show(std::int32_t q);
+    void showRandom();
+    // Next and Previous stop at the last and the first quote; Back drops the newest entry of the
+    // history and shows the one before it, and needs two entries. Each says whether it showed one.
+    bool next();
+    bool previous();
+    bool back();
+    // Shows the quote whose number a name holds between its brackets; false, changing nothing, when
+    // the name holds no number.
+    bool showNamed(std::string_view name);
+
+    // The non-empty lines of quote q, each followed by "\n", as bytes of the file and as text.
+    std::string quoteBytes(std::int32_t q, vq::TextLimits limits = {}) const;
+    QString quoteText(std::int32_t q, vq::TextLimits limits = {}) const;
+
+    // Every quote's name, in list order.
+    QAbstractItemModel* names() const;
+    // Quote q's name as the lists show it.
+    QString nameOf(std::int32_t q) const;
+    // The quotes holding the typed text, in list order. The text is looked for as the file would
+    // hold it; text the file's encoding cannot hold is in none of its quotes.
+    std::vector<std::int32_t> find(const QString& typed) const;
+
+    void seedRandom(std::uint64_t seed) { random_.seed(seed); }
+
+  signals:
+    // A file was read: the path, the count and the names may all be new.
+    void loaded();
+    // Quote q is on show.
+    void shown(std::int32_t q);
+
+  private:
+    std::string path_;
+    vq::LineBuffer lines_;
+    vq::QuoteIndex index_;
+    vq::TextEncoding encoding_ = vq::TextEncoding::Utf8;
+    QuoteNameModel* names_;
+    std::int32_t current_ = 0;
+    vq::QuoteHistory history_;
+    vq::QuoteRandom random_;
+};

@@ -1,0 +1,151 @@
+#include "SearchDialog.h"
+
+#include "DesignFont.h"
+#include "FailureDisplay.h"
+#include "OuterSize.h"
+#include "QuoteBook.h"
+#include "QuoteName.h"
+#include "SpeedButton.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString picture(const char* name) {
+    return QStringLiteral(":/vekquote/search/") + QLatin1String(name);
+}
+
+// A result list whose current row is only ever one the user chose. A list view makes its first
+// row current when it gets the focus from the keyboard or the program, and the first Down arrow
+// would then skip that row; and it selects the row under a right press, which would show that
+// quote before the pop-up menu opens, so the menu would act on another quote than the one on show.
+class ResultList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        if (selectedItems().isEmpty())
+            selectionModel()->clearCurrentIndex();
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        QListWidget::mousePressEvent(event);
+    }
+};
+
+} // namespace
+
+SearchDialog::SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent)
+    : QDialog(parent), book_(book), popupMenu_(popupMenu) {
+    setObjectName(QStringLiteral("SearchQuotes"));
+    setWindowTitle(QStringLiteral("Search Quotes"));
+    vq::useDesignFont(this);
+    move(367, 222);
+    new vq::OuterSize(this, QSize(313, 184));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("Panel1"));
+    strip->setFixedHeight(25);
+    results_ = new ResultList(this);
+    results_->setObjectName(QStringLiteral("MatchingQuotes"));
+    results_->setSelectionMode(QAbstractItemView::SingleSelection);
+    results_->setUniformItemSizes(true);
+    column->addWidget(strip);
+    column->addWidget(results_, 1);
+
+    searchBox_ = new QLineEdit(strip);
+    searchBox_->setObjectName(QStringLiteral("SQSearch"));
+    searchBox_->setGeometry(0, 2, 257, 21);
+    searchBox_->installEventFilter(this);
+
+    auto* findButton = new QPushButton(strip);
+    findButton->setObjectName(QStringLiteral("SQFind"));
+    findButton->setIcon(vq::toolbarIcon({}, picture("find.svg"), picture("find-disabled.svg")));
+    findButton->setIconSize(QSize(16, 16));
+    findButton->setGeometry(256, 0, 25, 25);
+    findButton->setDefault(true);
+
+    auto* closeButton =
+        new vq::SpeedButton(vq::toolbarIcon({}, picture("close.svg"), picture("close-disabled.svg")), strip);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    closeButton->setGeometry(280, 0, 25, 25);
+    closeButton->setToolTip(QStringLiteral("Close"));
+
+    setTabOrder(results_, searchBox_);
+    setTabOrder(searchBox_, findButton);
+
+    connect(findButton, &QPushButton::clicked, this, [this] { vq::guarded([this] { search(); }); });
+    connect(closeButton, &QToolButton::clicked, this, [this] { vq::guarded([this] { hide(); }); });
+    connect(results_, &QListWidget::itemSelectionChanged, this,
+            [this] { vq::guarded([this] { showPickedQuote(); }); });
+
+    // While the focus is anywhere in here the pop-up menu's items run their main-window commands.
+    addActions(popupMenu_->actions());
+}
+
+void SearchDialog::findQuote() {
+    show();
+    raise();
+    activateWindow();
+    searchBox_->setFocus(Qt::OtherFocusReason);
+    results_->clear();
+}
+
+void SearchDialog::search() {
+    results_->clear();
+    QStringList names;
+    for (const std::int32_t q : book_.find(searchBox_->text()))
+        names.push_back(book_.nameOf(q));
+    results_->addItems(names);
+    results_->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchDialog::showPickedQuote() {
+    const auto picked = results_->selectedItems();
+    if (picked.isEmpty())
+        return;
+    const auto number = vq::quoteNumberFromName(picked.front()->text().toStdString());
+    // A result kept from before the file on show was reloaded may name a quote it no longer has.
+    if (!number || *number < 0 || *number >= book_.count())
+        return;
+    book_.show(*number);
+}
+
+void SearchDialog::contextMenuEvent(QContextMenuEvent* event) {
+    // Reached from the result list, the buttons and the background; the search box keeps its own
+    // editing menu.
+    popupMenu_->popup(event->globalPos());
+    event->accept();
+}
+
+bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The search box claims the editing keys (Ctrl+C, Ctrl+A, Ctrl+X...) for itself before any
+    // shortcut sees them; the pop-up menu's keys must win here, so the box is refused those.
+    if (watched == searchBox_ && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : actions()) {
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

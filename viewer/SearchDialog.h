@@ -1,0 +1,34 @@
+#pragma once
+// The search dialog: lists the quotes of the file on show that hold a text, and shows the one the
+// user picks. Made once at start-up, hidden, and brought up by the Find command; not modal.
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QuoteBook;
+
+class SearchDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // `popupMenu` is the main window's pop-up menu: this dialog's too, keys included.
+    SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent = nullptr);
+
+    // The Find command's part here: brings the dialog up with the focus in the search box and an
+    // empty result list; the last search text stays.
+    void findQuote();
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void search();
+    void showPickedQuote();
+
+    QuoteBook& book_;
+    QMenu* popupMenu_;
+    QLineEdit* searchBox_;
+    QListWidget* results_;
+};

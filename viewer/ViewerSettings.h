@@ -1,0 +1,37 @@
+#pragma once
+// What the viewer keeps in its settings file between runs: the quote file, the install folder and
+// the text size of the quote pane. Read once when the viewer starts; the file and the text size are
+// written back when it closes.
+
+#include "IniFile.h"
+
+#include <cstdint>
+#include <string>
+
+class ViewerSettings {
+  public:
+    // Reads vekquote.ini in the settings folder.
+    ViewerSettings();
+    explicit ViewerSettings(const std::string& iniPath);
+
+    const std::string& quoteFile() const { return quoteFile_; }
+    // The folder of the favourites file and the open dialog's start folder; never written.
+    const std::string& installDir() const { return installDir_; }
+
+    // The quote pane's size in points, applied at every show.
+    int textSize() const { return textSize_; }
+    void setTextSize(int points) { textSize_ = points; }
+
+    // Writes the quote file's name and the text size. Throws "Unable to write to ..." when the
+    // write is refused.
+    void save(const std::string& quoteFile, int textSize);
+
+    // The settings file itself, for the commands that keep more in it.
+    vq::IniFile& file() { return file_; }
+
+  private:
+    vq::IniFile file_;
+    std::string quoteFile_;
+    std::string installDir_;
+    int textSize_;
+};
