@@ -10,11 +10,13 @@
 #include "SearchDialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -96,9 +98,17 @@ void BM_SearchToResultList(benchmark::State& state) {
     dialog.findChild<QLineEdit*>("SQSearch")->setText(QString::fromLatin1(Needle));
     auto* find = dialog.findChild<QPushButton*>("SQFind");
     auto* results = dialog.findChild<QListWidget*>("MatchingQuotes");
+    // The dialog on screen before the clock runs; on a real display that takes a window manager.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(dialog.windowHandle() && dialog.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
     std::size_t found = 0;
     for (auto _ : state) {
         find->click();
+        // What the event loop does next: the filled list is painted.
+        QCoreApplication::processEvents();
         found = static_cast<std::size_t>(results->count());
     }
     state.counters["quotes_found"] = static_cast<double>(found);
