@@ -38,7 +38,64 @@ bool PopupCaptionBuilder::addLine(std::string_view line) {
     return !(i >= r_ && endFound_);
 }
 
+bool FortuneCaptionBuilder::addLine(std::string_view line) {
+    if (done_)
+        return false;
+    const std::size_t i = next_++;
+    if (isFortuneSeparator(line)) {
+        endQuote();
+        // A "%" line at or after r ends the quote that holds r.
+        if (i >= r_ && !quote_.empty())
+            done_ = true;
+        else if (i >= r_ && !above_.empty()) {
+            quote_ = std::move(above_);
+            done_ = true;
+        }
+        if (!done_)
+            quote_.clear();
+        return !done_;
+    }
+    if (line.empty()) {
+        if (quoteHasText_)
+            ++emptyLinesHeld_;
+        return true;
+    }
+    for (; emptyLinesHeld_ > 0; --emptyLinesHeld_)
+        quote_ += "\n\r";
+    quote_ += "\n\r";
+    quote_ += line;
+    quoteHasText_ = true;
+    return true;
+}
+
+void FortuneCaptionBuilder::endQuote() {
+    // Before r, a quote with text is the one shown should the quote of r have none.
+    if (quoteHasText_ && next_ <= r_)
+        above_.swap(quote_);
+    quoteHasText_ = false;
+    emptyLinesHeld_ = 0;
+}
+
+const std::string& FortuneCaptionBuilder::caption() {
+    if (!done_) {
+        // The end of the file ends the last quote like a "%" line.
+        const bool hasText = quoteHasText_;
+        endQuote();
+        if (!hasText)
+            quote_ = std::move(above_);
+        done_ = true;
+    }
+    return quote_;
+}
+
 std::string popupCaption(const LineViews& lines, std::size_t r) {
+    if (detectLayout(lines) == QuoteLayout::Fortune) {
+        FortuneCaptionBuilder builder(r);
+        for (const auto line : lines)
+            if (!builder.addLine(line))
+                break;
+        return builder.caption();
+    }
     PopupCaptionBuilder builder(r);
     for (const auto line : lines)
         if (!builder.addLine(line))
@@ -52,6 +109,7 @@ PopupQuoteChoice choosePopupQuote(const std::string& path, const RandomDraw& dra
     std::string_view block;
 
     std::size_t lineCount = 0;
+    LayoutDetector layout;
     bool utf8 = true;
     bool textEnded = false; // at a NUL byte; the encoding still looks at every byte
     while (file.next(block)) {
@@ -60,23 +118,37 @@ PopupQuoteChoice choosePopupQuote(const std::string& path, const RandomDraw& dra
             continue;
         const std::string_view text = detail::textBeforeNul(block);
         textEnded = text.size() < block.size();
-        detail::forEachLine(text, [&](const char*, const char*) { ++lineCount; });
+        detail::forEachLine(text, [&](const char* begin, const char* end) {
+            ++lineCount;
+            layout.addLine(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        });
     }
 
     const std::size_t r = draw(lineCount);
-    PopupCaptionBuilder builder(r);
-    file.rewind();
-    bool wanted = true;
-    while (wanted && file.next(block)) {
-        lines.clear();
-        splitLineViews(block, lines);
-        for (const auto line : lines)
-            if (!(wanted = builder.addLine(line)))
+    const auto secondPass = [&](auto& builder) {
+        file.rewind();
+        bool wanted = true;
+        while (wanted && file.next(block)) {
+            lines.clear();
+            splitLineViews(block, lines);
+            for (const auto line : lines)
+                if (!(wanted = builder.addLine(line)))
+                    break;
+            if (block.find('\0') != std::string_view::npos)
                 break;
-        if (block.find('\0') != std::string_view::npos)
-            break;
+        }
+        return std::string(builder.caption());
+    };
+    std::string caption;
+    if (layout.layout() == QuoteLayout::Fortune) {
+        FortuneCaptionBuilder builder(r);
+        caption = secondPass(builder);
+    } else {
+        PopupCaptionBuilder builder(r);
+        caption = secondPass(builder);
     }
-    return {lineCount, r, builder.caption(), utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252};
+    return {lineCount, layout.layout(), r, std::move(caption),
+            utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252};
 }
 
 PopupClientSize popupClientSize(int screenWidth, int screenHeight) {

@@ -3,6 +3,7 @@
 // from it, and the font shrinking and placement that make it fit a third of the screen.
 
 #include "QuoteFileBlocks.h"
+#include "QuoteLayout.h"
 #include "TextCodec.h"
 
 #include <cstddef>
@@ -43,19 +44,47 @@ class PopupCaptionBuilder {
     std::string caption_;
 };
 
-// The caption for line r of a whole list: empty for an empty list; an r beyond the last line is
-// taken as the last line.
+// Builds the caption for line r of a fortune file ("%" lines between quotes), given its lines one
+// by one from line 0. The caption shows the quote that holds line r, or that a "%" line r ends:
+// its lines from the first non-empty one to the last, the empty lines between them kept, each
+// preceded by LF CR. A quote without text gives way to the nearest quote with text above it, or
+// when there is none, below it.
+class FortuneCaptionBuilder {
+  public:
+    explicit FortuneCaptionBuilder(std::size_t r) : r_(r) {}
+
+    // False once the caption is complete and needs no further lines.
+    bool addLine(std::string_view line);
+    // The caption, once every line was given or addLine said it is complete.
+    const std::string& caption();
+
+  private:
+    void endQuote();
+
+    std::size_t r_;
+    std::size_t next_ = 0;
+    bool done_ = false;
+    std::string quote_; // the caption of the quote being read
+    bool quoteHasText_ = false;
+    std::size_t emptyLinesHeld_ = 0; // kept back until text follows them
+    std::string above_;              // the last quote with text before the one that holds r
+};
+
+// The caption for line r of a whole list, in the list's layout: empty for an empty list; an r
+// beyond the last line is taken as the last line.
 std::string popupCaption(const LineViews& lines, std::size_t r);
 
 struct PopupQuoteChoice {
     std::size_t lineCount;
+    QuoteLayout layout;
     std::size_t r;
     std::string caption;
     TextEncoding encoding; // of the whole file
 };
 
-// Reads the quote file in two passes: the first counts its lines and tells its encoding, then r is
-// drawn below the count, and the second builds r's caption, stopping as soon as it is complete.
+// Reads the quote file in two passes: the first counts its lines and tells its encoding and its
+// layout, then r is drawn below the count, and the second builds r's caption by that layout,
+// stopping as soon as it is complete.
 // Throws "Cannot open file " + path when the file cannot be read. `bufferSize` is the reading
 // buffer's starting size.
 PopupQuoteChoice choosePopupQuote(const std::string& path, const RandomDraw& draw,

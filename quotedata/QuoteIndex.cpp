@@ -8,11 +8,7 @@
 namespace vq {
 
 namespace {
-template <typename Lines> QuoteIndex indexLines(const Lines& lines) {
-    if (lines.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw std::length_error("too many lines for a quote index");
-    QuoteIndex index;
-    index.QuoteStart.clear();
+template <typename Lines> void findSuiteQuotes(const Lines& lines, QuoteIndex& index) {
     bool lastLineEmpty = false;
     bool newQuote = true;
     const auto lineCount = static_cast<std::int32_t>(lines.size());
@@ -33,7 +29,43 @@ template <typename Lines> QuoteIndex indexLines(const Lines& lines) {
             newQuote = false;
         }
     }
+}
+
+template <typename Lines> void findFortuneQuotes(const Lines& lines, QuoteIndex& index) {
+    const auto lineCount = static_cast<std::int32_t>(lines.size());
+    std::int32_t first = -1, last = -1; // the quote's first and last non-empty lines so far
+    const auto endQuote = [&] {
+        if (first >= 0) {
+            index.QuoteStart.push_back(first);
+            index.QuoteEnd.push_back(last + 1);
+        }
+        first = last = -1;
+    };
+    for (std::int32_t i = 0; i < lineCount; ++i) {
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
+        if (isFortuneSeparator(line)) {
+            endQuote();
+        } else if (!line.empty()) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    endQuote();
+}
+
+template <typename Lines> QuoteIndex indexLines(const Lines& lines) {
+    if (lines.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("too many lines for a quote index");
+    QuoteIndex index;
+    index.QuoteStart.clear();
+    index.layout = detectLayout(lines);
+    if (index.layout == QuoteLayout::Fortune)
+        findFortuneQuotes(lines, index);
+    else
+        findSuiteQuotes(lines, index);
     index.QuoteCount = static_cast<std::int32_t>(index.QuoteStart.size());
+    const auto lineCount = static_cast<std::int32_t>(lines.size());
     index.QuoteStart.push_back(lineCount);
 
     // The names go into a table sized once: a name is at most its first line, " [", the number

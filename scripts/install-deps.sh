@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth openbox x11-utils
   hyperfine jq
+  fortune-mod fortunes
 )
 
 missing=()

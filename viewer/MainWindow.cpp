@@ -389,7 +389,9 @@ void MainWindow::fitNameList() {
 void MainWindow::openFile() {
     emit openingFile();
     cancelCountdown();
-    const QString chosen = openFileDialog_(this, fromPath(settings_.installDir()), "Text Files (*.txt)");
+    // Fortune files have no extension: all files can be chosen too.
+    const QString chosen =
+        openFileDialog_(this, fromPath(settings_.installDir()), "Text Files (*.txt);;All Files (*)");
     if (!chosen.isEmpty())
         book_.open(QFile::encodeName(chosen).toStdString());
 }

@@ -85,7 +85,8 @@ bool QuoteBook::showNamed(std::string_view name) {
 
 std::string QuoteBook::quoteBytes(std::int32_t q, vq::TextLimits limits) const {
     // A number beyond this file's table names no lines.
-    return vq::shownQuoteText(lines_, index_.startOf(q), index_.startOf(std::int64_t{q} + 1), limits);
+    const vq::LineRange range = index_.linesOf(q);
+    return vq::shownQuoteText(lines_, range.first, range.end, limits, index_.showsEmptyLines());
 }
 
 QString QuoteBook::quoteText(std::int32_t q, vq::TextLimits limits) const {
@@ -105,7 +106,7 @@ std::vector<std::int32_t> QuoteBook::find(const QString& typed) const {
     // Text the encoding cannot hold must not turn into "?" and find question marks.
     if (vq::decodeText(text, encoding_) != typed)
         return {};
-    std::vector<std::int32_t> found = vq::findQuotes(lines_, index_.QuoteStart, count(), text);
+    std::vector<std::int32_t> found = vq::findQuotes(lines_, index_, text);
     std::sort(found.begin(), found.end(),
               [this](std::int32_t a, std::int32_t b) { return names_->rowOf(a) < names_->rowOf(b); });
     return found;

@@ -72,24 +72,20 @@ class LoweredSearcher {
     unsigned char first_ = 0, firstUpper_ = 0, last_ = 0;
 };
 
-} // namespace
-
-std::vector<std::int32_t> findQuotes(const LineBuffer& lines, std::span<const std::int32_t> quoteStart,
-                                     std::int32_t quoteCount, std::string_view text) {
+// The quotes whose lines, as `rangeOf` gives them, hold the text.
+template <typename RangeOf>
+std::vector<std::int32_t> findIn(const LineBuffer& lines, std::int32_t quoteCount, std::string_view text,
+                                 const RangeOf& rangeOf) {
     std::vector<std::int32_t> matches;
     if (text.empty())
         return matches;
     const LoweredSearcher searcher(text);
     const auto lineCount = static_cast<std::int64_t>(lines.size());
-    const auto startOf = [&](std::int64_t k) -> std::int64_t {
-        const std::int64_t start = (k >= 0 && k < static_cast<std::int64_t>(quoteStart.size()))
-                                       ? quoteStart[static_cast<std::size_t>(k)]
-                                       : 0;
-        return std::clamp<std::int64_t>(start, 0, lineCount);
-    };
     for (std::int32_t q = 0; q < quoteCount; ++q) {
-        const std::int64_t end = startOf(std::int64_t{q} + 1);
-        for (std::int64_t i = startOf(q); i < end; ++i) {
+        const LineRange range = rangeOf(q);
+        const std::int64_t first = std::clamp<std::int64_t>(range.first, 0, lineCount);
+        const std::int64_t end = std::clamp<std::int64_t>(range.end, 0, lineCount);
+        for (std::int64_t i = first; i < end; ++i) {
             if (searcher.foundIn(lines[static_cast<std::size_t>(i)])) {
                 matches.push_back(q);
                 break;
@@ -97,6 +93,25 @@ std::vector<std::int32_t> findQuotes(const LineBuffer& lines, std::span<const st
         }
     }
     return matches;
+}
+
+} // namespace
+
+std::vector<std::int32_t> findQuotes(const LineBuffer& lines, std::span<const std::int32_t> quoteStart,
+                                     std::int32_t quoteCount, std::string_view text) {
+    const auto startOf = [&](std::int64_t k) -> std::int64_t {
+        return (k >= 0 && k < static_cast<std::int64_t>(quoteStart.size()))
+                   ? quoteStart[static_cast<std::size_t>(k)]
+                   : 0;
+    };
+    return findIn(lines, quoteCount, text, [&](std::int32_t q) {
+        return LineRange{startOf(q), startOf(q + 1)};
+    });
+}
+
+std::vector<std::int32_t> findQuotes(const LineBuffer& lines, const QuoteIndex& index,
+                                     std::string_view text) {
+    return findIn(lines, index.QuoteCount, text, [&](std::int32_t q) { return index.linesOf(q); });
 }
 
 } // namespace vq

@@ -2,6 +2,7 @@
 // Finding the quotes that contain a text, the way the search dialog lists them.
 
 #include "LineBuffer.h"
+#include "QuoteIndex.h"
 
 #include <cstdint>
 #include <span>
@@ -19,5 +20,9 @@ namespace vq {
 // text that spans a line end never matches, and an empty text matches nothing.
 std::vector<std::int32_t> findQuotes(const LineBuffer& lines, std::span<const std::int32_t> quoteStart,
                                      std::int32_t quoteCount, std::string_view text);
+
+// The same over an index of either layout: a quote's lines are those the index gives it, so in a
+// fortune file the "%" line after a quote is no line of it.
+std::vector<std::int32_t> findQuotes(const LineBuffer& lines, const QuoteIndex& index, std::string_view text);
 
 } // namespace vq

@@ -6,14 +6,15 @@
 
 namespace vq {
 
-std::string shownQuoteText(const LineBuffer& lines, std::int64_t first, std::int64_t end, TextLimits limits) {
+std::string shownQuoteText(const LineBuffer& lines, std::int64_t first, std::int64_t end, TextLimits limits,
+                           bool keepEmptyLines) {
     const auto count = static_cast<std::int64_t>(lines.size());
     first = std::max<std::int64_t>(first, 0);
     end = std::min(end, count);
     std::string text;
     for (std::int64_t i = first; i < end; ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (line.empty())
+        if (line.empty() && !keepEmptyLines)
             continue;
         const std::size_t length = utf8CutAt(line, limits.line);
         if (text.size() + length + 1 > limits.total)

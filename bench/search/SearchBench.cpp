@@ -6,6 +6,7 @@
 // Exits with 1 when the search is slower than twice grep.
 
 #include "BenchWords.h"
+#include "BestTimes.h"
 #include "QuoteBook.h"
 #include "SearchDialog.h"
 
@@ -140,24 +141,6 @@ void BM_GrepCountIgnoringCase(benchmark::State& state) {
 BENCHMARK(BM_SearchToResultList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GrepCountIgnoringCase)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each benchmark's best time per iteration (over --benchmark_repetitions, when given) beside
-// the usual console output.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.run_type == Run::RT_Aggregate)
-                continue;
-            const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
-            const auto [it, added] = seconds.emplace(run.run_name.function_name, perIteration);
-            if (!added && perIteration < it->second)
-                it->second = perIteration;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -185,7 +168,7 @@ int main(int argc, char** argv) {
     std::printf("file: %.1f MB, %d quotes, %zu lines\n", static_cast<double>(text.size()) / 1e6, book.count(),
                 book.lines().size());
 
-    RecordingReporter reporter;
+    vqbench::BestTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

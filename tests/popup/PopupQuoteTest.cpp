@@ -35,7 +35,17 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"part_above_single_gap", {"a", "", "b", "", "", "c"}, 0, 1, "\n\ra\n\r"},
         CaptionCase{"last_quote", {"a", "", "b", "", "", "c"}, 5, 5, "\n\rc"},
         CaptionCase{"empty_file", {}, 0, 0, ""},
-        CaptionCase{"r_beyond_the_end_is_the_last_line", {"a", "", "b"}, 3, 9, "\n\rb"}),
+        CaptionCase{"r_beyond_the_end_is_the_last_line", {"a", "", "b"}, 3, 9, "\n\rb"},
+        // Fortune files: "%" lines end quotes, whose empty lines inside are kept.
+        CaptionCase{
+            "fortune_first_quote_with_its_percent", {"A1", "", "A2", "%", "B"}, 0, 3, "\n\rA1\n\r\n\rA2"},
+        CaptionCase{"fortune_last_quote_without_percent", {"A1", "", "A2", "%", "B"}, 4, 4, "\n\rB"},
+        CaptionCase{"fortune_empty_lines_around_a_quote_go", {"%", "", "a", "", "%", "b"}, 0, 4, "\n\ra"},
+        CaptionCase{
+            "fortune_quote_without_text_shows_the_one_above", {"a", "%", "", "%", "b"}, 2, 3, "\n\ra"},
+        CaptionCase{
+            "fortune_first_quote_without_text_shows_the_one_below", {"%", "", "%", "b", "%"}, 0, 2, "\n\rb"},
+        CaptionCase{"fortune_of_separators_only", {"%", "%"}, 0, 1, ""}),
     [](const auto& info) { return info.param.name; });
 
 // The caption by the steps as the popup was first described: a scan back from r, then a copy.

@@ -41,6 +41,7 @@ TEST_P(ChoosePopupQuote, ReadingInBlocksMatchesReadingTheWholeFile) {
             EXPECT_EQ(choice.lineCount, whole.size());
             EXPECT_EQ(choice.r, r);
             EXPECT_EQ(choice.encoding, vq::detectEncoding(bytes)) << "buffer " << bufferSize;
+            EXPECT_EQ(choice.layout, vq::detectLayout(whole)) << "buffer " << bufferSize;
             EXPECT_EQ(choice.caption, vq::popupCaption(wholeViews, r))
                 << "buffer " << bufferSize << ", r " << r;
         }
@@ -57,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"long_lines", std::string(40, 'x') + "\r\n\r\n\r\n" + std::string(50, 'y')},
                     FileCase{"utf8", "caf\xc3\xa9\r\n\xe2\x80\x9cq\xe2\x80\x9d\r\n\r\n\r\n\xf0\x9f\x98\x80"},
                     FileCase{"windows_1252", "caf\xe9\r\n\r\n\r\n\x93q\x94"},
-                    FileCase{"utf8_cut_short_at_the_end", "a\r\n\xc3"}),
+                    FileCase{"utf8_cut_short_at_the_end", "a\r\n\xc3"},
+                    FileCase{"fortune", "A\nB\n%\n\nC\n\nD\n%\n%\nE"},
+                    FileCase{"fortune_crlf_with_an_empty_run", "A\r\n\r\n\r\nB\r\n%\r\nC\r\n%\r\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ChoosePopupQuoteFailures, UnreadableFilesFailWithTheirNameAndADeviceReadsAsEmpty) {

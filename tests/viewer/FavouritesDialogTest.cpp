@@ -136,6 +136,15 @@ TEST_F(FavouritesDialogTest, AnotherFileOnShowStaysAsItWas) {
     EXPECT_EQ(book().history().size(), shows);
 }
 
+TEST_F(FavouritesDialogTest, AQuoteOfAFortuneFileIsAppendedInTheSuitesLayout) {
+    startOn(0, "A line\n\nand another\n%\nNext\n%\n");
+    ASSERT_EQ(book().count(), 2);
+    book().show(0);
+    pressOK();
+    EXPECT_EQ(vqtest::readBytes(favourites()), "A line\r\n\r\nand another\r\n\r\n\r\n");
+    EXPECT_TRUE(failures->shown().empty());
+}
+
 // The new text is written in the favourites file's own encoding; a new file is UTF-8.
 struct EncodingCase {
     const char* name;

@@ -284,4 +284,19 @@ TEST_F(QuoteBookTest, FindListsMatchesInListOrder) {
     EXPECT_EQ(book.find("wisdom inside out"), std::vector<std::int32_t>{});
 }
 
+TEST_F(QuoteBookTest, AFortuneFileOpensAsItsQuotes) {
+    // As the fortune collections hold them: "%" lines between quotes, an empty line inside one.
+    book.open(writeFile("wisdom", "Know thyself.\n%\nQ: Why?\n\nA: Because.\n\t-- Anon\n%\n"
+                                  "100% sure.\n%\n"));
+    ASSERT_EQ(book.count(), 3);
+    EXPECT_EQ(book.quoteText(1), "Q: Why?\n\nA: Because.\n\t-- Anon\n") << "the empty line inside is kept";
+    EXPECT_EQ(rows(*book.names()), (QStringList{"100% sure. [2]", "Know thyself. [0]", "Q: Why? [1]"}));
+    EXPECT_EQ(book.find("%"), std::vector<std::int32_t>{2}) << "the separators are in no quote";
+    EXPECT_EQ(book.find("because"), std::vector<std::int32_t>{1});
+    EXPECT_TRUE(book.showNamed("Q: Why? [1]"));
+    EXPECT_TRUE(book.next());
+    EXPECT_EQ(book.quoteText(book.current()), "100% sure.\n");
+    EXPECT_FALSE(book.next());
+}
+
 } // namespace

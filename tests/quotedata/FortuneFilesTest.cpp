@@ -1,0 +1,119 @@
+// Debian's fortune collections, where they are installed, read as fortune's own index tool
+// `strfile` reads them: as many quotes, and the same first and last quote.
+
+#include "LineBuffer.h"
+#include "QuoteIndex.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFortunes = "/usr/share/games/fortunes";
+
+std::uint32_t bigEndianAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+// What strfile makes of a file: its count of quotes and where each begins.
+struct StrfileIndex {
+    std::uint32_t count = 0;
+    std::vector<std::uint32_t> offsets;
+};
+
+StrfileIndex runStrfile(const fs::path& file, const fs::path& datFile) {
+    std::string program = "strfile", quiet = "-s", in = file.string(), out = datFile.string();
+    char* argv[] = {program.data(), quiet.data(), in.data(), out.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "strfile", nullptr, nullptr, argv, environ) != 0)
+        throw std::runtime_error("strfile could not be started");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("strfile failed on " + in);
+    const std::string dat = vqtest::readBytes(out);
+    StrfileIndex index;
+    index.count = bigEndianAt(dat, 4);
+    for (std::size_t at = 24; at + 4 <= dat.size(); at += 4)
+        index.offsets.push_back(bigEndianAt(dat, at));
+    return index;
+}
+
+// The quote strfile's offset points at, as text: its lines up to its "%" line, without the empty
+// lines around them.
+std::string strfileQuote(const std::string& text, std::size_t offset) {
+    std::vector<std::string> lines;
+    for (std::size_t at = offset; at < text.size();) {
+        const std::size_t eol = std::min(text.find('\n', at), text.size());
+        std::string line = text.substr(at, eol - at);
+        if (line == "%")
+            break;
+        lines.push_back(std::move(line));
+        at = eol + 1;
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    std::string quote;
+    bool started = false;
+    for (const std::string& line : lines) {
+        if (!started && line.empty())
+            continue;
+        if (started)
+            quote += '\n';
+        quote += line;
+        started = true;
+    }
+    return quote;
+}
+
+std::string ourQuote(const vq::LineBuffer& lines, const vq::QuoteIndex& index, std::int32_t q) {
+    const vq::LineRange range = index.linesOf(q);
+    std::string quote;
+    for (std::int64_t i = range.first; i < range.end; ++i) {
+        if (i > range.first)
+            quote += '\n';
+        quote += lines[static_cast<std::size_t>(i)];
+    }
+    return quote;
+}
+
+TEST(DebianFortuneFiles, OpenWithStrfilesQuotes) {
+    if (!fs::is_directory(kFortunes))
+        GTEST_SKIP() << "Debian's fortunes package is not installed";
+    vqtest::TempHome home;
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(kFortunes)) {
+        const fs::path& file = entry.path();
+        if (!entry.is_regular_file() || entry.is_symlink() || file.extension() == ".dat")
+            continue;
+        SCOPED_TRACE(file.string());
+        const StrfileIndex expected = runStrfile(file, home.file("index.dat"));
+        const vq::LineBuffer lines = vq::readLineBuffer(file.string());
+        const vq::QuoteIndex index = vq::buildQuoteIndex(lines);
+        EXPECT_EQ(index.layout, vq::QuoteLayout::Fortune);
+        ASSERT_EQ(static_cast<std::uint32_t>(index.QuoteCount), expected.count);
+        ASSERT_GE(expected.offsets.size(), expected.count);
+        const std::string text = vqtest::readBytes(file.string());
+        if (expected.count > 0) {
+            EXPECT_EQ(ourQuote(lines, index, 0), strfileQuote(text, expected.offsets.front()));
+            EXPECT_EQ(ourQuote(lines, index, index.QuoteCount - 1),
+                      strfileQuote(text, expected.offsets[expected.count - 1]));
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace
