@@ -191,19 +191,24 @@ struct SortEntry {
     std::uint32_t ranked;   // 1 when every character of the name has a rank
 };
 
-// A stable sort by `head`, a byte at a time from the lowest; bytes that all entries share are skipped.
+// A stable sort by `head`, a digit at a time from the lowest; digits that all entries share are
+// skipped. Long lists take 16-bit digits, half the passes over them for a table of counts that only
+// they repay.
 void radixSortByHead(BigVector<SortEntry>& entries) {
+    const int bits = entries.size() < (std::size_t{1} << 16) ? 8 : 16;
+    const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
     BigVector<SortEntry> spare(entries.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::array<std::size_t, 257> start{};
+    std::vector<std::size_t> start((std::size_t{1} << bits) + 1);
+    for (int shift = 0; shift < 64; shift += bits) {
+        std::fill(start.begin(), start.end(), 0);
         for (const SortEntry& e : entries)
-            ++start[((e.head >> shift) & 0xFF) + 1];
+            ++start[((e.head >> shift) & mask) + 1];
         if (std::any_of(start.begin(), start.end(), [&](std::size_t n) { return n == entries.size(); }))
             continue;
         for (std::size_t i = 1; i < start.size(); ++i)
             start[i] += start[i - 1];
         for (const SortEntry& e : entries)
-            spare[start[(e.head >> shift) & 0xFF]++] = e;
+            spare[start[(e.head >> shift) & mask]++] = e;
         entries.swap(spare);
     }
 }

@@ -8,12 +8,16 @@
 namespace vq {
 
 namespace {
-template <typename Lines> void findSuiteQuotes(const Lines& lines, QuoteIndex& index) {
+// Finds the quotes in the suite's layout and, in the same pass, which layout the file is in.
+template <typename Lines> QuoteLayout findSuiteQuotes(const Lines& lines, QuoteIndex& index) {
+    LayoutDetector layout;
     bool lastLineEmpty = false;
     bool newQuote = true;
     const auto lineCount = static_cast<std::int32_t>(lines.size());
     for (std::int32_t i = 0; i < lineCount; ++i) {
-        if (lines[static_cast<std::size_t>(i)].empty()) {
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
+        layout.addLine(line);
+        if (line.empty()) {
             // Empty lines pair up: every second one of a run opens the way for a new quote.
             if (lastLineEmpty) {
                 lastLineEmpty = false;
@@ -29,6 +33,7 @@ template <typename Lines> void findSuiteQuotes(const Lines& lines, QuoteIndex& i
             newQuote = false;
         }
     }
+    return layout.layout();
 }
 
 template <typename Lines> void findFortuneQuotes(const Lines& lines, QuoteIndex& index) {
@@ -59,11 +64,12 @@ template <typename Lines> QuoteIndex indexLines(const Lines& lines) {
         throw std::length_error("too many lines for a quote index");
     QuoteIndex index;
     index.QuoteStart.clear();
-    index.layout = detectLayout(lines);
-    if (index.layout == QuoteLayout::Fortune)
+    // Most files are in the suite's layout: a fortune file is indexed again by its own rules.
+    index.layout = findSuiteQuotes(lines, index);
+    if (index.layout == QuoteLayout::Fortune) {
+        index.QuoteStart.clear();
         findFortuneQuotes(lines, index);
-    else
-        findSuiteQuotes(lines, index);
+    }
     index.QuoteCount = static_cast<std::int32_t>(index.QuoteStart.size());
     const auto lineCount = static_cast<std::int32_t>(lines.size());
     index.QuoteStart.push_back(lineCount);

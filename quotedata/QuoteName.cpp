@@ -1,6 +1,8 @@
 #include "QuoteName.h"
 
 #include <charconv>
+#include <cstring>
+#include <utility>
 
 namespace vq {
 
@@ -16,12 +18,14 @@ template <typename String> void appendQuoteName(String& out, std::string_view fi
         ++skip;
     const std::size_t begin = out.size();
     out.append(firstLine.substr(skip));
-    for (std::size_t i = begin; i < out.size(); ++i) {
-        if (out[i] == '[')
-            out[i] = '(';
-        else if (out[i] == ']')
-            out[i] = ')';
-    }
+    // Brackets are rare: find them with memchr rather than looking at every character.
+    char* const text = out.data() + begin;
+    const std::size_t length = out.size() - begin;
+    for (const auto& [bracket, round] : {std::pair{'[', '('}, std::pair{']', ')'}})
+        for (void* hit = std::memchr(text, bracket, length); hit;
+             hit =
+                 std::memchr(hit, bracket, length - static_cast<std::size_t>(static_cast<char*>(hit) - text)))
+            *static_cast<char*>(hit) = round;
     char digits[16];
     const auto digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
     out += " [";

@@ -27,9 +27,4 @@ ViewerWindows::ViewerWindows() {
     main_->show();
 }
 
-ViewerWindows::~ViewerWindows() {
-    favourites_.reset();
-    search_.reset();
-    about_.reset();
-    main_.reset();
-}
+ViewerWindows::~ViewerWindows() = default;

@@ -18,7 +18,7 @@ class ViewerWindows {
     // windows, hidden, in their fixed order (About box, search dialog, favourites dialog), and
     // shows the main window. A failure on the way is shown, and the windows are made all the same.
     ViewerWindows();
-    // Deletes the windows again, the main window last.
+    // Deletes the windows again in the reverse order, the main window last, then the book.
     ~ViewerWindows();
 
     ViewerWindows(const ViewerWindows&) = delete;
@@ -32,6 +32,7 @@ class ViewerWindows {
     FavouritesDialog& favouritesDialog() { return *favourites_; }
 
   private:
+    // In the order of making; members go in the reverse order.
     ViewerSettings settings_;
     QuoteBook book_;
     std::unique_ptr<MainWindow> main_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Time to the first shown quote, with the whole sorted list of names, for a file of 33,000 quotes
 # (about 6 MB) and for a file of one quote, and the ratio of the two, offscreen and on a real display
-# (Xvfb with a window manager). Target: ratio <= 2.
+# (Xvfb with a window manager). Target: ratio <= 1.3.
 #
 #   bench/viewer/startup-ratio.sh [build folder]     (default: build)
 set -euo pipefail
@@ -49,8 +49,8 @@ ratio() { # PLATFORM: both files timed in one hyperfine run on that platform; fa
     END {
       printf "%s 33000 quotes: %.1f ms to the first quote (median), %.1f ms processor time\n", platform, big * 1000, bigCpu * 1000
       printf "%s 1 quote:      %.1f ms to the first quote (median), %.1f ms processor time\n", platform, one * 1000, oneCpu * 1000
-      printf "%s ratio:        %.2f (target <= 2); processor time %.2f\n", platform, big / one, bigCpu / oneCpu
-      exit (big / one <= 2) ? 0 : 1
+      printf "%s ratio:        %.2f (target <= 1.3); processor time %.2f\n", platform, big / one, bigCpu / oneCpu
+      exit (big / one <= 1.3) ? 0 : 1
     }' "$work/times-$platform.csv"
 }
 

@@ -104,6 +104,23 @@ TEST_P(NameOrder, IsTheCollatorsOrder) {
     }
 }
 
+TEST(NameOrderOfLongLists, IsTheCollatorsOrderToo) {
+    // Past 65,536 names the sort takes other steps; names that share long beginnings make it use
+    // all of them.
+    const QStringList pieces{"time ", "Time ", "life ", "love, ", "work ", "truth. ", "mind ", "x"};
+    std::mt19937 random(7);
+    QStringList names;
+    for (int i = 0; i < 70'000; ++i) {
+        QString name;
+        for (int k = 0; k < 12; ++k)
+            name += pieces[static_cast<qsizetype>(random() % pieces.size())];
+        names.push_back(name + " [" + QString::number(i % 97) + "]");
+    }
+    QStringList sorted = names;
+    vq::sortDisplayNames(sorted);
+    EXPECT_TRUE(sorted == collatorOrder(names, QLocale(QLocale::English, QLocale::UnitedStates)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, NameOrder,
                          testing::Values("en_US", "cs_CZ", "da_DK", "hu_HU", "lt_LT", "cy_GB", "sv_SE",
                                          "fr_CA", "de_DE", "es_ES", "ja_JP"));

@@ -2,6 +2,7 @@
 // moving between quotes through the history.
 
 #include "QuoteBook.h"
+#include "QuoteFiles.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemModel>
@@ -20,17 +21,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 namespace {
 
 using namespace std::string_literals;
-
-// Four quotes: one with an inner empty line, one of two lines.
-const std::string kFourQuotes = "Alpha one\r\nAlpha two\r\n\r\n\r\nBravo\r\n\r\n\r\n"
-                                "Charlie\r\n\r\nstill Charlie\r\n\r\n\r\nDelta\r\n";
-
-std::string tenQuotes() {
-    std::string bytes;
-    for (int i = 0; i < 10; ++i)
-        bytes += "Quote " + std::to_string(i) + "\r\n\r\n\r\n";
-    return bytes;
-}
 
 QString quoteText(int q) {
     return QString("Quote %1\n").arg(q);

@@ -52,10 +52,3 @@ ViewerWindows& ViewerTest::restart() {
 QString ViewerTest::shown() const {
     return mainControl<QPlainTextEdit>("Display")->toPlainText();
 }
-
-std::string tenQuotes() {
-    std::string bytes;
-    for (int i = 0; i < 10; ++i)
-        bytes += "Quote " + std::to_string(i) + "\r\n\r\n\r\n";
-    return bytes;
-}

@@ -4,6 +4,7 @@
 
 #include "MainWindow.h"
 #include "QuoteBook.h"
+#include "QuoteFiles.h"
 #include "TestSupport.h"
 #include "ViewerWindows.h"
 
@@ -14,13 +15,6 @@
 
 #include <memory>
 #include <string>
-
-// Ten one-line quotes "Quote 0" ... "Quote 9", two empty lines after each.
-std::string tenQuotes();
-
-// Four quotes: one with an inner empty line, one of two lines.
-inline const std::string kFourQuotes = "Alpha one\r\nAlpha two\r\n\r\n\r\nBravo\r\n\r\n\r\n"
-                                       "Charlie\r\n\r\nstill Charlie\r\n\r\n\r\nDelta\r\n";
 
 // The child of `window` that carries the objectName `name`; a failure of the test when none does.
 template <typename T = QWidget> T* control(const QObject& window, const char* name) {
