@@ -100,6 +100,10 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     resize(kOuterSize);
 }
 
+void ConverterWindow::chooseFile(const QString& path) {
+    fileNameBox_->setText(vq::boxTextForChosenFile(path));
+}
+
 void ConverterWindow::convertClicked() {
     // GO is disabled while a file converts; this holds against a click already on its way too.
     if (converting_)

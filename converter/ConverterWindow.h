@@ -20,6 +20,9 @@ class ConverterWindow : public QWidget {
   public:
     explicit ConverterWindow(QWidget* parent = nullptr);
 
+    // Puts the file into the name box as the browse button does (a file named on the command line).
+    void chooseFile(const QString& path);
+
   protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -1,9 +1,28 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "ConverterWindow.h"
+#include "PlatformChoice.h"
+
+#include <QFileInfo>
+
+namespace {
+const vq::ProgramDescription Converter{
+    "VEKQuoteCvt", "org.example.vekquote.converter",
+    "Rewrites a file of quotes laid out one a line, with blank lines or with %% lines between them\n"
+    "into the layout of VEK Quote, keeping the file as it was in FILE.bak.",
+    "put FILE into the file name box, as the browse button does; nothing is converted before GO."};
+} // namespace
 
 int main(int argc, char** argv) {
+    const vq::CommandLine commandLine = vq::readCommandLine(Converter, argc, argv);
+    if (!commandLine.run)
+        return vq::answerCommandLine(commandLine);
+    vq::applyWindowSystemChoice();
     vq::Application app(argc, argv);
+    vq::identifyProgram(Converter);
     ConverterWindow window;
+    if (!commandLine.file.isEmpty())
+        window.chooseFile(QFileInfo(commandLine.file).absoluteFilePath());
     window.show();
     return app.exec();
 }

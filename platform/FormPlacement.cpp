@@ -3,6 +3,7 @@
 #include "FailureDisplay.h"
 #include "IniFile.h"
 #include "PlacementRecord.h"
+#include "PlatformChoice.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -92,6 +93,12 @@ void FormPlacement::save(bool visible) {
     QWidget* window = window_;
     if (!restored_ || !window)
         return;
+    // Where the window system keeps positions to itself, the window's position is not where it
+    // is: the record is kept as it was, for the next run on a desktop that can apply it.
+    if (!windowSystemPlacesWindows()) {
+        saved_ = true;
+        return;
+    }
     const QScreen* screen = screenOf(window);
     const QSize size = screenSizeOf(screen);
 

@@ -20,7 +20,8 @@ class FormPlacement {
     // Applies the record: call it before the window's first show() or from its first show event.
     // Marks the component as restored.
     void restore();
-    // Writes the record; does nothing before the first restore. Throws "Unable to write to <path>"
+    // Writes the record; does nothing before the first restore, nor on a window system that keeps
+    // window positions to itself (native Wayland). Throws "Unable to write to <path>"
     // when the write is refused.
     void save(bool visible);
     bool hasRestored() const;

@@ -1,8 +1,23 @@
 #include "Application.h"
+#include "CommandLine.h"
+#include "PlatformChoice.h"
 #include "PopupWindow.h"
 
+namespace {
+const vq::ProgramDescription Popup{
+    "VEKQuoteDS", "org.example.vekquote.popup",
+    "Shows a random quote from the viewer's quote file on top of the other windows for 20 seconds\n"
+    "or until it is double-clicked.",
+    nullptr};
+} // namespace
+
 int main(int argc, char** argv) {
+    const vq::CommandLine commandLine = vq::readCommandLine(Popup, argc, argv);
+    if (!commandLine.run)
+        return vq::answerCommandLine(commandLine);
+    vq::applyWindowSystemChoice();
     vq::Application app(argc, argv);
+    vq::identifyProgram(Popup);
     PopupWindow window;
     window.show();
     return app.exec();

@@ -1,0 +1,96 @@
+#include "CommandLine.h"
+
+#include "VersionInfo.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+#include <cstdio>
+
+namespace vq {
+
+namespace {
+
+constexpr int UsageErrorStatus = 2;
+
+// Qt's application object takes these itself; the first group with a value, as "-style Fusion".
+constexpr const char* QtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger"};
+constexpr const char* QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+std::string helpText(const ProgramDescription& program) {
+    std::string text = std::string("Usage: ") + program.command + " [OPTION]..." +
+                       (program.fileHelp ? " [FILE]" : "") + "\n" + program.summary + "\n\nOptions:\n" +
+                       "  -h, --help     show this help and exit\n"
+                       "  -v, --version  show the version and exit\n";
+    if (program.fileHelp)
+        text += std::string("\nFILE: ") + program.fileHelp + "\n";
+    text += "\nQt's own options, such as -style and -platform, are accepted too.\n";
+    return text;
+}
+
+std::string versionText(const ProgramDescription& program) {
+    return std::string(program.command) + " (" + programVersionInfo().productName.toStdString() + ") " +
+           programVersionInfo().fileVersion.toStdString() + "\n";
+}
+
+CommandLine usageError(const ProgramDescription& program, const QString& problem) {
+    CommandLine result;
+    result.run = false;
+    result.exitStatus = UsageErrorStatus;
+    result.error = std::string(program.command) + ": " + problem.toStdString() + "; try '" + program.command +
+                   " --help'\n";
+    return result;
+}
+
+} // namespace
+
+CommandLine readCommandLine(const ProgramDescription& program, const QStringList& arguments) {
+    QCommandLineParser parser;
+    // Qt's options are single-dash words ("-style"), so no option is a bundle of one-letter ones.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help", "?"}, {});
+    const QCommandLineOption version({"v", "version"}, {});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : QtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
+    for (const char* name : QtFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments))
+        return usageError(program, parser.errorText().chopped(parser.errorText().endsWith(u'.') ? 1 : 0));
+
+    CommandLine result;
+    if (parser.isSet(help) || parser.isSet(version)) {
+        result.run = false;
+        result.output = parser.isSet(help) ? helpText(program) : versionText(program);
+        return result;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (const qsizetype allowed = program.fileHelp ? 1 : 0; files.size() > allowed)
+        return usageError(program, QStringLiteral("unexpected argument '%1'").arg(files.at(allowed)));
+    if (!files.isEmpty()) {
+        if (files.first().isEmpty())
+            return usageError(program, QStringLiteral("the file name is empty"));
+        result.file = files.first();
+    }
+    return result;
+}
+
+CommandLine readCommandLine(const ProgramDescription& program, int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return readCommandLine(program, arguments);
+}
+
+int answerCommandLine(const CommandLine& commandLine) {
+    std::fputs(commandLine.output.c_str(), stdout);
+    std::fputs(commandLine.error.c_str(), stderr);
+    return commandLine.exitStatus;
+}
+
+} // namespace vq

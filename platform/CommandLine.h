@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the suite's programs: --help, --version, an optional file name, and Qt's own
+// options (-style, -platform, ...), which are left for the application object. It is read before
+// the application object is made, so --help and --version work without a display.
+
+#include "ProgramDescription.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace vq {
+
+struct CommandLine {
+    bool run = true; // false: print `output` and `error`, then end with `exitStatus`
+    int exitStatus = 0;
+    std::string output; // for standard output
+    std::string error;  // for standard error, one line
+    QString file;       // the FILE argument as given; empty when there is none
+};
+
+// `arguments` holds the program's path first, as argv does.
+CommandLine readCommandLine(const ProgramDescription& program, const QStringList& arguments);
+CommandLine readCommandLine(const ProgramDescription& program, int argc, char** argv);
+
+// Prints what the command line asked for and gives the status the program ends with.
+int answerCommandLine(const CommandLine& commandLine);
+
+} // namespace vq

@@ -1,0 +1,15 @@
+#include "ProgramDescription.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+namespace vq {
+
+void identifyProgram(const ProgramDescription& program) {
+    const QString id = QString::fromLatin1(program.desktopId);
+    QGuiApplication::setDesktopFileName(id);
+    // The installed icon theme holds the same picture; ours is always there, even in a build folder.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vekquote/programs/%1.svg").arg(id)));
+}
+
+} // namespace vq

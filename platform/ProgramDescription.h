@@ -1,0 +1,18 @@
+#pragma once
+// What each program of the suite tells about itself: on its command line, to the desktop.
+
+namespace vq {
+
+struct ProgramDescription {
+    const char* command;   // the program file's name: "vekquote"
+    const char* desktopId; // its desktop entry's and icon's name
+    const char* summary;   // one sentence for --help
+    const char* fileHelp;  // what a FILE argument does; null when the program takes none
+};
+
+// Names the program's desktop entry, which is also its application id under Wayland, so the
+// desktop shows the entry's name and icon for its windows; and gives its windows the entry's icon.
+// Call it once the application object exists.
+void identifyProgram(const ProgramDescription& program);
+
+} // namespace vq

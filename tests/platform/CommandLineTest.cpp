@@ -1,0 +1,122 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+const vq::ProgramDescription TakesAFile{"quoteprog", "org.example.quoteprog", "Shows quotes.", "Opens FILE."};
+const vq::ProgramDescription TakesNone{"popprog", "org.example.popprog", "Pops up.", nullptr};
+
+vq::CommandLine read(const vq::ProgramDescription& program, QStringList arguments) {
+    arguments.prepend(QStringLiteral("/usr/bin/") + QString::fromLatin1(program.command));
+    return vq::readCommandLine(program, arguments);
+}
+
+struct RunCase {
+    const char* name;
+    QStringList arguments;
+    QString file;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommandLineThatRuns : public testing::TestWithParam<RunCase> {};
+
+TEST_P(CommandLineThatRuns, StartsTheProgramWithItsFile) {
+    const vq::CommandLine line = read(TakesAFile, GetParam().arguments);
+    EXPECT_TRUE(line.run);
+    EXPECT_EQ(line.file, GetParam().file);
+    EXPECT_EQ(line.output, "");
+    EXPECT_EQ(line.error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineThatRuns,
+    testing::Values(RunCase{"no_arguments", {}, ""}, RunCase{"a_file", {"quotes.txt"}, "quotes.txt"},
+                    RunCase{"a_name_with_blanks", {"my quotes.txt"}, "my quotes.txt"},
+                    RunCase{"a_name_like_an_option_after_double_dash", {"--", "-x.txt"}, "-x.txt"},
+                    RunCase{"qt_options_are_left_for_qt", {"-style", "Fusion", "-reverse", "a.txt"}, "a.txt"},
+                    RunCase{"qt_options_with_two_dashes", {"--platform", "xcb", "a.txt"}, "a.txt"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutputAndEndTheProgram) {
+    for (const char* option : {"--help", "-h", "-?"}) {
+        const vq::CommandLine line = read(TakesAFile, {option, "a.txt"});
+        EXPECT_FALSE(line.run) << option;
+        EXPECT_EQ(line.exitStatus, 0);
+        EXPECT_EQ(line.error, "");
+        EXPECT_EQ(line.output.rfind("Usage: quoteprog [OPTION]... [FILE]\nShows quotes.\n", 0), 0u)
+            << line.output;
+        EXPECT_NE(line.output.find("Opens FILE."), std::string::npos);
+    }
+    EXPECT_EQ(read(TakesNone, {"--help"}).output.rfind("Usage: popprog [OPTION]...\nPops up.\n", 0), 0u);
+    EXPECT_EQ(read(TakesNone, {"--help"}).output.find("FILE"), std::string::npos);
+
+    for (const char* option : {"--version", "-v"}) {
+        const vq::CommandLine line = read(TakesNone, {option});
+        EXPECT_FALSE(line.run);
+        EXPECT_EQ(line.exitStatus, 0);
+        EXPECT_EQ(line.error, "");
+        EXPECT_TRUE(std::regex_match(line.output, std::regex(R"(popprog \(VEK Quote\) \d+(\.\d+)+\n)")))
+            << line.output;
+    }
+}
+
+struct ErrorCase {
+    const char* name;
+    const vq::ProgramDescription* program;
+    QStringList arguments;
+    const char* error;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommandLineError : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CommandLineError, IsOneLineOnStandardErrorAndStatusTwo) {
+    const vq::CommandLine line = read(*GetParam().program, GetParam().arguments);
+    EXPECT_FALSE(line.run);
+    EXPECT_EQ(line.exitStatus, 2);
+    EXPECT_EQ(line.output, "");
+    EXPECT_EQ(line.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineError,
+    testing::Values(ErrorCase{"unknown_long_option",
+                              &TakesAFile,
+                              {"--bogus"},
+                              "quoteprog: Unknown option 'bogus'; try 'quoteprog --help'\n"},
+                    ErrorCase{"unknown_short_option",
+                              &TakesAFile,
+                              {"-x", "a.txt"},
+                              "quoteprog: Unknown option 'x'; try 'quoteprog --help'\n"},
+                    ErrorCase{"unknown_option_beside_help",
+                              &TakesAFile,
+                              {"--help", "--bogus"},
+                              "quoteprog: Unknown option 'bogus'; try 'quoteprog --help'\n"},
+                    ErrorCase{"qt_option_without_its_value",
+                              &TakesAFile,
+                              {"-style"},
+                              "quoteprog: Missing value after '-style'; try 'quoteprog --help'\n"},
+                    ErrorCase{"second_file",
+                              &TakesAFile,
+                              {"a.txt", "b.txt"},
+                              "quoteprog: unexpected argument 'b.txt'; try 'quoteprog --help'\n"},
+                    ErrorCase{"empty_file_name",
+                              &TakesAFile,
+                              {""},
+                              "quoteprog: the file name is empty; try 'quoteprog --help'\n"},
+                    ErrorCase{"file_for_a_program_that_takes_none",
+                              &TakesNone,
+                              {"a.txt", "b.txt"},
+                              "popprog: unexpected argument 'a.txt'; try 'popprog --help'\n"}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "DataFiles.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Points XDG_DATA_DIRS at two folders of the test's own while it lives.
+class DataDirs {
+  public:
+    explicit DataDirs(const QString& value) : old_(qgetenv("XDG_DATA_DIRS")) {
+        qputenv("XDG_DATA_DIRS", value.toUtf8());
+    }
+    ~DataDirs() { qputenv("XDG_DATA_DIRS", old_); }
+
+  private:
+    QByteArray old_;
+};
+
+void put(const QString& path, const std::string& bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    vqtest::writeBytes(path.toStdString(), bytes);
+}
+
+TEST(DataFiles, ProgramFolderThenItsInstallationThenUserThenSystemDataFolders) {
+    vqtest::TempHome home;
+    const QString root = QString::fromStdString(home.path());
+    const DataDirs dirs(root + "/one:" + root + "/two/");
+    const QString program = root + "/prefix/bin";
+
+    const QStringList folders = vq::dataFileFolders(program);
+
+    ASSERT_EQ(folders.size(), 5);
+    EXPECT_EQ(folders[0], program);
+    EXPECT_EQ(folders[1], QDir::cleanPath(program + "/" + VEKQUOTE_TEST_DATA_FROM_PROGRAM));
+    EXPECT_EQ(folders[2], QDir::cleanPath(qEnvironmentVariable("XDG_DATA_HOME") + "/vekquote"));
+    EXPECT_EQ(folders[3], root + "/one/vekquote");
+    EXPECT_EQ(folders[4], root + "/two/vekquote");
+}
+
+TEST(DataFiles, TheFirstFolderHoldingTheFileWinsAndFoldersOfThatNameDoNot) {
+    vqtest::TempHome home;
+    const QString root = QString::fromStdString(home.path());
+    const DataDirs dirs(root + "/one:" + root + "/two");
+    const QString userData = qEnvironmentVariable("XDG_DATA_HOME") + "/vekquote";
+    put(root + "/two/vekquote/Both.txt", "system");
+    put(userData + "/Both.txt", "user");
+    put(root + "/two/vekquote/SystemOnly.txt", "system");
+    ASSERT_TRUE(QDir().mkpath(root + "/one/vekquote/AFolder.txt"));
+    put(root + "/two/vekquote/AFolder.txt", "file");
+
+    EXPECT_EQ(vq::findDataFile("Both.txt"), userData + "/Both.txt");
+    EXPECT_EQ(vq::findDataFile("SystemOnly.txt"), root + "/two/vekquote/SystemOnly.txt");
+    EXPECT_EQ(vq::findDataFile("AFolder.txt"), root + "/two/vekquote/AFolder.txt");
+    EXPECT_EQ(vq::findDataFile("Missing.txt"), QString());
+}
+
+} // namespace
