@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the suite need, if missing.
+# Installs the Debian packages that building and running the suite need, if missing; with --tests,
+# also what its tests and its Debian package need.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-wayland
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   fonts-dejavu-core
   xvfb xauth openbox x11-utils
   hyperfine jq
   fortune-mod fortunes
 )
+# Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, and driving the
+# programs on X11 and through the accessibility bus.
+test_packages=(
+  dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
+  weston
+  xdotool xclip
+  dbus at-spi2-core python3-pyatspi
+)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

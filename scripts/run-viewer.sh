@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)"
+# Only the programs (with the help document and sample quotes beside them), not the tests.
+cmake --build --preset default -j"$(nproc)" --target vekquote VEKQuoteCvt VEKQuoteDS
 # The viewer's default quote file is "Quote.txt" in the working folder: the sample lives in data/.
 cd data
 exec ../build/viewer/vekquote

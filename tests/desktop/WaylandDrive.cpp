@@ -1,0 +1,88 @@
+// Runs one program's windows on the window system the environment names and ends them as their
+// user would: the viewer by closing its window, the converter by its Exit button, the popup by a
+// double-click. Input goes in through Qt's window system interface, the path a compositor's events
+// take, so the program's own handling decides what happens. (A compositor without a seat, as
+// weston's headless one, gives no window the keyboard, so the viewer's Ctrl+X cannot reach it
+// there: its window is closed as the compositor closes one.) Exit status 0 when the program ended
+// by itself after the input; otherwise a message says what went wrong.
+
+#include "Application.h"
+#include "PlatformChoice.h"
+#include "VEKQuoteCvt1.h"
+#include "VekQuoteD1.h"
+#include "ViewerStartup.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int ShowLimitMs = 10000;
+constexpr int EndLimitMs = 10000;
+
+QWidget* topLevelNamed(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name))
+            return widget;
+    return nullptr;
+}
+
+int fail(const char* message) {
+    std::fprintf(stderr, "wayland_drive: %s (platform %s)\n", message,
+                 qPrintable(QGuiApplication::platformName()));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2)
+        return fail("usage: wayland_drive viewer|converter|popup");
+    const char* program = argv[1];
+    vq::applyWindowSystemChoice();
+    vq::Application app(argc, argv);
+
+    std::unique_ptr<QWidget> owned;
+    QWidget* window = nullptr;
+    if (std::strcmp(program, "viewer") == 0) {
+        vq::createViewerWindows();
+        window = topLevelNamed("QuoteForm");
+    } else if (std::strcmp(program, "converter") == 0) {
+        owned = std::make_unique<TVEKQuoteCvtForm>();
+        window = owned.get();
+        window->show();
+    } else if (std::strcmp(program, "popup") == 0) {
+        owned = std::make_unique<TVEKQuoteDSFM>();
+        window = owned.get();
+        window->show();
+    }
+    if (!window)
+        return fail("no such program or no main window");
+    if (!QTest::qWaitForWindowExposed(window, ShowLimitMs))
+        return fail("the window was never shown");
+
+    QWindow* surface = window->windowHandle();
+    QTimer::singleShot(0, window, [&] {
+        if (std::strcmp(program, "viewer") == 0) {
+            surface->close();
+        } else if (std::strcmp(program, "converter") == 0) {
+            const auto* exit = window->findChild<QPushButton*>("QuitButton");
+            QTest::mouseClick(surface, Qt::LeftButton, {}, exit->mapTo(window, exit->rect().center()));
+        } else {
+            const auto* text = window->findChild<QWidget*>("Display");
+            QTest::mouseDClick(surface, Qt::LeftButton, {}, text->mapTo(window, text->rect().center()));
+        }
+    });
+    QTimer::singleShot(EndLimitMs, &app, [&] { app.exit(2); });
+    const int status = app.exec();
+    if (std::strcmp(program, "viewer") == 0)
+        vq::destroyViewerWindows();
+    if (status != 0)
+        return fail("the program did not end after the input");
+    return 0;
+}

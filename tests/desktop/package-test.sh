@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# `cpack -G DEB` in the build folder: the package holds every installed file, depends on the
+# libraries and Qt plugins the programs use, and lintian finds no error in it.
+# Usage: package-test.sh BUILD_FOLDER
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack failed"; }
+packages=("$work"/*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack made no single .deb"
+deb=${packages[0]}
+
+dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | LC_ALL=C sort >"$work/files"
+diff -u "$here/installed-files.txt" "$work/files" || fail "the package's files differ from the list"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins qt6-wayland libqt6svg6; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
+done
+
+# lintian ends with status 0 unless it found an error or could not check the package.
+status=0
+lintian --no-tag-display-limit "$deb" || status=$?
+[ "$status" -eq 0 ] || fail "lintian found errors (status $status)"
+echo "The package is complete and lintian finds no error."

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The programs natively on a real Wayland compositor, weston with its headless backend: each starts,
+# shows its window under its desktop entry's name and ends cleanly; the popup by its own timer too;
+# and the viewer leaves a window placement it cannot apply as it was in its settings.
+# Usage: wayland-test.sh BUILD_FOLDER WAYLAND_DRIVE
+set -euo pipefail
+build=$1
+drive=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket=vekquote-test-$$
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+    --logger-scopes=log,proto --log="$work/weston.log" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.2; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+export WAYLAND_DISPLAY=$socket
+unset DISPLAY QT_QPA_PLATFORM
+
+# Waits until a client has made a top-level window with this title and its app id, and drawn into it.
+wait_for_window() {
+    local title=$1 app_id=$2 client
+    for _ in $(seq 75); do
+        client=$({ grep -F ".set_title(\"$title\")" "$work/weston.log" || true; } |
+            sed -n 's/.* client \([^ ]*\) rq .*/\1/p' | tail -n 1)
+        if [ -n "$client" ] && grep -qF "client $client rq wl_surface@" "$work/weston.log" &&
+            grep -F "client $client rq wl_surface@" "$work/weston.log" | grep -qF '.attach(wl_buffer@'; then
+            grep -qF "client $client rq xdg_toplevel@" "$work/weston.log" || fail "'$title' is no top-level window"
+            grep -F "client $client rq" "$work/weston.log" | grep -qF ".set_app_id(\"$app_id\")" ||
+                fail "'$title' does not name its desktop entry $app_id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "no window '$title' appeared"
+}
+
+quotes=$work/wayland-quotes.txt
+printf 'The first quote.\r\n\r\n\r\nThe second quote.\r\n' >"$quotes"
+settings=$XDG_CONFIG_HOME/vekquote
+mkdir -p "$settings"
+# A placement as an X11 session writes it: natively on Wayland it cannot be applied.
+printf '[quotefile]\r\nfilename=%s\r\nFontSize=10\r\n[Position]\r\nFormVersion=0\r\nFlags=0\r\nShowCmd=1\r\nPixelsPerInch=96\r\nMinMaxPos=-1,-1,-1,-1\r\nNormPos=300,200,777,460\r\nVisible=1\r\n' \
+    "$quotes" >"$settings/vekquote.ini"
+printf '[FormStorage]\r\nFormVersion=0\r\nNormPos=300,200,777,460\r\nVisible=1\r\n' >"$settings/VekQuote"
+position_before=$(sed -n '/^\[Position\]/,$p' "$settings/vekquote.ini")
+storage_before=$(cat "$settings/VekQuote")
+
+# The popup ends by its own timer, 20 seconds after it starts: started first, looked at last.
+started=$SECONDS
+"$build/popup/VEKQuoteDS" &
+popup=$!
+pids+=($popup)
+
+# The programs as installed: each starts natively and shows its window.
+for program in viewer/vekquote converter/VEKQuoteCvt; do
+    "$build/$program" &
+    pid=$!
+    pids+=($pid)
+    case $program in
+    viewer/*) wait_for_window "VEKQuote : wayland-quotes.txt" org.example.vekquote ;;
+    *) wait_for_window "VEKQuote File Converter" org.example.vekquote.converter ;;
+    esac
+    kill -0 "$pid" 2>/dev/null || fail "$program ended by itself"
+    kill "$pid"
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 143 ] || fail "$program ended with status $status instead of on our signal"
+done
+wait_for_window "VEK Quote Display" org.example.vekquote.popup
+
+# Each program's windows ended as their user ends them, through Qt's window system interface.
+for program in viewer converter popup; do
+    timeout 30 "$drive" "$program" || fail "$program did not end cleanly on Wayland"
+done
+grep -qF 'FontSize=10' "$settings/vekquote.ini" || fail "the viewer did not write its settings on close"
+[ "$(sed -n '/^\[Position\]/,$p' "$settings/vekquote.ini")" = "$position_before" ] ||
+    fail "the viewer overwrote a placement it could not apply"
+[ "$(cat "$settings/VekQuote")" = "$storage_before" ] || fail "the viewer overwrote its second placement record"
+
+status=0
+timeout 30 tail --pid="$popup" -f /dev/null || fail "the popup did not end by its timer"
+wait "$popup" || status=$?
+[ "$status" -eq 0 ] || fail "the popup ended with status $status"
+elapsed=$((SECONDS - started))
+[ "$elapsed" -ge 19 ] || fail "the popup ended after $elapsed s, before its 20 seconds"
+echo "All programs ran natively on Wayland and ended cleanly."
