@@ -7,8 +7,8 @@
 // by itself after the input; otherwise a message says what went wrong.
 
 #include "Application.h"
+#include "ConverterWindow.h"
 #include "PlatformChoice.h"
-#include "VEKQuoteCvt1.h"
 #include "VekQuoteD1.h"
 #include "ViewerStartup.h"
 
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         vq::createViewerWindows();
         window = topLevelNamed("QuoteForm");
     } else if (std::strcmp(program, "converter") == 0) {
-        owned = std::make_unique<TVEKQuoteCvtForm>();
+        owned = std::make_unique<ConverterWindow>();
         window = owned.get();
         window->show();
     } else if (std::strcmp(program, "popup") == 0) {
