@@ -1,5 +1,6 @@
 #include "ConverterWindow.h"
 
+#include "Accessibility.h"
 #include "FailureDisplay.h"
 #include "FileNameBox.h"
 #include "QuoteConversion.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -43,6 +45,7 @@ QPushButton* pictureButton(QWidget* parent, const QString& caption, const QIcon&
 ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("VEKQuoteCvtForm"));
     setWindowTitle(QStringLiteral("VEKQuote File Converter"));
+    vq::setAccessibleRole(this, QAccessible::Window);
     QFont font = QApplication::font();
     font.setPointSize(8);
     setFont(font);
@@ -52,9 +55,11 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     fileNameBox_->setGeometry(8, 8, 385, 21);
     fileNameBox_->setDialogTitle(QStringLiteral("Select File To Convert"));
     fileNameBox_->setFilter(QStringLiteral("Text Files (*.*)"), QStringLiteral("*.txt"));
+    fileNameBox_->lineEdit()->setAccessibleName(QStringLiteral("File to convert"));
 
     layoutList_ = new vq::RadioCheckList(this);
     layoutList_->setObjectName(QStringLiteral("FileType"));
+    layoutList_->setAccessibleName(QStringLiteral("Layout of the file"));
     layoutList_->setGeometry(8, 40, 385, 49);
     layoutList_->setFrameShape(QFrame::NoFrame);
     // The list sits on the window like a group of radio buttons, not like an edit field.
@@ -87,6 +92,7 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->setAccessibleName(QStringLiteral("Status"));
 
     setTabOrder(fileNameBox_, layoutList_);
     setTabOrder(layoutList_, goButton_);
@@ -142,6 +148,9 @@ void ConverterWindow::beginConversion() {
 
 void ConverterWindow::endConversion() {
     setInputsEnabled(true);
+    // Screen readers read the bar's name: it carries the message the bar shows once the run is
+    // over, not each of the many messages painted on the way.
+    statusBar_->setAccessibleName(statusBar_->currentMessage());
     // Disabling GO passed its focus on to Quit, where the next Space would end the program.
     if (focusBeforeConversion_)
         focusBeforeConversion_->setFocus();

@@ -1,12 +1,15 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "FailureDisplay.h"
 
 #include <exception>
 
 namespace vq {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    installAccessibleInterfaces();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

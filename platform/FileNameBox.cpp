@@ -46,8 +46,8 @@ QString boxTextForChosenFile(const QString& path) {
 FileNameBox::FileNameBox(QWidget* parent)
     : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(edit_)) {
     // The theme's picture where the desktop has one, our own otherwise.
-    button_->setIcon(
-        QIcon::fromTheme(QStringLiteral("folder-open"), QIcon(QStringLiteral(":/vekquote/icons/folder-open.svg"))));
+    button_->setIcon(QIcon::fromTheme(QStringLiteral("folder-open"),
+                                      QIcon(QStringLiteral(":/vekquote/icons/folder-open.svg"))));
     button_->setIconSize(QSize(16, 16));
     button_->setCursor(Qt::ArrowCursor);
     button_->setAutoRaise(true);
@@ -74,6 +74,11 @@ QString FileNameBox::fileName() const {
 void FileNameBox::setFilter(const QString& shownText, const QString& patterns) {
     filterText_ = shownText;
     filterPatterns_ = patterns;
+}
+
+void FileNameBox::setDialogTitle(const QString& title) {
+    dialogTitle_ = title;
+    button_->setAccessibleName(title);
 }
 
 std::unique_ptr<QFileDialog> FileNameBox::createDialog() {

@@ -35,7 +35,8 @@ class FileNameBox : public QWidget {
     // The file the text names (fileNameFromBoxText).
     QString fileName() const;
 
-    void setDialogTitle(const QString& title) { dialogTitle_ = title; }
+    // The title of the browse button's dialog, which also names the button for screen readers.
+    void setDialogTitle(const QString& title);
     // The filter as the dialog shows it, and the patterns it lists, e.g. "Text Files (*.*)" and
     // "*.txt": the dialog would otherwise list what the shown text says.
     void setFilter(const QString& shownText, const QString& patterns);

@@ -1,0 +1,19 @@
+#pragma once
+// What screen readers learn of the suite's own widgets. Qt describes its standard widgets itself;
+// the widgets we draw ourselves, and windows made from a plain widget, are described here.
+
+#include <QAccessible>
+
+class QWidget;
+
+namespace vq {
+
+// The role a screen reader announces the widget by, where its class cannot tell: a window made from
+// a plain widget, a label that draws its own text. Give it before the widget is first shown.
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Makes those roles, and the spin button with its two commands, known to the accessibility
+// framework. The application object does this when it is made.
+void installAccessibleInterfaces();
+
+} // namespace vq

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Each program under X11 (Xvfb) with the desktop's accessibility bus in a private D-Bus session:
+# a real AT-SPI client finds every designed control with its role and a name.
+# Usage: accessibility-test.sh BUILD_FOLDER
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${VEKQUOTE_TEST_PRIVATE_BUS:-}" ]; then
+    exec env VEKQUOTE_TEST_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+build=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+
+# The converter, started on a file whose name holds a blank, as a file manager would.
+mkdir -p "$work/my quotes"
+printf 'one\r\ntwo\r\n' >"$work/my quotes/to convert.txt"
+(cd "$work/my quotes" && exec "$build/converter/VEKQuoteCvt" "to convert.txt") &
+pids+=($!)
+/usr/bin/python3 "$here/accessibility.py" VEKQuoteCvt "\"$work/my quotes/to convert.txt\""

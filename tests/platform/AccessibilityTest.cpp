@@ -1,0 +1,51 @@
+#include "Accessibility.h"
+#include "SpinButton.h"
+
+#include <QAccessibleActionInterface>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Accessibility, SpinButtonIsASpinButtonWhoseActionsRunItsTwoCommands) {
+    vq::SpinButton spin;
+    spin.setAccessibleName("Font Size Changer");
+    QSignalSpy larger(&spin, &vq::SpinButton::topClick);
+    QSignalSpy smaller(&spin, &vq::SpinButton::bottomClick);
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&spin);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::SpinBox);
+    EXPECT_EQ(face->text(QAccessible::Name), "Font Size Changer");
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList({QAccessibleActionInterface::increaseAction(),
+                                                   QAccessibleActionInterface::decreaseAction()}));
+
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(larger.count(), 2);
+    EXPECT_EQ(smaller.count(), 1);
+}
+
+TEST(Accessibility, AGivenRoleOverridesWhatThePlainWidgetWouldSay) {
+    QWidget window;
+    window.setWindowTitle("VEK Quote Display");
+    QWidget text(&window);
+    text.setAccessibleName("A stitch in time saves nine.");
+    QWidget plain(&window);
+    vq::setAccessibleRole(&window, QAccessible::Window);
+    vq::setAccessibleRole(&text, QAccessible::StaticText);
+
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), "VEK Quote Display");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&text)->role(), QAccessible::StaticText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&text)->text(QAccessible::Name),
+              "A stitch in time saves nine.");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::Client);
+}
+
+} // namespace
