@@ -6,6 +6,7 @@
 #include "PrefixLabel.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
+#include "StartQuoteFile.h"
 #include "TextCodec.h"
 
 #include <QEvent>
@@ -70,8 +71,7 @@ void PopupWindow::showQuote() {
     resize(W, H);
 
     const vq::IniFile settings(vq::settingsFilePath(vq::keys::SettingsFile));
-    const std::string fileName =
-        settings.readString(vq::keys::QuoteFileSection, vq::keys::FileName, vq::keys::PopupDefaultQuoteFile);
+    const std::string fileName = vq::startQuoteFile(settings, vq::keys::PopupDefaultQuoteFile);
     const vq::PopupQuoteChoice choice = vq::choosePopupQuote(fileName, draw_);
     quote_->setText(vq::decodeText(choice.caption, choice.encoding));
 

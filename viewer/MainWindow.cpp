@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "DataFiles.h"
 #include "DesignFont.h"
 #include "ExitCountdown.h"
 #include "FailureDisplay.h"
@@ -480,9 +481,8 @@ void MainWindow::about() {
 }
 
 void MainWindow::showHelp() {
-    const QString document = QDir::isAbsolutePath(helpDocument_)
-                                 ? helpDocument_
-                                 : vq::findHelpDocument(helpDocument_, {QStringLiteral(VEKQUOTE_DATADIR)});
+    const QString document =
+        QDir::isAbsolutePath(helpDocument_) ? helpDocument_ : vq::findDataFile(helpDocument_);
     if (!helpWindow_)
         helpWindow_ = std::make_unique<vq::HelpWindow>();
     helpWindow_->showContents(document);

@@ -14,6 +14,7 @@ class ViewerSettings {
     ViewerSettings();
     explicit ViewerSettings(const std::string& iniPath);
 
+    // The quote file to open: the one named, or a first run's (StartQuoteFile.h).
     const std::string& quoteFile() const { return quoteFile_; }
     // The folder of the favourites file and the open dialog's start folder; never written.
     const std::string& installDir() const { return installDir_; }

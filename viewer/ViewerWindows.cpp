@@ -6,10 +6,10 @@
 #include "MainWindow.h"
 #include "SearchDialog.h"
 
-ViewerWindows::ViewerWindows() {
+ViewerWindows::ViewerWindows(const std::string& quoteFile) {
     main_ = std::make_unique<MainWindow>(book_, settings_);
     // The first quote is on show before any other window exists.
-    vq::guarded([&] { book_.open(settings_.quoteFile()); });
+    vq::guarded([&] { book_.open(quoteFile.empty() ? settings_.quoteFile() : quoteFile); });
     about_ = std::make_unique<AboutBox>();
     search_ = std::make_unique<SearchDialog>(book_, main_->popupMenu());
     favourites_ = std::make_unique<FavouritesDialog>(book_, settings_);

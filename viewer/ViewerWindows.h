@@ -6,6 +6,7 @@
 #include "ViewerSettings.h"
 
 #include <memory>
+#include <string>
 
 class AboutBox;
 class FavouritesDialog;
@@ -17,7 +18,9 @@ class ViewerWindows {
     // Reads the settings and opens their quote file for the main window, then makes the other
     // windows, hidden, in their fixed order (About box, search dialog, favourites dialog), and
     // shows the main window. A failure on the way is shown, and the windows are made all the same.
-    ViewerWindows();
+    // A non-empty `quoteFile` (named on the command line) is opened instead of the settings' file,
+    // and remembered on close as one chosen with Open.
+    explicit ViewerWindows(const std::string& quoteFile = {});
     // Deletes the windows again in the reverse order, the main window last, then the book.
     ~ViewerWindows();
 

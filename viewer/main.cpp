@@ -4,10 +4,14 @@
 #include "PlatformChoice.h"
 #include "ViewerWindows.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 const vq::ProgramDescription Viewer{
     "vekquote", "org.example.vekquote",
-    "Shows quotes from a quote file: at random, by number, by name or by a text they hold.", nullptr};
+    "Shows quotes from a quote file: at random, by number, by name or by a text they hold.",
+    "open FILE as the quote file; it is remembered for the next start, as a file chosen with Open."};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -18,6 +22,9 @@ int main(int argc, char** argv) {
     vq::Application app(argc, argv);
     vq::identifyProgram(Viewer);
     vq::setApplicationTitle("VEK Quote");
-    ViewerWindows viewer;
+    // As the open dialog gives it: a full path, so the next start finds it from any working folder.
+    const QString file =
+        commandLine.file.isEmpty() ? QString() : QFileInfo(commandLine.file).absoluteFilePath();
+    ViewerWindows viewer(QFile::encodeName(file).toStdString());
     return app.exec();
 }

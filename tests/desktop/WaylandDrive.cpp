@@ -9,8 +9,8 @@
 #include "Application.h"
 #include "ConverterWindow.h"
 #include "PlatformChoice.h"
-#include "VekQuoteD1.h"
-#include "ViewerStartup.h"
+#include "PopupWindow.h"
+#include "ViewerWindows.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -47,17 +47,18 @@ int main(int argc, char** argv) {
     vq::applyWindowSystemChoice();
     vq::Application app(argc, argv);
 
+    std::unique_ptr<ViewerWindows> viewer;
     std::unique_ptr<QWidget> owned;
     QWidget* window = nullptr;
     if (std::strcmp(program, "viewer") == 0) {
-        vq::createViewerWindows();
+        viewer = std::make_unique<ViewerWindows>();
         window = topLevelNamed("QuoteForm");
     } else if (std::strcmp(program, "converter") == 0) {
         owned = std::make_unique<ConverterWindow>();
         window = owned.get();
         window->show();
     } else if (std::strcmp(program, "popup") == 0) {
-        owned = std::make_unique<TVEKQuoteDSFM>();
+        owned = std::make_unique<PopupWindow>();
         window = owned.get();
         window->show();
     }
@@ -80,8 +81,6 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(EndLimitMs, &app, [&] { app.exit(2); });
     const int status = app.exec();
-    if (std::strcmp(program, "viewer") == 0)
-        vq::destroyViewerWindows();
     if (status != 0)
         return fail("the program did not end after the input");
     return 0;

@@ -181,6 +181,19 @@ INSTANTIATE_TEST_SUITE_P(Table, PopupWindowFailure,
                                                      "Cannot open file Quotes.txt."}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(PopupWindowTest, AFirstRunWithoutQuotesTxtInTheWorkingFolderShowsTheInstalledSample) {
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(home.path()));
+    QDir().mkpath(QString::fromStdString(home.path() + "/data/vekquote"));
+    vqtest::writeBytes(home.path() + "/data/vekquote/Quote.txt", "The installed sample\r\n");
+    vqtest::FailureRecorder failures;
+    auto form = makeWindow();
+    QDir::setCurrent(oldCurrent);
+
+    EXPECT_TRUE(failures.shown().empty());
+    EXPECT_EQ(quoteOf(*form)->text(), "\n\rThe installed sample");
+}
+
 class PopupWindowDoubleClick : public PopupWindowTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PopupWindowDoubleClick, Closes) {

@@ -10,16 +10,23 @@
 
 namespace vqtest {
 
-TempHome::TempHome() : oldConfig_(qgetenv("XDG_CONFIG_HOME")), oldData_(qgetenv("XDG_DATA_HOME")) {
+TempHome::TempHome()
+    : oldConfig_(qgetenv("XDG_CONFIG_HOME")), oldData_(qgetenv("XDG_DATA_HOME")),
+      oldDataDirs_(qgetenv("XDG_DATA_DIRS")) {
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder");
     qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", (dir_.path() + "/system-data").toLocal8Bit());
 }
 
 TempHome::~TempHome() {
     qputenv("XDG_CONFIG_HOME", oldConfig_);
     qputenv("XDG_DATA_HOME", oldData_);
+    if (oldDataDirs_.isNull())
+        qunsetenv("XDG_DATA_DIRS");
+    else
+        qputenv("XDG_DATA_DIRS", oldDataDirs_);
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
@@ -39,9 +46,12 @@ std::string readBytes(const std::string& path) {
 }
 
 FailureRecorder::FailureRecorder() {
-    vq::setFailureSink([this](const QString& title, const QString& text) { shown_.emplace_back(title, text); });
+    vq::setFailureSink(
+        [this](const QString& title, const QString& text) { shown_.emplace_back(title, text); });
 }
 
-FailureRecorder::~FailureRecorder() { vq::setFailureSink(nullptr); }
+FailureRecorder::~FailureRecorder() {
+    vq::setFailureSink(nullptr);
+}
 
 } // namespace vqtest

@@ -37,8 +37,8 @@ std::string ViewerTest::settingsText() const {
     return vqtest::readBytes(home->settingsFile("vekquote.ini"));
 }
 
-ViewerWindows& ViewerTest::start() {
-    viewer_ = std::make_unique<ViewerWindows>();
+ViewerWindows& ViewerTest::start(const std::string& quoteFile) {
+    viewer_ = std::make_unique<ViewerWindows>(quoteFile);
     QApplication::setActiveWindow(&window());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
     return *viewer_;

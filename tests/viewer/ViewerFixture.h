@@ -35,8 +35,9 @@ class ViewerTest : public ::testing::Test {
     void writeSettings(const std::string& bytes) const;
     std::string settingsText() const;
 
-    // Starts the viewer and waits until its main window is active.
-    ViewerWindows& start();
+    // Starts the viewer and waits until its main window is active; `quoteFile` is a file named on
+    // its command line.
+    ViewerWindows& start(const std::string& quoteFile = {});
     // Ends it and starts it again, as a second run of the program would.
     ViewerWindows& restart();
 

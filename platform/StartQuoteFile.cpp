@@ -1,0 +1,27 @@
+#include "StartQuoteFile.h"
+
+#include "DataFiles.h"
+#include "SettingsKeys.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace vq {
+
+std::string startQuoteFile(const IniFile& settings, const std::string& designedDefault) {
+    const auto names = settings.sectionKeys(keys::QuoteFileSection);
+    const bool named = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+        return QString::fromStdString(name).compare(QLatin1String(keys::FileName), Qt::CaseInsensitive) == 0;
+    });
+    // A named file stays the file even when it cannot be read: the viewer shows its placeholder.
+    if (named)
+        return settings.readString(keys::QuoteFileSection, keys::FileName, designedDefault);
+    if (QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(designedDefault))))
+        return designedDefault;
+    const QString sample = findDataFile(QString::fromLatin1(SampleQuoteFile));
+    return sample.isEmpty() ? designedDefault : QFile::encodeName(sample).toStdString();
+}
+
+} // namespace vq
