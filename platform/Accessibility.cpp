@@ -43,6 +43,13 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 
 } // namespace
 
+QString accessibleNameOfHint(const QString& hint) {
+    QString name = hint;
+    if (const auto bracket = name.lastIndexOf(u'('); bracket > 0 && name.endsWith(u')'))
+        name.truncate(bracket);
+    return name.simplified();
+}
+
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(RoleProperty, static_cast<int>(role));
     // Giving the widget a name, for one, has already made it an interface with its class's role.

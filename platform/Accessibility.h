@@ -3,6 +3,7 @@
 // the widgets we draw ourselves, and windows made from a plain widget, are described here.
 
 #include <QAccessible>
+#include <QString>
 
 class QWidget;
 
@@ -11,6 +12,11 @@ namespace vq {
 // The role a screen reader announces the widget by, where its class cannot tell: a window made from
 // a plain widget, a label that draws its own text. Give it before the widget is first shown.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// The name a screen reader gives a picture-only button: its hint without the shortcut in brackets,
+// on one line ("Show Next Quote (Ctrl + N)" is "Show Next Quote"). The hint itself stays the
+// button's description.
+QString accessibleNameOfHint(const QString& hint);
 
 // Makes those roles, and the spin button with its two commands, known to the accessibility
 // framework. The application object does this when it is made.

@@ -1,5 +1,6 @@
 #include "PopupWindow.h"
 
+#include "Accessibility.h"
 #include "BevelPanel.h"
 #include "FailureDisplay.h"
 #include "IniFile.h"
@@ -31,6 +32,7 @@ PopupWindow::PopupWindow(vq::RandomDraw draw, QWidget* parent)
       draw_(draw ? std::move(draw) : vq::clockSeededDraw()) {
     setObjectName("VEKQuoteDSFM");
     setWindowTitle("VEK Quote Display");
+    vq::setAccessibleRole(this, QAccessible::Window);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));

@@ -1,10 +1,12 @@
 #include "PrefixLabel.h"
 
+#include "Accessibility.h"
 #include "PrefixText.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 #include <QTextCharFormat>
 
 #include <cmath>
@@ -12,16 +14,27 @@
 namespace vq {
 
 PrefixLabel::PrefixLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+    setAccessibleRole(this, QAccessible::StaticText);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     relayout();
+    nameAsDrawn();
 }
 
 void PrefixLabel::setText(const QString& text) {
     text_ = text;
     relayout();
+    nameAsDrawn();
+}
+
+void PrefixLabel::nameAsDrawn() {
+    // A screen reader says the lines as they are drawn: no prefix marks, no blank lines around them.
+    QStringList lines;
+    for (const PrefixedText& drawn : splitDrawnLines(applyPrefixRule(text_)))
+        lines << drawn.text;
+    setAccessibleName(lines.join(u'\n').trimmed());
 }
 
 void PrefixLabel::changeEvent(QEvent* event) {

@@ -28,6 +28,7 @@ class PrefixLabel : public QWidget {
   private:
     // Lays the text out again and takes the size of the result, keeping the top-left corner.
     void relayout();
+    void nameAsDrawn();
 
     QString text_;
     std::vector<std::unique_ptr<QTextLayout>> lines_;

@@ -87,6 +87,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     information_ = new QPlainTextEdit(panel_);
     information_->setObjectName(QStringLiteral("ProgramInfo"));
+    information_->setAccessibleName(QStringLiteral("Program Information"));
     information_->setGeometry(8, 80, 281, 121);
     information_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     information_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

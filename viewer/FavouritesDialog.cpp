@@ -45,6 +45,7 @@ FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settin
     memo_->setObjectName(QStringLiteral("AddMemo"));
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setTabChangesFocus(true);
+    memo_->setAccessibleName(QStringLiteral("Quote to Add"));
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Panel1"));
     strip->setFixedHeight(31);

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
 #include "DataFiles.h"
 #include "DesignFont.h"
 #include "ExitCountdown.h"
@@ -130,6 +131,9 @@ void MainWindow::createToolbar() {
         b->setObjectName(name);
         b->setGeometry(left, 2, width, 25);
         b->setToolTip(hint);
+        // The hint is the picture's only caption; it goes when a command has been used once, the
+        // name stays.
+        b->setAccessibleName(vq::accessibleNameOfHint(hint));
         connect(b, &QToolButton::clicked, this,
                 [this, command] { vq::guarded([&] { (this->*command)(); }); });
         return b;
@@ -141,6 +145,8 @@ void MainWindow::createToolbar() {
     // No theme entry for Back: some themes draw their left arrow grey, which reads as disabled.
     backButton_ =
         button("Back", vq::toolbarIcon({}, picture("arrow-left.svg")), 57, 25, {}, &MainWindow::back);
+    backButton_->setAccessibleName("Back");
+    backButton_->setAccessibleDescription("Last Displayed Quote (Ctrl+L)");
     previousButton_ = button("PrevQuote", vq::toolbarIcon({}, picture("triangle-left.svg")), 85, 16,
                              "Show Previous Quote (Ctrl + P)", &MainWindow::previousQuote);
     quoteNumber_ = new QLabel(toolbar_);
@@ -162,6 +168,7 @@ void MainWindow::createToolbar() {
     textSizeButton_->setObjectName("SpinFontSize");
     textSizeButton_->setGeometry(273, 4, 20, 20);
     textSizeButton_->setToolTip("Font Size Changer");
+    textSizeButton_->setAccessibleName("Font Size Changer");
     connect(textSizeButton_, &vq::SpinButton::topClick, this,
             [this] { vq::guarded([this] { largerText(); }); });
     connect(textSizeButton_, &vq::SpinButton::bottomClick, this,
@@ -183,6 +190,7 @@ void MainWindow::createToolbar() {
     countdownLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     countdownLabel_->setMinimumWidth(16); // something to point at while the caption is empty
     countdownLabel_->setToolTip("Exit Countdown \nClick to Cancel");
+    countdownLabel_->setAccessibleName("Exit Countdown");
     countdown_ = new ExitCountdown(countdownLabel_, this);
     connect(countdown_, &ExitCountdown::expired, this, &QWidget::close);
     total_ = new QLabel(toolbar_);
@@ -211,6 +219,7 @@ void MainWindow::createPane() {
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     pane_->setPalette(face);
     pane_->setContextMenuPolicy(Qt::CustomContextMenu);
+    pane_->setAccessibleName("Quote");
 }
 
 void MainWindow::createNameList() {
@@ -221,6 +230,8 @@ void MainWindow::createNameList() {
     nameList_ = new QComboBox(panel);
     nameList_->setObjectName("QuoteList");
     nameList_->setEditable(false);
+    nameList_->setAccessibleName("Quote List");
+    nameList_->view()->setAccessibleName("Quote List");
     auto* dropDown = new DropDownStyle;
     dropDown->setParent(nameList_);
     nameList_->setStyle(dropDown);

@@ -65,6 +65,7 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent)
     results_ = new ResultList(this);
     results_->setObjectName(QStringLiteral("MatchingQuotes"));
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
+    results_->setAccessibleName(QStringLiteral("Matching Quotes"));
     results_->setUniformItemSizes(true);
     column->addWidget(strip);
     column->addWidget(results_, 1);
@@ -72,6 +73,7 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent)
     searchBox_ = new QLineEdit(strip);
     searchBox_->setObjectName(QStringLiteral("SQSearch"));
     searchBox_->setGeometry(0, 2, 257, 21);
+    searchBox_->setAccessibleName(QStringLiteral("Search Text"));
     searchBox_->installEventFilter(this);
 
     auto* findButton = new QPushButton(strip);
@@ -80,12 +82,14 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent)
     findButton->setIconSize(QSize(16, 16));
     findButton->setGeometry(256, 0, 25, 25);
     findButton->setDefault(true);
+    findButton->setAccessibleName(QStringLiteral("Find"));
 
     auto* closeButton =
         new vq::SpeedButton(vq::toolbarIcon({}, picture("close.svg"), picture("close-disabled.svg")), strip);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     closeButton->setGeometry(280, 0, 25, 25);
     closeButton->setToolTip(QStringLiteral("Close"));
+    closeButton->setAccessibleName(QStringLiteral("Close"));
 
     setTabOrder(results_, searchBox_);
     setTabOrder(searchBox_, findButton);

@@ -26,9 +26,30 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
 
+# Runs a program in the background until its check is done.
+check() {
+    local program=$1
+    shift
+    "$@" &
+    local pid=$!
+    pids+=($pid)
+    /usr/bin/python3 "$here/accessibility.py" "$program" "${extra[@]}"
+    kill "$pid"
+}
+
+printf 'The first quote,\r\nin two lines.\r\n\r\n\r\nThe second quote.\r\n' >"$work/a11y-quotes.txt"
+extra=()
+check vekquote "$build/viewer/vekquote" "$work/a11y-quotes.txt"
+
 # The converter, started on a file whose name holds a blank, as a file manager would.
 mkdir -p "$work/my quotes"
 printf 'one\r\ntwo\r\n' >"$work/my quotes/to convert.txt"
-(cd "$work/my quotes" && exec "$build/converter/VEKQuoteCvt" "to convert.txt") &
-pids+=($!)
-/usr/bin/python3 "$here/accessibility.py" VEKQuoteCvt "\"$work/my quotes/to convert.txt\""
+extra=("\"$work/my quotes/to convert.txt\"")
+(cd "$work/my quotes" && check VEKQuoteCvt "$build/converter/VEKQuoteCvt" "to convert.txt")
+
+# The popup on a one-quote file, so the quote it shows is known.
+printf 'The first quote,\r\nin two lines.\r\n' >"$work/one-quote.txt"
+mkdir -p "$XDG_CONFIG_HOME/vekquote"
+printf '[quotefile]\r\nfilename=%s\r\n' "$work/one-quote.txt" >"$XDG_CONFIG_HOME/vekquote/vekquote.ini"
+extra=()
+check VEKQuoteDS "$build/popup/VEKQuoteDS"

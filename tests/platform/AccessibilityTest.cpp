@@ -48,4 +48,13 @@ TEST(Accessibility, AGivenRoleOverridesWhatThePlainWidgetWouldSay) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::Client);
 }
 
+TEST(Accessibility, APictureButtonIsNamedByItsHintWithoutTheShortcut) {
+    EXPECT_EQ(vq::accessibleNameOfHint("Show Next Quote (Ctrl + N)"), "Show Next Quote");
+    EXPECT_EQ(vq::accessibleNameOfHint("Random Quote (Ctrl+R)"), "Random Quote");
+    EXPECT_EQ(vq::accessibleNameOfHint("Set Screen\nSaver Text"), "Set Screen Saver Text");
+    EXPECT_EQ(vq::accessibleNameOfHint("About Vek Quote"), "About Vek Quote");
+    EXPECT_EQ(vq::accessibleNameOfHint("(Ctrl + X)"), "(Ctrl + X)") << "a hint that is only a shortcut stays";
+    EXPECT_EQ(vq::accessibleNameOfHint(""), "");
+}
+
 } // namespace

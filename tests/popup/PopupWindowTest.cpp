@@ -3,6 +3,7 @@
 #include "PrefixLabel.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -192,6 +193,17 @@ TEST_F(PopupWindowTest, AFirstRunWithoutQuotesTxtInTheWorkingFolderShowsTheInsta
 
     EXPECT_TRUE(failures.shown().empty());
     EXPECT_EQ(quoteOf(*form)->text(), "\n\rThe installed sample");
+}
+
+TEST_F(PopupWindowTest, AScreenReaderFindsTheWindowAndTheQuoteAsDrawn) {
+    writeQuotes("Fish && Chips\r\nfor &two\r\n");
+    auto form = makeWindow();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface* quote = QAccessible::queryAccessibleInterface(quoteOf(*form));
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "VEK Quote Display");
+    EXPECT_EQ(quote->role(), QAccessible::StaticText);
+    EXPECT_EQ(quote->text(QAccessible::Name), "Fish & Chips\nfor two");
 }
 
 class PopupWindowDoubleClick : public PopupWindowTest, public testing::WithParamInterface<const char*> {};
