@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # The installed programs' command line: --help and --version answer on standard output with no
-# display at all, and an unknown option or argument is one line on standard error with status 2.
+# display at all, and an unknown option or argument is one line on standard error with status 2;
+# `vekquote FILE` shows a quote of FILE and remembers FILE when it closes.
 # Usage: command-line-test.sh BUILD_FOLDER PROJECT_VERSION
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 version=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=x11.sh
+. "$here/x11.sh"
 
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null
 bin=$work/root/usr/bin
@@ -40,4 +49,20 @@ for program in vekquote VEKQuoteCvt VEKQuoteDS; do
     done
 done
 [ ! -e "$work/config" ] || fail "answering the command line wrote settings"
-echo "Every installed program answers its command line without a display."
+
+# A file named the way a file manager's "Open With" or a terminal names it: relative, with a blank.
+start_x
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$work/files"
+printf 'Fish swim.\r\n\r\n\r\nBirds fly,\r\nhigh up.\r\n' >"$work/files/my quotes.txt"
+(cd "$work/files" && exec "$bin/vekquote" "my quotes.txt") &
+viewer=$!
+pids+=($viewer)
+x_keys "VEKQuote : my quotes.txt" ctrl+c
+quote=$(x_clipboard) || fail "the viewer put nothing on the clipboard"
+[ "$quote" = "Fish swim." ] || [ "$quote" = $'Birds fly,\nhigh up.' ] || fail "the viewer shows '$quote', no quote of the file"
+x_keys "VEKQuote : my quotes.txt" ctrl+x
+ended "$viewer" || fail "the viewer did not end cleanly on Ctrl+X (status $?)"
+grep -qxF "filename=$work/files/my quotes.txt"$'\r' "$XDG_CONFIG_HOME/vekquote/vekquote.ini" ||
+    fail "the viewer did not remember the file: $(cat "$XDG_CONFIG_HOME/vekquote/vekquote.ini")"
+echo "Every installed program answers its command line without a display; the viewer opens a named file."

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary root: every file in its place, desktop entries, AppStream
-# metadata and man pages valid, and each entry's program and icon installed beside it.
+# metadata and man pages valid, each entry's program and icon installed beside it; and the installed
+# viewer, started from another folder by a user with no settings, shows a sample quote and its help.
 # Usage: install-test.sh BUILD_FOLDER PROJECT_VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 version=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=x11.sh
+. "$here/x11.sh"
 
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null
 prefix=$work/root/usr
@@ -43,4 +51,27 @@ for page in "$prefix"/share/man/man1/*.1.gz; do
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^ *$name - " || fail "man page $name does not name $name"
     [ -x "$prefix/bin/$name" ] || fail "man page $name is for no installed program"
 done
-echo "The installed tree is complete and valid."
+# A first run from a desktop menu: the working folder is the home folder, which holds no quote file,
+# the XDG folders are empty and name no system data folder with the suite's files.
+start_x
+home=$work/home
+mkdir -p "$home"
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_DATA_DIRS=$work/no-data
+(cd "$home" && exec "$prefix/bin/vekquote") &
+viewer=$!
+pids+=($viewer)
+x_keys "VEKQuote : Quote.txt" ctrl+c
+quote=$(x_clipboard) || fail "the viewer put nothing on the clipboard"
+[ -n "$quote" ] || fail "the viewer shows no quote"
+while IFS= read -r line; do
+    grep -qxF "$line" <(tr -d '\r' <"$prefix/share/vekquote/Quote.txt") || fail "'$line' is no line of the sample quotes"
+done <<<"$quote"
+x_keys "VEKQuote : Quote.txt" F1
+x_keys "VEK Quote Help" ctrl+a ctrl+c
+help=$(x_clipboard) || fail "the help window put nothing on the clipboard"
+[[ $help == *"Commands and shortcuts"* ]] || fail "the help window does not show the help document: ${help:0:200}"
+x_keys "VEKQuote : Quote.txt" ctrl+x
+ended "$viewer" || fail "the viewer did not end cleanly on Ctrl+X (status $?)"
+grep -qF "filename=$prefix/share/vekquote/Quote.txt" "$XDG_CONFIG_HOME/vekquote/vekquote.ini" ||
+    fail "the viewer did not remember the sample quotes: $(cat "$XDG_CONFIG_HOME/vekquote/vekquote.ini")"
+echo "The installed tree is complete and valid; the installed viewer shows its sample quotes and help."
