@@ -184,11 +184,16 @@ class PrimaryRanks {
     std::array<std::uint8_t, 128> ranks_{}; // 0: no rank
 };
 
+// Read with the first eight ranks while the names are read in order: the ranks of the sixteen
+// characters after them, which runs of names sharing their beginnings are sorted by next. Reading
+// them later, name by name in sorted order, would miss the cache at every name.
+constexpr std::size_t WordsAhead = 2;
+
 struct SortEntry {
-    std::uint64_t head;     // the ranks of the first eight characters (later: of the eight sorted by)
-    std::uint64_t next;     // the ranks of the eight after them, read with the first
-    std::uint32_t position; // in the input; keeps equal names in their order
-    std::uint32_t ranked;   // 1 when every character of the name has a rank
+    std::uint64_t head; // the ranks of the first eight characters (later: of the eight sorted by)
+    std::uint64_t ahead[WordsAhead]; // the ranks of the characters after them, eight to a word
+    std::uint32_t position;          // in the input; keeps equal names in their order
+    std::uint32_t ranked;            // 1 when every character of the name has a rank
 };
 
 // A stable sort by `head`, a digit at a time from the lowest; digits that all entries share are
@@ -259,7 +264,11 @@ template <typename Source> std::vector<std::uint32_t> icuOrder(const Source& nam
         const auto head = ranks.head(name);
         if (!head)
             ensureKey(position);
-        entries.push_back({head.value_or(0), head ? ranks.word(name, 1) : 0, position, head ? 1u : 0u});
+        SortEntry entry{head.value_or(0), {}, position, head ? 1u : 0u};
+        if (head)
+            for (std::size_t depth = 1; depth <= WordsAhead; ++depth)
+                entry.ahead[depth - 1] = ranks.word(name, depth);
+        entries.push_back(entry);
     }
 
     // Names whose ranks are all equal, and names without ranks, are ordered by their full keys.
@@ -302,8 +311,9 @@ template <typename Source> std::vector<std::uint32_t> icuOrder(const Source& nam
             const Run run = runs.back();
             runs.pop_back();
             for (std::size_t i = run.begin; i < run.end; ++i)
-                entries[i].head = run.depth == 1 ? entries[i].next
-                                                 : ranks.word(names.rankable(entries[i].position), run.depth);
+                entries[i].head = run.depth <= WordsAhead
+                                      ? entries[i].ahead[run.depth - 1]
+                                      : ranks.word(names.rankable(entries[i].position), run.depth);
             std::sort(entries.begin() + run.begin, entries.begin() + run.end,
                       [](const SortEntry& a, const SortEntry& b) { return a.head < b.head; });
             splitRuns(run.begin, run.end, run.depth);

@@ -1,6 +1,7 @@
 #pragma once
-// Memory for the few large tables a quote file needs (its text, its line table, its names): blocks
-// of a megabyte or more are mapped on their own, aligned for huge pages and marked for them.
+// Memory for the few large tables a quote file needs (its text, its line table, its names, the
+// sorting of its names): blocks of half a megabyte or more are mapped on their own, aligned for
+// huge pages and marked for them.
 //
 // Filling fresh memory costs a page fault per 4 KiB page, and on virtual machines a fault costs
 // tens of microseconds: a 6 MB file would spend more time faulting than reading and indexing. With
@@ -13,7 +14,7 @@
 namespace vq {
 
 namespace detail {
-inline constexpr std::size_t HugePageBlock = std::size_t{1} << 20;
+inline constexpr std::size_t HugePageBlock = std::size_t{1} << 19;
 void* allocateLarge(std::size_t bytes);
 void freeLarge(void* block, std::size_t bytes) noexcept;
 } // namespace detail
