@@ -17,11 +17,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# shellcheck source=x11.sh
+. "$here/x11.sh"
+start_x
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
@@ -33,7 +32,8 @@ check() {
     "$@" &
     local pid=$!
     pids+=($pid)
-    /usr/bin/python3 "$here/accessibility.py" "$program" "${extra[@]}"
+    /usr/bin/python3 "$here/accessibility.py" "$program" "${extra[@]}" ||
+        { kill -0 "$pid" 2>/dev/null || echo "$program had ended" >&2; cat "$work/xvfb.log" >&2; fail "$program: see above"; }
     kill "$pid"
 }
 

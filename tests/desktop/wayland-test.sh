@@ -26,18 +26,22 @@ for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.2; do
 export WAYLAND_DISPLAY=$socket
 unset DISPLAY QT_QPA_PLATFORM
 
-# Waits until a client has made a top-level window with this title and its app id, and drawn into it.
+# Waits until a client has made a top-level window with this title and drawn into it; the desktop
+# entry's name must be set between the title and the first drawing. Only lines after the title are
+# read: weston names clients by address, and a new client may take over an ended one's address.
 wait_for_window() {
-    local title=$1 app_id=$2 client
+    local title=$1 app_id=$2 line client after
     for _ in $(seq 75); do
-        client=$({ grep -F ".set_title(\"$title\")" "$work/weston.log" || true; } |
-            sed -n 's/.* client \([^ ]*\) rq .*/\1/p' | tail -n 1)
-        if [ -n "$client" ] && grep -qF "client $client rq wl_surface@" "$work/weston.log" &&
-            grep -F "client $client rq wl_surface@" "$work/weston.log" | grep -qF '.attach(wl_buffer@'; then
-            grep -qF "client $client rq xdg_toplevel@" "$work/weston.log" || fail "'$title' is no top-level window"
-            grep -F "client $client rq" "$work/weston.log" | grep -qF ".set_app_id(\"$app_id\")" ||
-                fail "'$title' does not name its desktop entry $app_id"
-            return 0
+        line=$({ grep -nF ".set_title(\"$title\")" "$work/weston.log" || true; } | tail -n 1 | cut -d: -f1)
+        if [ -n "$line" ]; then
+            after=$(tail -n "+$line" "$work/weston.log")
+            client=$(head -n 1 <<<"$after" | sed -n 's/.* client \([^ ]*\) rq .*/\1/p')
+            head -n 1 <<<"$after" | grep -qF "rq xdg_toplevel@" || fail "'$title' is no top-level window"
+            after=$(grep -F "client $client rq" <<<"$after" | sed '/rq wl_surface@[0-9]*\.attach(wl_buffer@/q')
+            if grep -q 'rq wl_surface@[0-9]*\.attach(wl_buffer@' <<<"$after"; then
+                grep -qF ".set_app_id(\"$app_id\")" <<<"$after" && return 0
+                fail "'$title' does not name its desktop entry $app_id: $after"
+            fi
         fi
         sleep 0.2
     done

@@ -3,11 +3,14 @@
 # Needs $work (a scratch folder) and the function fail; start_x sets DISPLAY and adds Xvfb to $pids.
 
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    # -noreset: a server that resets whenever its last client leaves can turn away the next one.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    fail "Xvfb on $DISPLAY serves no client: $(cat "$work/xvfb.log")"
 }
 
 # The id of the window titled exactly TITLE, once it is on screen.
