@@ -2,7 +2,6 @@
 
 #include "ApplicationTitle.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -10,17 +9,6 @@
 #include <QVBoxLayout>
 
 namespace vq {
-
-QString findHelpDocument(const QString& fileName, const QStringList& folders) {
-    for (const QString& folder : folders) {
-        if (folder.isEmpty())
-            continue;
-        const QFileInfo candidate(QDir(folder), fileName);
-        if (candidate.isFile())
-            return candidate.absoluteFilePath();
-    }
-    return {};
-}
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName("HelpWindow");

@@ -2,15 +2,11 @@
 // The help window: an HTML document of ours in a browser pane, in a top-level window of its own.
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 class QTextBrowser;
 
 namespace vq {
-
-// The first folder of `folders` that holds `fileName`, joined with it; empty when none does.
-QString findHelpDocument(const QString& fileName, const QStringList& folders);
 
 class HelpWindow : public QWidget {
     Q_OBJECT

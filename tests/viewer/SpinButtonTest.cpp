@@ -57,19 +57,6 @@ TEST(SpinButton, APressFiresAtOnceThenRepeatsWhileHeld) {
     EXPECT_EQ(top, released);
 }
 
-TEST(HelpWindow, FindsTheDocumentInTheFirstFolderThatHoldsIt) {
-    vqtest::TempHome home;
-    QDir().mkpath(QString::fromStdString(home.file("a")));
-    QDir().mkpath(QString::fromStdString(home.file("b")));
-    vqtest::writeBytes(home.file("b/Help.html"), "<p>b</p>");
-    const QString a = QString::fromStdString(home.file("a"));
-    const QString b = QString::fromStdString(home.file("b"));
-    EXPECT_EQ(vq::findHelpDocument("Help.html", {"", a, b}), QDir(b).filePath("Help.html"));
-    EXPECT_EQ(vq::findHelpDocument("Help.html", {a}), QString());
-    EXPECT_EQ(vq::findHelpDocument("b", {QString::fromStdString(home.path())}), QString())
-        << "a folder is no document";
-}
-
 TEST(HelpWindow, ShowsTheDocumentOrSaysItIsMissing) {
     vqtest::TempHome home;
     vqtest::writeBytes(home.file("Help.html"), "<html><body><h1>Quotes help</h1></body></html>");
