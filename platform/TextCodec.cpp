@@ -1,5 +1,7 @@
 #include "TextCodec.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace vq {
@@ -63,8 +65,13 @@ TextEncoding detectEncoding(std::string_view bytes) {
 }
 
 QString decodeText(std::string_view bytes, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8)
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (encoding == TextEncoding::Utf8) {
+        // QString::fromUtf8 would drop a leading U+FEFF; it belongs to the line, and a line must
+        // come back unchanged when it is copied or searched for.
+        QStringDecoder decoder(QStringConverter::Utf8,
+                               QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+        return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char ch : bytes) {

@@ -49,10 +49,12 @@ std::optional<int> quoteNumberFromName(std::string_view name) {
     if (open == std::string_view::npos || close == std::string_view::npos || close <= open)
         return std::nullopt;
     std::string_view digits = name.substr(open + 1, close - open - 1);
-    // Like the platform's integer conversion: an optional sign, and a leading "+" accepted.
-    if (!digits.empty() && digits.front() == '+')
+    // Like the platform's integer conversion: one optional sign. from_chars takes only "-", so a
+    // "+" is passed over here, and must not be followed by a second sign.
+    const bool plus = !digits.empty() && digits.front() == '+';
+    if (plus)
         digits.remove_prefix(1);
-    if (digits.empty())
+    if (digits.empty() || (plus && digits.front() == '-'))
         return std::nullopt;
     int value = 0;
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

@@ -31,7 +31,9 @@ TEST(QuoteNumberFromName, ReadsTheNumberBetweenTheFirstBrackets) {
     EXPECT_EQ(vq::quoteNumberFromName("(a) b) [10]"), 10);
     EXPECT_EQ(vq::quoteNumberFromName("x [0]"), 0);
     EXPECT_EQ(vq::quoteNumberFromName("x [-3]"), -3);
-    for (const char* bad : {"x", "x [", "x ]", "x []", "x [1a]", "x ]1[", "x [99999999999]"})
+    EXPECT_EQ(vq::quoteNumberFromName("x [+4]"), 4);
+    for (const char* bad : {"x", "x [", "x ]", "x []", "x [1a]", "x ]1[", "x [99999999999]", "x [+-3]",
+                            "x [-+3]", "x [--3]", "x [++3]", "x [+]", "x [-]"})
         EXPECT_EQ(vq::quoteNumberFromName(bad), std::nullopt) << bad;
 }
 
