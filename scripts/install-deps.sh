@@ -12,9 +12,10 @@ packages=(
   hyperfine jq
   fortune-mod fortunes
 )
-# Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, and driving the
-# programs on X11 and through the accessibility bus.
+# Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, driving the
+# programs on X11 and through the accessibility bus, and clang with libFuzzer for the fuzz targets.
 test_packages=(
+  clang-14 libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
   weston
   xdotool xclip

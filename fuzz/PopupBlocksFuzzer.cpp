@@ -1,0 +1,108 @@
+// The popup's two-pass block reader against the line list: at every buffer size the blocks are
+// the file's bytes cut only after whole lines, the first pass counts the lines the line list has
+// and tells the file's encoding, and the second builds the caption that the popup's backward scan
+// over the whole line list gives.
+
+#include "FuzzSupport.h"
+#include "LineList.h"
+#include "PopupQuote.h"
+#include "QuoteFileBlocks.h"
+#include "TextCodec.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+
+namespace {
+
+// The popup's choice of text for line r, as a scan back from r and a copy forward over the whole
+// list: the scan stops below the first empty line that lies under some text (line 0 is never
+// looked at); the copy runs from there to the first empty line after text, each line preceded by
+// LF CR.
+std::string referenceCaption(const vq::LineList& lines, std::size_t r) {
+    bool textSeen = false;
+    bool endFound = false;
+    const auto look = [&](const std::string& line) {
+        if (!line.empty())
+            textSeen = true;
+        else if (textSeen)
+            endFound = true;
+    };
+    std::size_t i = r;
+    while (i > 0 && !endFound) {
+        look(lines[i]);
+        --i;
+    }
+    std::size_t start = endFound ? i + 2 : 0;
+    textSeen = endFound = false;
+    std::string caption;
+    for (i = start; i < lines.size() && !endFound; ++i) {
+        look(lines[i]);
+        caption += "\n\r";
+        caption += lines[i];
+    }
+    return caption;
+}
+
+void checkBlocks(const std::string& path, std::string_view text, std::size_t bufferSize) {
+    vq::QuoteFileBlocks file(path, bufferSize);
+    std::string firstPass;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::string joined;
+        std::string_view block;
+        std::string previous;
+        while (file.next(block)) {
+            FUZZ_CHECK(!block.empty());
+            // A block ends after a line end, never between the CR and the LF of a pair.
+            if (!previous.empty()) {
+                FUZZ_CHECK(previous.back() == '\r' || previous.back() == '\n');
+                FUZZ_CHECK(!(previous.back() == '\r' && block.front() == '\n'));
+            }
+            previous.assign(block);
+            joined += block;
+        }
+        FUZZ_CHECK(joined == text);
+        file.rewind();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::size_t pickedBuffer = input.ConsumeIntegralInRange<std::size_t>(1, 300);
+    const auto pick = input.ConsumeIntegral<std::uint32_t>();
+    const std::string text = input.ConsumeRemainingBytesAsString();
+
+    const std::string path = vqfuzz::scratchFile("popup.txt");
+    vqfuzz::writeFile(path, text);
+    const vq::LineList lines = vq::splitLines(text);
+    const std::size_t r = lines.empty() ? 0 : pick % lines.size();
+    const std::string expected = referenceCaption(lines, r);
+    // The encoding is told from every byte of the file, those after a NUL included.
+    const vq::TextEncoding encoding =
+        vq::isValidUtf8(text) ? vq::TextEncoding::Utf8 : vq::TextEncoding::Windows1252;
+
+    vq::LineViews views;
+    vq::splitLineViews(text, views);
+    FUZZ_CHECK(vq::popupCaption(views, r) == expected);
+
+    for (const std::size_t bufferSize :
+         {std::size_t{1}, std::size_t{2}, pickedBuffer, std::size_t{1} << 16}) {
+        checkBlocks(path, text, bufferSize);
+        std::size_t drawnFrom = SIZE_MAX;
+        const vq::PopupQuoteChoice choice = vq::choosePopupQuote(
+            path,
+            [&](std::size_t n) {
+                drawnFrom = n;
+                return n == 0 ? 0 : pick % n;
+            },
+            bufferSize);
+        FUZZ_CHECK(drawnFrom == lines.size());
+        FUZZ_CHECK(choice.lineCount == lines.size());
+        FUZZ_CHECK(choice.r == r);
+        FUZZ_CHECK(choice.caption == expected);
+        FUZZ_CHECK(choice.encoding == encoding);
+    }
+    return 0;
+}
