@@ -5,6 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "IniFile.h"
+#include "PlacementRecord.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -325,5 +326,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool sameKey = lower(otherSection) == lower(section) && lower(otherKey) == lower(key);
     if (readable && !sameKey)
         FUZZ_CHECK(vq::IniFile(path).readString(section, key, "<none>") == expectedValue);
+
+    // The window placement record comes from these files too: whatever its values, it gives a
+    // rectangle the toolkit can take, or none.
+    const vq::PlacementRecord record = vq::readPlacementRecord(ini, section, 1920, 1080);
+    const std::vector<vq::PlacementRect> screens{{0, 0, 1920, 1080}, {1920, -200, 3200, 824}};
+    if (const auto rect = vq::placementGeometry(record, record.PixelsPerInch, screens)) {
+        FUZZ_CHECK(rect->left < rect->right && rect->top < rect->bottom);
+        FUZZ_CHECK(rect->width() <= 16777215 && rect->height() <= 16777215);
+    }
     return 0;
 }
