@@ -1,11 +1,13 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "FileLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -214,20 +216,16 @@ bool IniFile::readBool(const std::string& section, const std::string& key, bool 
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
-    const std::string failure = "Unable to write to " + path_;
-    for (const std::string* text : {&section, &key, &value})
-        if (text->find_first_of("\r\n") != std::string::npos || text->find('\0') != std::string::npos)
-            throw std::runtime_error(failure);
+namespace {
 
-    std::string bytes;
-    if (QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path_)))) {
-        try {
-            bytes = readFileBytes(path_);
-        } catch (const std::exception&) {
-            throw std::runtime_error(failure); // an existing file we cannot read is never replaced
-        }
-    }
+bool holdsLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos || text.find('\0') != std::string::npos;
+}
+
+// The file's bytes with the key set: replaced on its own line, else added after the section's last
+// key, else added in a new section at the end.
+std::string withKeyWritten(const std::string& bytes, const std::string& section, const std::string& key,
+                           const std::string& value) {
     const auto lines = rawLines(bytes);
     const std::string eol = lineEndOf(lines);
     const std::string entry = key + "=" + value;
@@ -256,10 +254,73 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
             appendPiece(out, eol);
         appendPiece(out, "[" + section + "]" + eol + entry + eol);
     }
+    return out;
+}
 
-    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path_)));
-    QDir().mkpath(info.absolutePath());
-    writeFileAtomically(path_, out, failure);
+// The file's bytes without the key's line, or nothing when the key is not there.
+std::optional<std::string> withKeyDeleted(const std::string& bytes, const std::string& section,
+                                          const std::string& key) {
+    const auto lines = rawLines(bytes);
+    const auto span = findSection(lines, section);
+    const auto at = span ? findKey(lines, *span, key) : std::nullopt;
+    if (!at)
+        return std::nullopt;
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (i != *at)
+            appendPiece(out, lines[i].whole);
+    return out;
+}
+
+} // namespace
+
+void IniFile::rewrite(const std::function<bool(std::string&)>& change, bool createsFile) {
+    const std::string failure = "Unable to write to " + path_;
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path_));
+    if (createsFile)
+        QDir().mkpath(QFileInfo(name).absolutePath());
+    else if (!QFileInfo::exists(name))
+        return; // nothing to delete from, and no lock file made for nothing
+    // Another program may be changing the same file: its change goes in before this one is read.
+    const FileLock lock(path_);
+    if (!lock.acquired())
+        throw std::runtime_error(failure);
+
+    std::string bytes;
+    if (QFileInfo::exists(name)) {
+        try {
+            bytes = readFileBytes(path_);
+        } catch (const std::exception&) {
+            // An existing file we cannot read is never replaced; a delete finds no key in it.
+            if (createsFile)
+                throw std::runtime_error(failure);
+            return;
+        }
+    }
+    if (change(bytes))
+        writeFileAtomically(path_, bytes, failure);
+}
+
+void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    writeStrings(section, {{key, value}});
+}
+
+void IniFile::writeStrings(const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& entries) {
+    const bool refused =
+        holdsLineBreak(section) || std::any_of(entries.begin(), entries.end(), [](const auto& e) {
+            return holdsLineBreak(e.first) || holdsLineBreak(e.second);
+        });
+    if (refused)
+        throw std::runtime_error("Unable to write to " + path_);
+    rewrite(
+        [&](std::string& bytes) {
+            for (const auto& [key, value] : entries)
+                bytes = withKeyWritten(bytes, section, key, value);
+            return true;
+        },
+        true);
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, std::int32_t value) {
@@ -271,19 +332,14 @@ void IniFile::writeBool(const std::string& section, const std::string& key, bool
 }
 
 void IniFile::deleteKey(const std::string& section, const std::string& key) {
-    const std::string bytes = fileBytesOrEmpty(path_);
-    const auto lines = rawLines(bytes);
-    const auto span = findSection(lines, section);
-    const auto at = span ? findKey(lines, *span, key) : std::nullopt;
-    if (!at)
-        return;
-    const std::size_t skip = *at;
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (i != skip)
-            appendPiece(out, lines[i].whole);
-    writeFileAtomically(path_, out, "Unable to write to " + path_);
+    rewrite(
+        [&](std::string& bytes) {
+            auto changed = withKeyDeleted(bytes, section, key);
+            if (changed)
+                bytes = std::move(*changed);
+            return changed.has_value();
+        },
+        false);
 }
 
 std::vector<std::string> IniFile::sectionKeys(const std::string& section) const {

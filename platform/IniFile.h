@@ -9,13 +9,15 @@
 // two would otherwise read back as one line end and an empty line would be lost.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vq {
 
 class IniFile {
-public:
+  public:
     explicit IniFile(std::string path) : path_(std::move(path)) {}
 
     const std::string& fileName() const { return path_; }
@@ -27,7 +29,14 @@ public:
 
     // Writes create the file, the section and the key as needed. A write that cannot be done, or a
     // name or value holding a line break, throws std::runtime_error("Unable to write to " + path).
+    // So does a write that another program of the suite keeps waiting longer than FileLock allows:
+    // each write reads, changes and replaces the file under the file's lock, so writes of two
+    // programs at once both land.
     void writeString(const std::string& section, const std::string& key, const std::string& value);
+    // Several keys of one section, as writeString one after the other would write them, but in one
+    // replacement of the file: a crash leaves all of them written or none.
+    void writeStrings(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& entries);
     void writeInteger(const std::string& section, const std::string& key, std::int32_t value);
     void writeBool(const std::string& section, const std::string& key, bool value);
 
@@ -40,7 +49,12 @@ public:
     // Longest value a read returns.
     static constexpr std::size_t MaxValueLength = 2047;
 
-private:
+  private:
+    // Under the file's lock: reads the file (empty when missing), lets `change` edit the bytes and
+    // replaces the file when it returns true. A file that exists but cannot be read is refused
+    // when `createsFile` (a write), and left alone otherwise (a delete finds nothing in it).
+    void rewrite(const std::function<bool(std::string&)>& change, bool createsFile);
+
     std::string path_;
 };
 

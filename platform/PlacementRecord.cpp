@@ -59,15 +59,16 @@ void writePlacementRecord(IniFile& ini, const std::string& section, const Placem
     const std::string minMax = formatFourInts(m[0], m[1], m[2], m[3]);
     const auto& n = record.NormPos;
     const std::string norm = formatFourInts(n.left, n.top, n.right, n.bottom);
-    ini.writeInteger(section, FormVersionKey, record.FormVersion);
-    ini.writeInteger(section, FlagsKey, record.Flags);
-    ini.writeInteger(section, ShowCmdKey, record.ShowCmd);
-    ini.writeInteger(section, PixelsPerInchKey, record.PixelsPerInch);
-    ini.writeString(section, MinMaxPosKey + suffix, minMax);
-    ini.writeString(section, MinMaxPosKey, minMax);
-    ini.writeString(section, NormPosKey + suffix, norm);
-    ini.writeString(section, NormPosKey, norm);
-    ini.writeBool(section, VisibleKey, visible);
+    // One replacement of the file for the whole record, so that a crash never leaves half of it.
+    ini.writeStrings(section, {{FormVersionKey, std::to_string(record.FormVersion)},
+                               {FlagsKey, std::to_string(record.Flags)},
+                               {ShowCmdKey, std::to_string(record.ShowCmd)},
+                               {PixelsPerInchKey, std::to_string(record.PixelsPerInch)},
+                               {MinMaxPosKey + suffix, minMax},
+                               {MinMaxPosKey, minMax},
+                               {NormPosKey + suffix, norm},
+                               {NormPosKey, norm},
+                               {VisibleKey, visible ? "1" : "0"}});
 }
 
 PlacementRecord readPlacementRecord(const IniFile& ini, const std::string& section, int screenWidth,

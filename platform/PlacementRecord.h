@@ -53,7 +53,7 @@ std::string formatFourInts(int a, int b, int c, int d);
 std::array<int, 4> parseFourInts(const std::string& text);
 
 // Writes every key of the record, in the order the record is always laid out, ending with "Visible".
-// Each key reaches the file at once; a refused write throws "Unable to write to <path>".
+// The whole record reaches the file in one replacement; a refused write throws "Unable to write to <path>".
 void writePlacementRecord(IniFile& ini, const std::string& section, const PlacementRecord& record,
                           int screenWidth, int screenHeight, bool visible);
 

@@ -1,10 +1,14 @@
 #include "FavouritesAppend.h"
 
+#include "AtomicFile.h"
+#include "FileLock.h"
 #include "LineList.h"
 #include "SettingsFolder.h"
+#include "TextCodec.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace vq {
@@ -55,6 +59,15 @@ std::string appendFavourite(const std::optional<std::string>& fileBytes, std::st
     out += withCrLf(memoText);
     out += "\r\n\r\n";
     return out;
+}
+
+void appendToFavourites(const std::string& path, const QString& memo) {
+    const FileLock lock(path);
+    if (!lock.acquired())
+        throw std::runtime_error("Cannot create file " + path);
+    const std::optional<std::string> file = readFavourites(path);
+    const TextEncoding encoding = file ? detectEncoding(*file) : TextEncoding::Utf8;
+    writeFileAtomically(path, appendFavourite(file, encodeText(memo, encoding)));
 }
 
 bool isFavouritesFile(std::string_view quoteFileName, std::string_view favouritesFile) {

@@ -1,5 +1,8 @@
 #pragma once
-// Appending a quote to the favourites file, kept apart from the dialog so it works on bytes alone.
+// Appending a quote to the favourites file, kept apart from the dialog so it can be tested and run
+// without a window.
+
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -20,6 +23,14 @@ std::optional<std::string> readFavourites(const std::string& path);
 // then the memo text with every line break written as CR LF, then two CR LF. An unedited quote
 // thus becomes one more quote, followed by the two empty lines that close it.
 std::string appendFavourite(const std::optional<std::string>& fileBytes, std::string_view memoText);
+
+// The whole append that the dialog's OK does. Under the favourites file's lock (FileLock), so two
+// viewers appending at once both keep their quote: reads the file, turns `memo` into bytes by the
+// file's own encoding (UTF-8 for a new file) and replaces the file with the quote appended.
+// Throws std::runtime_error("Cannot open file " + path) when the file exists but cannot be read,
+// and ("Cannot create file " + path) when it cannot be written or another program keeps the lock
+// longer than a write waits; the file is unchanged then.
+void appendToFavourites(const std::string& path, const QString& memo);
 
 // Whether the quote file on show is the favourites file, so that the append must be reloaded. The
 // two names are compared byte for byte after lowering only A to Z.

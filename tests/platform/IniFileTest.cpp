@@ -243,6 +243,30 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"lone_cr_before_two_empty_lf_lines", "[s]\ra=1\rk=2\n\n\n", "s", "K", "[s]\ra=1\r\n\n\n"}),
     [](const auto& info) { return info.param.name; });
 
+// Several keys in one replacement give exactly the file that writing them one by one gives.
+TEST(IniFile, WriteStringsEqualsWritesOneAfterAnother) {
+    vqtest::TempHome home;
+    const std::string before = "; kept\r\n[Position]\r\nFlags=7\r\n\r\n[other]\rx=1\n\n";
+    const std::vector<std::pair<std::string, std::string>> entries{{"FormVersion", "0"},
+                                                                   {"flags", "0"},
+                                                                   {"NormPos(800x600)", "1,2,3,4"},
+                                                                   {"NormPos", "1,2,3,4"},
+                                                                   {"flags", "5"}};
+    for (const char* section : {"Position", "new section"}) {
+        const std::string one = home.file("one.ini"), batch = home.file("batch.ini");
+        vqtest::writeBytes(one, before);
+        vqtest::writeBytes(batch, before);
+        for (const auto& [key, value] : entries)
+            vq::IniFile(one).writeString(section, key, value);
+        vq::IniFile(batch).writeStrings(section, entries);
+        EXPECT_EQ(vqtest::readBytes(batch), vqtest::readBytes(one)) << section;
+    }
+    const std::string path = home.file("batch.ini");
+    expectRefused(path, [&] { vq::IniFile(path).writeStrings("s", {{"a", "1"}, {"b", "2\n[evil]"}}); });
+    EXPECT_EQ(vq::IniFile(path).readString("s", "a", "none"), "none")
+        << "nothing of a refused batch is written";
+}
+
 TEST(IniFile, LineBreaksInNamesOrValuesAreRefused) {
     vqtest::TempHome home;
     const std::string path = home.file("breaks.ini");
