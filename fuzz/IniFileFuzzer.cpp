@@ -305,7 +305,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = vqfuzz::readFile(path).value_or("<missing>");
     const std::vector<Line> afterWrite = rawLines(written);
     checkWrite(rawLines(before), afterWrite, section, key, value);
-    FUZZ_CHECK(vqfuzz::folderEntries(vqfuzz::scratchFolder()) == std::vector<std::string>{"settings.ini"});
+    // Nothing beside the file but the lock file that guards it.
+    FUZZ_CHECK(vqfuzz::folderEntries(vqfuzz::scratchFolder()) ==
+               (std::vector<std::string>{".settings.ini.lock", "settings.ini"}));
     const bool readable = readableSection(section) && readableKey(key);
     const std::string expectedValue = unquoted(trim(value));
     if (readable) {
