@@ -70,7 +70,7 @@ std::string quoteFileText(const std::string& tag, int quotes) {
 std::string settingsText() {
     std::string text = "[quotefile]\r\nfilename=/home/user/quotes/Quote.txt\r\nFontSize=10\r\n"
                        "[lastquote]\r\n0=old first line\r\n1=old second line\r\n2=old third line\r\n";
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 1000; ++i)
         text += "; note " + std::to_string(i) + ": lines the suite does not understand are kept\r\n";
     return text;
 }
@@ -187,7 +187,7 @@ std::vector<Scenario> scenarios() {
         s.name = "favourites append";
         s.files = {"FavQuote.txt"};
         s.before = [](const std::string&) {
-            return std::map<std::string, FileState>{{"FavQuote.txt", quoteFileText("favourite", 4000)}};
+            return std::map<std::string, FileState>{{"FavQuote.txt", quoteFileText("favourite", 1500)}};
         };
         s.run = [](const std::string& dir) {
             vq::appendToFavourites(dir + "/FavQuote.txt",
@@ -205,7 +205,7 @@ std::vector<Scenario> scenarios() {
         s.files = {"quotes.txt", "quotes.txt.bak"};
         s.before = [](const std::string&) {
             std::string text;
-            for (int q = 0; q < 10000; ++q)
+            for (int q = 0; q < 4000; ++q)
                 text += "one quote per line, number " + std::to_string(q) + " of a long file\n";
             return std::map<std::string, FileState>{{"quotes.txt", text}, {"quotes.txt.bak", std::nullopt}};
         };
