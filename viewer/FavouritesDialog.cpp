@@ -81,10 +81,8 @@ void FavouritesDialog::showEvent(QShowEvent* event) {
 void FavouritesDialog::append() {
     vq::guarded([&] {
         const std::string path = vq::favouritesPath(settings_.installDir());
-        const std::optional<std::string> file = vq::readFavourites(path);
-        // The new text goes in as the file's own text is written; a new file is UTF-8.
-        const vq::TextEncoding encoding = file ? vq::detectEncoding(*file) : vq::TextEncoding::Utf8;
-        vq::writeFileAtomically(path, vq::appendFavourite(file, vq::encodeText(memoText(*memo_), encoding)));
+        // Under the file's lock: another viewer appending at the same moment keeps its quote too.
+        vq::appendToFavourites(path, memoText(*memo_));
         if (vq::isFavouritesFile(book_.path(), path))
             book_.reload();
     });

@@ -20,7 +20,10 @@ ViewerSettings::ViewerSettings(const std::string& iniPath)
 void ViewerSettings::save(const std::string& quoteFile, int textSize) {
     // A path holding a line break cannot be kept in a settings line; rather than refuse the close for
     // good, the file named before stays in the settings.
+    std::vector<std::pair<std::string, std::string>> entries;
     if (quoteFile.find_first_of(std::string("\r\n\0", 3)) == std::string::npos)
-        file_.writeString(keys::QuoteFileSection, keys::FileName, quoteFile);
-    file_.writeInteger(keys::QuoteFileSection, keys::FontSize, textSize);
+        entries.emplace_back(keys::FileName, quoteFile);
+    entries.emplace_back(keys::FontSize, std::to_string(textSize));
+    // One replacement of the file, so that a crash leaves both values written or neither.
+    file_.writeStrings(keys::QuoteFileSection, entries);
 }

@@ -12,6 +12,7 @@
 #include "PlacementRecord.h"
 #include "QuoteConversion.h"
 #include "SettingsKeys.h"
+#include "ViewerSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,7 +103,7 @@ std::vector<Scenario> scenarios() {
     std::vector<Scenario> all;
 
     // The viewer closing: its placement record into vekquote.ini and VekQuote, then the quote file's
-    // name and the text size into vekquote.ini, in that order, by the same calls.
+    // name and the text size into vekquote.ini, in that order, by the calls the main window makes.
     {
         Scenario s;
         s.name = "viewer close";
@@ -124,13 +125,7 @@ std::vector<Scenario> scenarios() {
                                          false);
             },
             [](const std::string& dir) {
-                vq::IniFile(dir + "/vekquote.ini")
-                    .writeString(vq::keys::QuoteFileSection, vq::keys::FileName,
-                                 "/home/user/quotes/Other.txt");
-            },
-            [](const std::string& dir) {
-                vq::IniFile(dir + "/vekquote.ini")
-                    .writeInteger(vq::keys::QuoteFileSection, vq::keys::FontSize, 12);
+                ViewerSettings(dir + "/vekquote.ini").save("/home/user/quotes/Other.txt", 12);
             }};
         s.replay = steps;
         s.run = [steps](const std::string& dir) {

@@ -7,6 +7,7 @@
 #include "ViewerFixture.h"
 
 #include "FavouritesDialog.h"
+#include "FileLock.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -262,6 +263,8 @@ TEST_F(FavouritesDialogTest, ARefusedWriteKeepsTheFileAndSkipsTheReload) {
     EXPECT_EQ(book().count(), 2);
     EXPECT_EQ(book().history().size(), shows);
     for (const auto& entry : fs::directory_iterator(home->path())) {
+        if (entry.path().string() == vq::lockFilePath(favourites()))
+            continue; // the lock that guards the file stays for the next append
         EXPECT_EQ(entry.path().filename().string().find("FavQuote.txt."), std::string::npos)
             << "no temporary file is left behind: " << entry.path();
     }
