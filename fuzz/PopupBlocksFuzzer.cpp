@@ -1,7 +1,7 @@
 // The popup's two-pass block reader against the line list: at every buffer size the blocks are
 // the file's bytes cut only after whole lines, the first pass counts the lines the line list has
-// and tells the file's encoding, and the second builds the caption that the popup's backward scan
-// over the whole line list gives.
+// and tells the file's encoding and layout, and the second builds the caption that the popup's
+// rules, applied plainly to the whole line list, give in either layout.
 
 #include "FuzzSupport.h"
 #include "LineList.h"
@@ -11,6 +11,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -42,6 +43,54 @@ std::string referenceCaption(const vq::LineList& lines, std::size_t r) {
         caption += lines[i];
     }
     return caption;
+}
+
+// The same for a fortune file: the quote that holds line r, or that a "%" line r ends, from its
+// first non-empty line to its last, each line preceded by LF CR; a quote without text gives way to
+// the nearest one with text above it, else below it.
+std::string referenceFortuneCaption(const vq::LineList& lines, std::size_t r) {
+    std::vector<std::vector<std::string>> quotes{{}};
+    std::size_t holder = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == r)
+            holder = quotes.size() - 1;
+        if (lines[i] == "%")
+            quotes.emplace_back();
+        else
+            quotes.back().push_back(lines[i]);
+    }
+    const auto caption = [&](std::size_t q) {
+        const auto& quote = quotes[q];
+        const auto first = std::find_if(quote.begin(), quote.end(), [](const auto& l) { return !l.empty(); });
+        const auto last =
+            std::find_if(quote.rbegin(), quote.rend(), [](const auto& l) { return !l.empty(); });
+        std::string text;
+        for (auto line = first; first != quote.end() && line != last.base(); ++line)
+            text += "\n\r" + *line;
+        return text;
+    };
+    if (!caption(holder).empty())
+        return caption(holder);
+    for (std::size_t q = holder; q-- > 0;)
+        if (!caption(q).empty())
+            return caption(q);
+    for (std::size_t q = holder + 1; q < quotes.size(); ++q)
+        if (!caption(q).empty())
+            return caption(q);
+    return {};
+}
+
+bool referenceIsFortune(const vq::LineList& lines) {
+    std::size_t separators = 0, runs = 0, emptyInRow = 0;
+    for (const auto& line : lines) {
+        if (line.empty()) {
+            runs += ++emptyInRow == 2;
+            continue;
+        }
+        emptyInRow = 0;
+        separators += line == "%";
+    }
+    return separators > runs;
 }
 
 void checkBlocks(const std::string& path, std::string_view text, std::size_t bufferSize) {
@@ -78,7 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vqfuzz::writeFile(path, text);
     const vq::LineList lines = vq::splitLines(text);
     const std::size_t r = lines.empty() ? 0 : pick % lines.size();
-    const std::string expected = referenceCaption(lines, r);
+    const bool fortune = referenceIsFortune(lines);
+    const std::string expected = fortune ? referenceFortuneCaption(lines, r) : referenceCaption(lines, r);
     // The encoding is told from every byte of the file, those after a NUL included.
     const vq::TextEncoding encoding =
         vq::isValidUtf8(text) ? vq::TextEncoding::Utf8 : vq::TextEncoding::Windows1252;
@@ -103,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(choice.r == r);
         FUZZ_CHECK(choice.caption == expected);
         FUZZ_CHECK(choice.encoding == encoding);
+        FUZZ_CHECK(choice.layout == (fortune ? vq::QuoteLayout::Fortune : vq::QuoteLayout::Suite));
     }
     return 0;
 }

@@ -1,5 +1,6 @@
-// The quote index and quote names: where each quote starts, built from the line list and from the
-// line buffer, against the rule written out plainly; and every name must give back its number.
+// The quote index and quote names: the layout a file is read in, where each quote starts and ends,
+// built from the line list and from the line buffer, against the rules written out plainly; and
+// every name must give back its number.
 
 #include "FuzzSupport.h"
 #include "LineBuffer.h"
@@ -13,21 +14,58 @@
 
 namespace {
 
-// The first non-empty line starts quote 0; after it, a non-empty line that follows two or more
-// empty lines starts the next quote.
-std::vector<std::int32_t> referenceStarts(const vq::LineList& lines) {
-    std::vector<std::int32_t> starts;
+// A fortune file is one whose "%" lines outnumber its runs of two or more empty lines.
+bool referenceIsFortune(const vq::LineList& lines) {
+    std::size_t separators = 0, runs = 0, emptyInRow = 0;
+    for (const auto& line : lines) {
+        if (line.empty()) {
+            runs += ++emptyInRow == 2;
+            continue;
+        }
+        emptyInRow = 0;
+        separators += line == "%";
+    }
+    return separators > runs;
+}
+
+struct ReferenceQuote {
+    std::int32_t start;
+    std::int32_t end; // fortune files only: the line after its last non-empty line
+};
+
+// The suite's layout: the first non-empty line starts quote 0; after it, a non-empty line that
+// follows two or more empty lines starts the next quote.
+std::vector<ReferenceQuote> referenceSuiteQuotes(const vq::LineList& lines) {
+    std::vector<ReferenceQuote> quotes;
     std::size_t emptyRun = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) {
             ++emptyRun;
             continue;
         }
-        if (starts.empty() || emptyRun >= 2)
-            starts.push_back(static_cast<std::int32_t>(i));
+        if (quotes.empty() || emptyRun >= 2)
+            quotes.push_back({static_cast<std::int32_t>(i), 0});
         emptyRun = 0;
     }
-    return starts;
+    return quotes;
+}
+
+// Fortune files: a "%" line ends a quote; a quote runs from its first non-empty line to its last,
+// and one without any is no quote.
+std::vector<ReferenceQuote> referenceFortuneQuotes(const vq::LineList& lines) {
+    std::vector<ReferenceQuote> quotes;
+    std::vector<std::size_t> text; // the non-empty lines of the quote being read
+    for (std::size_t i = 0; i <= lines.size(); ++i) {
+        if (i == lines.size() || lines[i] == "%") {
+            if (!text.empty())
+                quotes.push_back(
+                    {static_cast<std::int32_t>(text.front()), static_cast<std::int32_t>(text.back() + 1)});
+            text.clear();
+        } else if (!lines[i].empty()) {
+            text.push_back(i);
+        }
+    }
+    return quotes;
 }
 
 bool isAsciiAlnum(char c) {
@@ -86,19 +124,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vq::QuoteIndex fromBuffer = vq::buildQuoteIndex(vq::LineBuffer(text));
     FUZZ_CHECK(fromBuffer.QuoteStart == index.QuoteStart);
     FUZZ_CHECK(fromBuffer.QuoteCount == index.QuoteCount);
-    FUZZ_CHECK(fromBuffer.QuoteNames == index.QuoteNames);
+    FUZZ_CHECK(fromBuffer.QuoteEnd == index.QuoteEnd);
+    FUZZ_CHECK(fromBuffer.layout == index.layout);
+    FUZZ_CHECK(fromBuffer.QuoteNames.size() == index.QuoteNames.size());
+    for (std::size_t q = 0; q < index.QuoteNames.size(); ++q)
+        FUZZ_CHECK(fromBuffer.QuoteNames[q] == index.QuoteNames[q]);
 
-    const std::vector<std::int32_t> starts = referenceStarts(lines);
-    FUZZ_CHECK(index.QuoteCount == static_cast<std::int32_t>(starts.size()));
-    FUZZ_CHECK(index.QuoteStart.size() == starts.size() + 1);
+    const bool fortune = referenceIsFortune(lines);
+    FUZZ_CHECK(index.layout == (fortune ? vq::QuoteLayout::Fortune : vq::QuoteLayout::Suite));
+    const std::vector<ReferenceQuote> quotes =
+        fortune ? referenceFortuneQuotes(lines) : referenceSuiteQuotes(lines);
+    FUZZ_CHECK(index.QuoteCount == static_cast<std::int32_t>(quotes.size()));
+    FUZZ_CHECK(index.QuoteStart.size() == quotes.size() + 1);
     FUZZ_CHECK(index.QuoteStart.back() == static_cast<std::int32_t>(lines.size()));
-    FUZZ_CHECK(index.QuoteNames.size() == starts.size());
-    for (std::size_t q = 0; q < starts.size(); ++q) {
+    FUZZ_CHECK(index.QuoteEnd.size() == (fortune ? quotes.size() : 0));
+    FUZZ_CHECK(index.QuoteNames.size() == quotes.size());
+    for (std::size_t q = 0; q < quotes.size(); ++q) {
         const auto number = static_cast<std::int32_t>(q);
-        FUZZ_CHECK(index.QuoteStart[q] == starts[q]);
-        FUZZ_CHECK(index.startOf(number) == starts[q]);
-        const std::string& name = index.QuoteNames[q];
-        FUZZ_CHECK(name == referenceName(lines[static_cast<std::size_t>(starts[q])], number));
+        FUZZ_CHECK(index.QuoteStart[q] == quotes[q].start);
+        FUZZ_CHECK(index.startOf(number) == quotes[q].start);
+        const vq::LineRange range = index.linesOf(number);
+        FUZZ_CHECK(range.first == quotes[q].start);
+        FUZZ_CHECK(range.end == (fortune                 ? quotes[q].end
+                                 : q + 1 < quotes.size() ? quotes[q + 1].start
+                                                         : std::int64_t(lines.size())));
+        const std::string_view name = index.QuoteNames[q];
+        FUZZ_CHECK(name == referenceName(lines[static_cast<std::size_t>(quotes[q].start)], number));
         FUZZ_CHECK(vq::quoteNumberFromName(name) == number);
     }
     FUZZ_CHECK(index.startOf(-1) == 0);

@@ -1,0 +1,52 @@
+// Starts the viewer as the program does on the quote file its settings name, waits until the main
+// window is on screen with its first quote and its list of names, and prints what it got: the
+// number of quotes, whether it is the placeholder, the seconds taken and the most memory held.
+
+#include "Application.h"
+#include "ApplicationTitle.h"
+#include "MainWindow.h"
+#include "QuoteBook.h"
+#include "SettingsKeys.h"
+#include "ViewerWindows.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
+    vq::Application app(argc, argv);
+    vq::setApplicationTitle("VEK Quote");
+    ViewerWindows viewer;
+    const MainWindow& window = viewer.mainWindow();
+    const auto* pane = window.findChild<QPlainTextEdit*>("Display");
+    const auto* list = window.findChild<QComboBox*>("QuoteList");
+
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const QWindow* handle = window.windowHandle();
+        if (!handle || !handle->isExposed() || list->count() != viewer.book().count())
+            return;
+        poll.stop();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        const bool placeholder =
+            viewer.book().count() == 1 &&
+            pane->toPlainText().startsWith(QString::fromLatin1(vq::keys::PlaceholderQuote));
+        std::printf("quotes %d placeholder %d seconds %.2f peak_mb %.0f\n", viewer.book().count(),
+                    placeholder ? 1 : 0, seconds, static_cast<double>(usage.ru_maxrss) / 1024.0);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    poll.start(1);
+    app.exec();
+    return 1;
+}

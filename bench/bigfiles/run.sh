@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The viewer on big and strange quote files: time to the first quote and the most memory it held,
+# and that memory per byte of file. Files: about 1 GB of ordinary quotes, one line of 200 MB, 100 MB
+# of the smallest quotes there are (the most quotes, and so names, per byte), 100 MB of NUL bytes,
+# a FIFO and a folder. Needs about 1.5 GB of free disk in the temporary folder.
+#
+#   bench/bigfiles/run.sh [build folder] [memory limit, e.g. 4G]
+#
+# With a memory limit (and a writable cgroup memory controller, as root) each run also goes in a
+# control group of that size: a file that does not fit must give the placeholder, never a crash.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+limit=${2:-}
+program=$(realpath "$build/bench/bigfiles/viewer_first_quote")
+[ -x "$program" ] || { echo "build $build first: $program is missing" >&2; exit 1; }
+
+work=$(mktemp -d)
+cgroup=""
+cleanup() {
+  [ -n "$cgroup" ] && rmdir "$cgroup" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -n "$limit" ]; then
+  for root in /sys/fs/cgroup/memory /sys/fs/cgroup; do
+    if [ -w "$root" ] && mkdir "$root/vekquote-bigfiles-$$" 2>/dev/null; then
+      cgroup="$root/vekquote-bigfiles-$$"
+      if [ -e "$cgroup/memory.limit_in_bytes" ]; then
+        echo "$limit" > "$cgroup/memory.limit_in_bytes"
+      else
+        echo "$limit" > "$cgroup/memory.max"
+      fi
+      break
+    fi
+  done
+  [ -n "$cgroup" ] || { echo "no memory control group can be made here: run without a limit" >&2; exit 1; }
+fi
+
+echo "making the files in $work"
+# Ordinary quotes of two or three lines, about 180 bytes each with the two empty lines after them.
+awk -v bytes=$((1 << 30)) 'BEGIN {
+  srand(7)
+  split("time life love work truth mind world people heart day friend hope courage fear way light", w, " ")
+  for (q = 0; total < bytes; q++) {
+    lines = 2 + q % 2
+    for (l = 0; l < lines; l++) {
+      s = ""
+      for (k = 0; k < 12; k++) s = s w[1 + int(rand() * 16)] " "
+      line = (l == 0 ? toupper(substr(s, 1, 1)) substr(s, 2) : s) (l == lines - 1 ? "-- Author " q : "")
+      printf "%s\r\n", line
+      total += length(line) + 2
+    }
+    printf "\r\n\r\n"
+    total += 4
+  }
+}' > "$work/ordinary-1g.txt"
+{ head -c $((200 << 20)) /dev/zero | tr '\0' 'x'; printf '\r\n'; } > "$work/one-line-200m.txt"
+yes $'a\r\n\r' | head -c $((100 << 20)) > "$work/smallest-quotes-100m.txt"
+head -c $((100 << 20)) /dev/zero > "$work/nul-100m.txt"
+mkfifo "$work/fifo"
+mkdir "$work/folder"
+
+printf '%-26s %9s %8s %9s %11s  %s\n' file "size MB" seconds "peak MB" "peak/size" "what the viewer shows"
+for name in ordinary-1g.txt one-line-200m.txt smallest-quotes-100m.txt nul-100m.txt fifo folder; do
+  home="$work/home-$name"
+  mkdir -p "$home/config/vekquote" "$home/data"
+  printf '[quotefile]\r\nfilename=%s\r\n' "$work/$name" > "$home/config/vekquote/vekquote.ini"
+  size=0
+  [ -f "$work/$name" ] && size=$(stat -c %s "$work/$name")
+  set +e
+  timeout 900 bash -c '
+    [ -n "$1" ] && echo $$ > "$1/cgroup.procs"
+    exec env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$2/config" XDG_DATA_HOME="$2/data" "$3"' \
+    _ "$cgroup" "$home" "$program" >"$work/out" 2>"$work/stderr"
+  rc=$?
+  set -e
+  if [ $rc -eq 0 ] && read -r _ quotes _ placeholder _ seconds _ peak < "$work/out"; then
+    shows="$quotes quotes"
+    [ "$placeholder" = 1 ] && shows="the placeholder"
+    ratio="-"
+    [ "$size" -gt 0 ] && ratio=$(awk -v m="$peak" -v s="$size" 'BEGIN { printf "%.2f", m * 1048576 / s }')
+  else
+    seconds="-" peak="-" ratio="-" shows="ended with $rc: $(tail -1 "$work/stderr")"
+  fi
+  printf '%-26s %9.1f %8s %9s %11s  %s\n' "$name" "$(awk -v s="$size" 'BEGIN { print s / 1048576 }')" \
+    "$seconds" "$peak" "$ratio" "$shows"
+  rm -rf "$home"
+done
