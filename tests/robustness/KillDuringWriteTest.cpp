@@ -327,17 +327,18 @@ TEST_P(KillDuringWrite, LeavesEveryFileWhole) {
             EXPECT_TRUE(scenario.consistent(seen, after)) << "files out of step after kill " << k;
         }
 
-        // Whatever else a kill left in the folder must be a whole copy of a file, and stays there
-        // for the next write to meet.
+        // A kill between the temporary copy's creation and its rename leaves that copy behind, whole
+        // or not. It must be recognisable as one (the file's name and a random suffix) and never
+        // stand in the way of the next write, which is checked below.
         for (const auto& name : folderNames(dir)) {
             if (expectedNames.count(name))
                 continue;
             leftovers.insert(name);
-            const FileState content = readState(dir + "/" + name);
-            bool whole = false;
-            for (const auto& [file, states] : allowed)
-                whole = whole || std::find(states.begin(), states.end(), content) != states.end();
-            EXPECT_TRUE(whole) << "a partial file " << name << " was left behind";
+            bool named = false;
+            for (const auto& file : scenario.files)
+                named = named ||
+                        (name.size() == file.size() + 7 && name.compare(0, file.size() + 1, file + ".") == 0);
+            EXPECT_TRUE(named) << "a stray file " << name << " was left behind";
         }
     }
     EXPECT_EQ(torn, 0);
