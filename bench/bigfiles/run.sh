@@ -57,7 +57,7 @@ awk -v bytes=$((1 << 30)) 'BEGIN {
   }
 }' > "$work/ordinary-1g.txt"
 { head -c $((200 << 20)) /dev/zero | tr '\0' 'x'; printf '\r\n'; } > "$work/one-line-200m.txt"
-yes $'a\r\n\r' | head -c $((100 << 20)) > "$work/smallest-quotes-100m.txt"
+{ yes $'a\r\n\r\n\r' || true; } | head -c $((100 << 20)) > "$work/smallest-quotes-100m.txt"
 head -c $((100 << 20)) /dev/zero > "$work/nul-100m.txt"
 mkfifo "$work/fifo"
 mkdir "$work/folder"
