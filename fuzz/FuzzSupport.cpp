@@ -92,4 +92,17 @@ std::vector<std::string> folderEntries(const std::string& folder) {
     return names;
 }
 
+bool referenceIsFortune(const vq::LineList& lines) {
+    std::size_t separators = 0, runs = 0, emptyInRow = 0;
+    for (const auto& line : lines) {
+        if (line.empty()) {
+            runs += ++emptyInRow == 2;
+            continue;
+        }
+        emptyInRow = 0;
+        separators += line == "%";
+    }
+    return separators > runs;
+}
+
 } // namespace vqfuzz

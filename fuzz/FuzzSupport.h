@@ -2,6 +2,8 @@
 // What the fuzz targets share: checks that stop the run with a message libFuzzer records as a
 // finding, and a scratch folder for the readers that only take file names.
 
+#include "LineList.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -33,5 +35,9 @@ std::optional<std::string> readFile(const std::string& path);
 void removeFile(const std::string& path);
 // The names in a folder, sorted, without "." and "..".
 std::vector<std::string> folderEntries(const std::string& folder);
+
+// The layout rule written out plainly, for the targets that check readers against it: a fortune
+// file is one whose "%" lines outnumber its runs of two or more empty lines.
+bool referenceIsFortune(const vq::LineList& lines);
 
 } // namespace vqfuzz

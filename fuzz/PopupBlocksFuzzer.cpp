@@ -80,19 +80,6 @@ std::string referenceFortuneCaption(const vq::LineList& lines, std::size_t r) {
     return {};
 }
 
-bool referenceIsFortune(const vq::LineList& lines) {
-    std::size_t separators = 0, runs = 0, emptyInRow = 0;
-    for (const auto& line : lines) {
-        if (line.empty()) {
-            runs += ++emptyInRow == 2;
-            continue;
-        }
-        emptyInRow = 0;
-        separators += line == "%";
-    }
-    return separators > runs;
-}
-
 void checkBlocks(const std::string& path, std::string_view text, std::size_t bufferSize) {
     vq::QuoteFileBlocks file(path, bufferSize);
     std::string firstPass;
@@ -127,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vqfuzz::writeFile(path, text);
     const vq::LineList lines = vq::splitLines(text);
     const std::size_t r = lines.empty() ? 0 : pick % lines.size();
-    const bool fortune = referenceIsFortune(lines);
+    const bool fortune = vqfuzz::referenceIsFortune(lines);
     const std::string expected = fortune ? referenceFortuneCaption(lines, r) : referenceCaption(lines, r);
     // The encoding is told from every byte of the file, those after a NUL included.
     const vq::TextEncoding encoding =

@@ -14,20 +14,6 @@
 
 namespace {
 
-// A fortune file is one whose "%" lines outnumber its runs of two or more empty lines.
-bool referenceIsFortune(const vq::LineList& lines) {
-    std::size_t separators = 0, runs = 0, emptyInRow = 0;
-    for (const auto& line : lines) {
-        if (line.empty()) {
-            runs += ++emptyInRow == 2;
-            continue;
-        }
-        emptyInRow = 0;
-        separators += line == "%";
-    }
-    return separators > runs;
-}
-
 struct ReferenceQuote {
     std::int32_t start;
     std::int32_t end; // fortune files only: the line after its last non-empty line
@@ -130,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t q = 0; q < index.QuoteNames.size(); ++q)
         FUZZ_CHECK(fromBuffer.QuoteNames[q] == index.QuoteNames[q]);
 
-    const bool fortune = referenceIsFortune(lines);
+    const bool fortune = vqfuzz::referenceIsFortune(lines);
     FUZZ_CHECK(index.layout == (fortune ? vq::QuoteLayout::Fortune : vq::QuoteLayout::Suite));
     const std::vector<ReferenceQuote> quotes =
         fortune ? referenceFortuneQuotes(lines) : referenceSuiteQuotes(lines);
