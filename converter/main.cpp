@@ -20,9 +20,13 @@ int main(int argc, char** argv) {
     vq::applyWindowSystemChoice();
     vq::Application app(argc, argv);
     vq::identifyProgram(Converter);
-    ConverterWindow window;
-    if (!commandLine.file.isEmpty())
-        window.chooseFile(QFileInfo(commandLine.file).absoluteFilePath());
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        ConverterWindow window;
+        if (!commandLine.file.isEmpty())
+            window.chooseFile(QFileInfo(commandLine.file).absoluteFilePath());
+        window.show();
+        status = app.exec();
+    }
+    return vq::Application::finish(status);
 }

@@ -3,6 +3,8 @@
 #include "Accessibility.h"
 #include "FailureDisplay.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace vq {
@@ -18,6 +20,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         showFailure(failure);
     }
     return false;
+}
+
+int Application::finish(int status) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace vq

@@ -18,7 +18,11 @@ int main(int argc, char** argv) {
     vq::applyWindowSystemChoice();
     vq::Application app(argc, argv);
     vq::identifyProgram(Popup);
-    PopupWindow window;
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        PopupWindow window;
+        window.show();
+        status = app.exec();
+    }
+    return vq::Application::finish(status);
 }

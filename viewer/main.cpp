@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
     // As the open dialog gives it: a full path, so the next start finds it from any working folder.
     const QString file =
         commandLine.file.isEmpty() ? QString() : QFileInfo(commandLine.file).absoluteFilePath();
-    ViewerWindows viewer(QFile::encodeName(file).toStdString());
-    return app.exec();
+    int status = 0;
+    {
+        ViewerWindows viewer(QFile::encodeName(file).toStdString());
+        status = app.exec();
+    }
+    return vq::Application::finish(status);
 }

@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "ConverterWindow.h"
+#include "FailureDisplay.h"
 #include "PlatformChoice.h"
 #include "PopupWindow.h"
 #include "ViewerWindows.h"
@@ -16,9 +17,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +33,19 @@ QWidget* topLevelNamed(const char* name) {
         if (widget->objectName() == QLatin1String(name))
             return widget;
     return nullptr;
+}
+
+// Where the drive is, for the message when it is stuck past every limit of its own (a modal loop or
+// a blocked call in the window system keeps Qt's timers from ending it).
+const char* volatile stage = "starting";
+constexpr unsigned StuckLimitS = 25;
+
+void reportStuck(int) {
+    const char* parts[] = {"wayland_drive: stuck while ", stage, "\n"};
+    for (const char* part : parts)
+        if (::write(STDERR_FILENO, part, std::strlen(part)) < 0)
+            break;
+    ::_exit(3);
 }
 
 int fail(const char* message) {
@@ -44,12 +60,22 @@ int main(int argc, char** argv) {
     if (argc != 2)
         return fail("usage: wayland_drive viewer|converter|popup");
     const char* program = argv[1];
+    std::signal(SIGALRM, reportStuck);
+    ::alarm(StuckLimitS);
     vq::applyWindowSystemChoice();
+    stage = "connecting to the window system";
     vq::Application app(argc, argv);
+    // A failure box would wait for a click that never comes; its text is what matters here.
+    bool failureShown = false;
+    vq::setFailureSink([&](const QString&, const QString& text) {
+        std::fprintf(stderr, "wayland_drive: failure box: %s\n", qPrintable(text));
+        failureShown = true;
+    });
 
     std::unique_ptr<ViewerWindows> viewer;
     std::unique_ptr<QWidget> owned;
     QWidget* window = nullptr;
+    stage = "creating the windows";
     if (std::strcmp(program, "viewer") == 0) {
         viewer = std::make_unique<ViewerWindows>();
         window = topLevelNamed("QuoteForm");
@@ -64,8 +90,12 @@ int main(int argc, char** argv) {
     }
     if (!window)
         return fail("no such program or no main window");
+    if (failureShown)
+        return fail("the program showed a failure");
+    stage = "waiting for the window to be shown";
     if (!QTest::qWaitForWindowExposed(window, ShowLimitMs))
         return fail("the window was never shown");
+    stage = "waiting for the program to end after the input";
 
     QWindow* surface = window->windowHandle();
     QTimer::singleShot(0, window, [&] {
@@ -83,5 +113,9 @@ int main(int argc, char** argv) {
     const int status = app.exec();
     if (status != 0)
         return fail("the program did not end after the input");
-    return 0;
+    // The programs' own way out, with their windows gone first.
+    stage = "ending as the programs end";
+    viewer.reset();
+    owned.reset();
+    return vq::Application::finish(0);
 }
