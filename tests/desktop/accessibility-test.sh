@@ -8,14 +8,8 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${VEKQUOTE_TEST_PRIVATE_BUS:-
     exec env VEKQUOTE_TEST_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
 build=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=scratch.sh
+. "$here/scratch.sh"
 
 # shellcheck source=x11.sh
 . "$here/x11.sh"

@@ -4,16 +4,11 @@
 # and the viewer leaves a window placement it cannot apply as it was in its settings.
 # Usage: wayland-test.sh BUILD_FOLDER WAYLAND_DRIVE
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 drive=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=scratch.sh
+. "$here/scratch.sh"
 
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -1,6 +1,6 @@
 # Shell functions for tests that use the programs on a real X display (Xvfb) with real input:
 # xdotool types into their windows, xclip reads what they put on the clipboard.
-# Needs $work (a scratch folder) and the function fail; start_x sets DISPLAY and adds Xvfb to $pids.
+# Needs scratch.sh sourced first; start_x sets DISPLAY and adds Xvfb to $pids.
 
 start_x() {
     # -noreset: a server that resets whenever its last client leaves can turn away the next one.
