@@ -5,8 +5,8 @@
 #
 # SECONDS is the time for each target; TARGET is any of line_split quote_index conversion
 # popup_blocks ini_file text_codec (all when none is named). Builds the fuzz preset first. Inputs
-# that reach new code collect in build-fuzz/fuzz/work/<target>/corpus and are used again by the
-# next run; a finding stops its target and is written to build-fuzz/fuzz/work/<target>/findings/.
+# that reach new code collect in build-fuzz/fuzz/runs/<target>/corpus and are used again by the
+# next run; a finding stops its target and is written to build-fuzz/fuzz/runs/<target>/findings/.
 # Once it is fixed, copy it into fuzz/corpus/<target>/ so the regression check keeps running it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +25,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 summary=()
 status=0
 for t in "${targets[@]}"; do
-  work=build-fuzz/fuzz/work/$t
+  work=build-fuzz/fuzz/runs/$t
   mkdir -p "$work/corpus" "$work/findings"
   log=$work/last-run.log
   echo "=== $t: $seconds s ==="
