@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The converter's only window: pick a file and its layout, press GO. Its controls are reached from
 // outside by their object names only.

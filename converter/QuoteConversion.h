@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning a file of quotes in one of the three input layouts into a quote file: quotes separated
 // by two empty lines, every line ended by CR LF.

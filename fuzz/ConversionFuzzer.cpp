@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion in every layout, checked against itself: the line list path, the whole-text path and
 // the file path that reads and writes in pieces of several sizes must give the same file, the same
 // ".bak" copy, the same quote counter and the same progress reports, and leave nothing else behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: checks that stop the run with a message libFuzzer records as a
 // finding, and a scratch folder for the readers that only take file names.

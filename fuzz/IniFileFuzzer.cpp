@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file module on any file: read a key, write a key, delete another, read again.
 // Every line the write or the delete does not touch must come back byte for byte, the written line
 // must stand where the rules put it, a second reader must see the write, and integers must read as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line splitting, the first step of every reader of quote files: the line list, the line buffer the
 // viewer keeps and the popup's line views must all give the lines a plain byte-by-byte reading of
 // the rules gives, and a file must read back as the bytes written.

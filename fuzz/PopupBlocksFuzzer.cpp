@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The popup's two-pass block reader against the line list: at every buffer size the blocks are
 // the file's bytes cut only after whole lines, the first pass counts the lines the line list has
 // and tells the file's encoding and layout, and the second builds the caption that the popup's

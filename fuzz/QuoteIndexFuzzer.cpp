@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quote index and quote names: the layout a file is read in, where each quote starts and ends,
 // built from the line list and from the line buffer, against the rules written out plainly; and
 // every name must give back its number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text codec: telling UTF-8 from Windows-1252, decoding either for the screen, and turning typed
 // text (search text, an edited favourite) back into a file's bytes. Checked against a plain reading
 // of the UTF-8 byte rules and against ICU's Windows-1252 tables, which Qt reaches by name.

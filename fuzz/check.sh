@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One regression run of a fuzz target: every input of its corpus, then a fixed number of runs with a
 # fixed seed. New inputs go to a work folder, never into the corpus in the tree.
 #   check.sh <fuzzer> <corpus folder> <runs> <work folder>

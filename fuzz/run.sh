@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz targets for as long as asked, one after the other, at low priority.
 #
 #   fuzz/run.sh SECONDS [TARGET...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers learn of the suite's own widgets. Qt describes its standard widgets itself;
 // the widgets we draw ourselves, and windows made from a plain widget, are described here.

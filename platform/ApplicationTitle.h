@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application title heads the message boxes. The viewer sets its own; the other programs take
 // the one derived from their program file's name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel in the old three-dimensional look: an optional outer bevel at its edge, a border of the
 // panel's colour inside it, and an optional inner bevel inside the border. The one child set as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of the suite's programs: --help, --version, an optional file name, and Qt's own
 // options (-style, -platform, ...), which are left for the application object. It is read before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files the suite installs for its programs to read: the help document and the sample quotes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font the windows were designed for: the desktop's own UI font at 8 points.
 

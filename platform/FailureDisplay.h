@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where a failure that no command handles is shown to the user: a message box with a
 // stop icon and OK, captioned with the application title. The program goes on afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An advisory lock held while a file is read, changed and replaced, so that two programs changing
 // the same file at once both keep their change instead of the later one writing over the earlier.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Remembers a top-level window's position, size and state in a section of a settings file: the
 // record is applied when the window is first shown and written back when it closes. The record's

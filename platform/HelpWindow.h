@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: an HTML document of ours in a browser pane, in a top-level window of its own.
 

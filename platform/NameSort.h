@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order of names in on-screen lists: alphabetical, ignoring case, by the locale's collation,
 // character by character (so "x [10]" comes before "x [9]").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a web or mail address with the desktop's own program for it (browser, mail program).
 

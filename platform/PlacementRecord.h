@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window placement record as it is kept in a settings file, and the rules for applying it.
 //

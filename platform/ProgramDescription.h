@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each program of the suite tells about itself: on its command line, to the desktop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A check list in radio-button mode: exactly one item is chosen at all times. A click on an item's
 // mark, or Space on the focused item, chooses it and clears the others; the chosen item cannot be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the suite keeps its settings files: $XDG_CONFIG_HOME/vekquote (default ~/.config/vekquote).
 

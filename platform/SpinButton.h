@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small square button split along its diagonal, from the lower-left to the upper-right corner: the
 // upper-left half raises a value, the lower-right half lowers it. Holding a half down repeats its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quote file a program opens when it starts: the one its settings name. On a first run, when
 // they name none, the program's designed default in the working folder, as the suite always did;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quote files are bytes. A file whose bytes are valid UTF-8 is shown as UTF-8, any other as
 // Windows-1252, the code page such files come from; text typed by the user goes back into a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's version information: what a Windows program carries in its version resource, here
 // compiled in from the build's project version.

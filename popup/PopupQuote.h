@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the popup shows and where: the choice of a quote from the file's lines, the caption built
 // from it, and the font shrinking and placement that make it fit a third of the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The popup's only window: one random quote from the viewer's quote file on a borderless panel
 // that stays on top, sized to a third of the screen, closing by itself after 20 seconds or on a

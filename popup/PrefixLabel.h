@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that sizes itself to its text: several lines, tabs expanded, no word wrap, the "&"
 // prefix rule, text left-aligned and centred vertically, drawn opaque on the button-face colour.

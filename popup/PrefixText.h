@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prefix rule of labels: a single "&" is not drawn and underlines the character after it, "&&"
 // draws one "&". Kept apart from the widget so the rule can be checked without drawing.

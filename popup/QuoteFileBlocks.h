@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The popup's quote file read in blocks of whole lines through one small buffer, so that starting
 // the popup costs no memory in proportion to the file: it opens at every log-in, and a quote file

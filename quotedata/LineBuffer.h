@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quote file's text kept whole, with a table of where each line lies in it.
 //

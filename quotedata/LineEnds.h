@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the lines of a text begin and end, by the rules every reader of quote files shares.
 

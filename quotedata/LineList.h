@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line list every program of the suite reads and writes: 8-bit lines, numbered from 0.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of a file's quotes, all in one buffer: a file of tens of thousands of quotes costs two
 // allocations for its names, not one per name.

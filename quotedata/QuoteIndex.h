@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quote index: where each quote of a line list lies, and the name of every quote.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two layouts a quote file is read in: the suite's own, where two empty lines end a quote, and
 // that of the fortune collections most Linux systems carry, where a line holding just "%" does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quote names: the label of a quote in the lists, "cleaned first line [number]".
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and running the suite need, if missing; with --tests,
 # also what its tests and its Debian package need.
 set -euo pipefail

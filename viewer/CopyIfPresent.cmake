@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE=<file> -DTARGET=<file> -P CopyIfPresent.cmake: copies SOURCE to TARGET when SOURCE
 # exists and differs; does nothing when it is missing.
 if(EXISTS "${SOURCE}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exit countdown of the main window: a red number at the right of the toolbar that counts the
 // seconds down and closes the window at zero. Nothing in the viewer starts it today; every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Appending a quote to the favourites file, kept apart from the dialog so it can be tested and run
 // without a window.

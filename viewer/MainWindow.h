@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The viewer's main window: a toolbar, the quote pane and the drop-down list of names over the
 // quote book. Every command of the viewer starts here; the ones that open another window are

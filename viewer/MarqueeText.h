@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen saver text: the quote on show becomes the text the screen saver scrolls, and its lines
 // are recorded in the settings file's "lastquote" section.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lets the keys of a pop-up menu's items win over the main menu's, in the window that has both.
 //

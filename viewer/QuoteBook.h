@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quote file the viewer has open and the quote on show: its lines, the quote index, the names
 // in list order, the text encoding, the history of shown quotes and the random source. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quotes shown so far, newest last, so that Back can step through them again. It keeps the
 // newest entries only: once full, every new entry drops the oldest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of a file's quotes as a list model, in list order. The model holds no text of its own:
 // each row is read from the book's name table through a permutation, and decoded only when a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one random generator. It is seeded once, from the clock, when the main window is
 // created; tests seed it themselves to replay a run.

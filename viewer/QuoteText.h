@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the quote pane and the window caption show, as bytes of the quote file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search dialog: lists the quotes of the file on show that hold a text, and shows the one the
 // user picks. Made once at start-up, hidden, and brought up by the Find command; not modal.

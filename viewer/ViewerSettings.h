@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the viewer keeps in its settings file between runs: the quote file, the install folder and
 // the text size of the quote pane. Read once when the viewer starts; the file and the text size are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The viewer as a whole: its settings, the quote book and the four windows over them. Making one
 // starts the viewer; destroying it ends it.

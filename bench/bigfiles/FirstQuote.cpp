@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the viewer as the program does on the quote file its settings name, waits until the main
 // window is on screen with its first quote and its list of names, and prints what it got: the
 // number of quotes, whether it is the placeholder, the seconds taken and the most memory held.

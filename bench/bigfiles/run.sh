@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer on big and strange quote files: time to the first quote and the most memory it held,
 # and that memory per byte of file. Files: about 1 GB of ordinary quotes, one line of 200 MB, 100 MB
 # of the smallest quotes there are (the most quotes, and so names, per byte), 100 MB of NUL bytes,

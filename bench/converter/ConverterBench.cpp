@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // converter_bench generate LAYOUT LINES FILE   writes a file of LINES lines in that input layout
 // converter_bench logic LAYOUT FILE            converts FILE: read, convert, write .bak and result
 // converter_bench window LAYOUT FILE [SECONDS] the same through the real window: GO pressed, then quit

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the converter on a generated file of 1,000,000 lines in each input layout, beside the same
 # conversion written as an awk one-liner (read, write the .bak copy, convert, replace the file).
 #

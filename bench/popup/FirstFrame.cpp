@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the popup exactly as VEKQuoteDS does, and quits as soon as the quote has been painted for
 // the first time, so that a timer can measure the start-up alone.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from start to the first painted frame of the popup, on a one-quote file and on a file of
 # 33,000 quotes (about 6 MB), and their ratio, offscreen and on a real display (Xvfb with a window
 # manager). The popup runs at every log-in, so a large quote file must not make it noticeably

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening Debian's fortune collections, all files one after the other in one file (about 15,000
 // quotes), against opening the same quotes written in the suite's own layout, side by side: reading,
 // indexing and sorting the names, as the viewer opens a file. The fortune file must take at most

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a quote file alone against reading it, building its index and sorting its names for the
 // drop-down list, on generated files of 33,000 and 300,000 quotes.
 

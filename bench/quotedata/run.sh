@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the index benchmark and prints, for each file size, how much longer reading + indexing +
 # sorting the names takes than reading alone. Target: at most 3 times.
 # Wall-clock figures suffer when other programs share the processors; the CPU figures do not.

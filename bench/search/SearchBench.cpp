@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One search of a generated file of 33,000 quotes (about 6 MB) for a word that about 1% of the
 // quotes hold, through to the sorted list of results on screen, timed beside `grep -ciF` of the same
 // word over the same file. The search should take at most twice as long as grep.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One search in 33,000 quotes through to the filled result list, against `grep -ciF` of the same
 # word, offscreen and on a real display (Xvfb with a window manager), where the list's paint goes
 # through an X server. Target: the search at most twice grep on both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words and the fixed random generator the benchmarks build their quote files from, so every
 // run measures the same files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A console reporter that also keeps each benchmark's best time per iteration (over
 // --benchmark_repetitions, when given), so a program can compare two of them side by side.

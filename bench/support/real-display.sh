@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the GUI benchmark scripts. Offscreen, painting costs next to nothing; on a desktop every
 # paint goes to an X server and a window manager frames, stacks and focuses the windows. This gives
 # the benchmarks such a desktop: Xvfb with the openbox window manager.

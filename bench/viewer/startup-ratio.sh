@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time to the first shown quote, with the whole sorted list of names, for a file of 33,000 quotes
 # (about 6 MB) and for a file of one quote, and the ratio of the two, offscreen and on a real display
 # (Xvfb with a window manager). Target: ratio <= 1.3.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the viewer as the program does, waits until the main window is on screen with its first
 // quote and its whole list of names, and exits at once: the time of one run is the time to the
 // first quote. Used by startup-ratio.sh; exits with 1 when no quote came up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one program's windows on the window system the environment names and ends them as their
 // user would: the viewer by closing its window, the converter by its Exit button, the popup by a
 // double-click. Input goes in through Qt's window system interface, the path a compositor's events

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each program under X11 (Xvfb) with the desktop's accessibility bus in a private D-Bus session:
 # a real AT-SPI client finds every designed control with its role and a name.
 # Usage: accessibility-test.sh BUILD_FOLDER

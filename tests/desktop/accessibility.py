@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks a running program's accessibility tree over AT-SPI, as a screen reader does, and checks
 that every designed control is there with its role and a useful name.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed programs' command line: --help and --version answer on standard output with no
 # display at all, and an unknown option or argument is one line on standard error with status 2;
 # `vekquote FILE` shows a quote of FILE and remembers FILE when it closes.

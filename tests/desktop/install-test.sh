@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a temporary root: every file in its place, desktop entries, AppStream
 # metadata and man pages valid, each entry's program and icon installed beside it; and the installed
 # viewer, started from another folder by a user with no settings, shows a sample quote and its help.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder: the package holds every installed file, depends on the
 # libraries and Qt plugins the programs use, and lintian finds no error in it.
 # Usage: package-test.sh BUILD_FOLDER

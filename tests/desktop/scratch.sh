@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What every desktop test starts with: a scratch folder $work, removed at exit together with every
 # background process whose id is in $pids, and fail, which ends the test with its message.
 

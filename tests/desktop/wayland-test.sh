@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The programs natively on a real Wayland compositor, weston with its headless backend: each starts,
 # shows its window under its desktop entry's name and ends cleanly; the popup by its own timer too;
 # and the viewer leaves a window placement it cannot apply as it was in its settings.

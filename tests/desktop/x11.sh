@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell functions for tests that use the programs on a real X display (Xvfb) with real input:
 # xdotool types into their windows, xclip reads what they put on the clipboard.
 # Needs scratch.sh sourced first; start_x sets DISPLAY and adds Xvfb to $pids.

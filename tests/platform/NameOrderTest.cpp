@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list order must be exactly what the locale's collator says, whichever shortcut the sorting
 // takes: checked against QCollator itself for locales whose rules touch plain ASCII letters.
 

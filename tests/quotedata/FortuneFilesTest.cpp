@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's fortune collections, where they are installed, read as fortune's own index tool
 // `strfile` reads them: as many quotes, and the same first and last quote.
 

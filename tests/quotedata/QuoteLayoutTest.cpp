@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which layout a file is read in, and how a fortune file's quotes are found.
 
 #include "LineList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real processes for the robustness tests: a child runs a piece of the suite's own code, reports the
 // moment it begins, and can be held at a start line, killed or waited for with a deadline.

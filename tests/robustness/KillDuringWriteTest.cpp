@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the suite replaces, written by the suite's own code in a child process that is killed
 // with SIGKILL at a few hundred moments spread over the whole write. After every kill each file must
 // be whole: exactly as it was before, or exactly as one of the writes left it, never missing, never

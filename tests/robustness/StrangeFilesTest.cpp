@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer on files that change under it or were never quote files: a quote file deleted, emptied,
 // cut short or grown while it is on show, and a file of nothing but NUL bytes. Every command must
 // go on working on the quotes the viewer read, with no failure box and no crash.

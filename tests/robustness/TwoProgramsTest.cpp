@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs of the suite writing the same file at the same moment, as real processes let go from one
 // start line: every append to the favourites file and every key written to a settings file must be
 // there afterwards. And a lock that another program keeps too long gives the write's own failure

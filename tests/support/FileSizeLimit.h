@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A full disk that stops root as well: while this lives, no file of this process can grow beyond
 // `bytes`, and a write past that point fails instead of raising SIGXFSZ.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its texts, its links, which clicks close it, and the command that shows it.
 
 #include "AboutBox.h"

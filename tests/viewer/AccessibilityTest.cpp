@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the viewer's four windows: each designed control with the role it
 // is announced by and a name that says what it is, also for the picture-only buttons.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The favourites dialog as the user drives it: what OK writes, when the quote file is reloaded, and
 // that nothing is lost when the favourites file cannot be read or written.
 

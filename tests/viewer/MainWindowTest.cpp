@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: what it shows at start, how it is laid out, its menus and the names that outside
 // automation finds its controls by.
 

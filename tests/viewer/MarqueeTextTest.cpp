@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen saver text and the "lastquote" record written by the Set screen saver text command.
 
 #include "MarqueeText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving between quotes from the main window: its buttons and list drive the book, and the window
 // shows what the book has on show; the text size, the clipboard, the hints and the countdown.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a text pane's lines as it lays them out.
 
 #include "PaneLines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quote book without a window: reading a file into quotes and names, the placeholder, and
 // moving between quotes through the history.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain parts of the viewer: the history, the random draw and what the pane and caption show.
 
 #include "QuoteHistory.h"

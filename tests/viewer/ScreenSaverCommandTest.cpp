@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen saver text command of the running viewer.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search dialog as the user drives it: typing, Enter, the arrow keys, the pop-up menu's keys
 // and the right mouse button.
 

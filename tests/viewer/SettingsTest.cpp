@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the viewer keeps between runs: the quote file and the text size written on close, the rest
 // of the settings file left as it was, and a close that cannot save keeping the window open.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys of the main menu and the pop-up menu: each press runs its command once, wherever the focus
 // is in the main window, and the pop-up keys work in another window that takes them on.
 

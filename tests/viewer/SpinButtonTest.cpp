@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagonal spin button: which half a press hits, and the repeat while it is held.
 
 #include "SpinButton.h"

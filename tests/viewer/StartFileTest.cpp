@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file the viewer starts with when it is not the one its settings name: a file named on the
 // command line, and the installed sample quotes on a first run started outside the sample's folder.
 

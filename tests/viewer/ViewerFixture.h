@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A viewer started the way the program starts it, in a fresh home folder that is also the working
 // folder, with failure boxes recorded instead of shown; and ways to reach its controls by name.

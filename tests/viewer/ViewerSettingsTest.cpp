@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the viewer reads from its settings file at start and writes back at close.
 
 #include "ViewerSettings.h"
