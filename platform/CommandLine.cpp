@@ -32,9 +32,14 @@ std::string helpText(const ProgramDescription& program) {
     return text;
 }
 
+// The version, then the copyright and licence lines as GNU programs print them.
 std::string versionText(const ProgramDescription& program) {
-    return std::string(program.command) + " (" + programVersionInfo().productName.toStdString() + ") " +
-           programVersionInfo().fileVersion.toStdString() + "\n";
+    const VersionInfo& info = programVersionInfo();
+    return std::string(program.command) + " (" + info.productName.toStdString() + ") " +
+           info.fileVersion.toStdString() + "\n" + "Copyright (C) " + info.legalCopyright.toStdString() + "\n" +
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 CommandLine usageError(const ProgramDescription& program, const QString& problem) {

@@ -31,7 +31,9 @@ for program in vekquote VEKQuoteCvt VEKQuoteDS; do
         [ ! -s "$work/err" ] || fail "$program $option wrote to standard error: $(cat "$work/err")"
     done
     [ "$(run "$program" --version)" -eq 0 ] || fail "$program --version failed: $(cat "$work/err")"
-    [ "$(cat "$work/out")" = "$program (VEK Quote) $version" ] || fail "$program --version printed: $(cat "$work/out")"
+    [ "$(head -n 1 "$work/out")" = "$program (VEK Quote) $version" ] || fail "$program --version printed: $(cat "$work/out")"
+    grep -qxF "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>." "$work/out" ||
+        fail "$program --version prints no licence line: $(cat "$work/out")"
     [ ! -s "$work/err" ] || fail "$program --version wrote to standard error: $(cat "$work/err")"
 
     for wrong in --no-such-option -q "a.txt b.txt"; do

@@ -33,6 +33,8 @@ grep -q '^Exec=vekquote %f$' "$prefix/share/applications/org.example.vekquote.de
 
 metainfo=$prefix/share/metainfo/org.example.vekquote.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli found problems in the metainfo"
+grep -qxF '  <project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "the metainfo names no GPL-3.0-or-later project licence"
 newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the project is $version"
 for launchable in $(sed -n 's/.*<launchable type="desktop-id">\(.*\)<\/launchable>.*/\1/p' "$metainfo"); do

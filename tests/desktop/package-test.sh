@@ -23,8 +23,17 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins qt6-wa
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
 
-# lintian ends with status 0 unless it found an error or could not check the package.
+# The copyright file in the machine-readable format, the programs under the GPL.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vekquote/copyright >"$work/copyright"
+head -n 1 "$work/copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qxF 'License: GPL-3+' "$work/copyright" || fail "the copyright file does not license the programs under GPL-3+"
+
+# lintian ends with status 0 unless it found an error or could not check the package; of its
+# warnings and notes, none may be about the copyright file.
 status=0
-lintian --no-tag-display-limit "$deb" || status=$?
+lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 || status=$?
+cat "$work/lintian"
 [ "$status" -eq 0 ] || fail "lintian found errors (status $status)"
-echo "The package is complete and lintian finds no error."
+if grep -i 'copyright' "$work/lintian"; then fail "lintian complains about the copyright file"; fi
+echo "The package is complete, its copyright file is machine-readable and lintian finds no error."
