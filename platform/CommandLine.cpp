@@ -36,7 +36,8 @@ std::string helpText(const ProgramDescription& program) {
 std::string versionText(const ProgramDescription& program) {
     const VersionInfo& info = programVersionInfo();
     return std::string(program.command) + " (" + info.productName.toStdString() + ") " +
-           info.fileVersion.toStdString() + "\n" + "Copyright (C) " + info.legalCopyright.toStdString() + "\n" +
+           info.fileVersion.toStdString() + "\n" + "Copyright (C) " + info.legalCopyright.toStdString() +
+           "\n" +
            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
            "This is free software: you are free to change and redistribute it.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n";

@@ -63,12 +63,14 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputAndEndTheProgram) {
         EXPECT_EQ(line.exitStatus, 0);
         EXPECT_EQ(line.error, "");
         // The version, then the copyright and licence lines in the form GNU programs use.
-        EXPECT_TRUE(std::regex_match(line.output,
-                                     std::regex(R"(popprog \(VEK Quote\) \d+(\.\d+)+\n)"
-                                                R"(Copyright \(C\) 2026 The VEK Quote developers\n)"
-                                                R"(License GPLv3\+: GNU GPL version 3 or later <https://gnu\.org/licenses/gpl\.html>\.\n)"
-                                                R"(This is free software: you are free to change and redistribute it\.\n)"
-                                                R"(There is NO WARRANTY, to the extent permitted by law\.\n)")))
+        EXPECT_TRUE(std::regex_match(
+            line.output,
+            std::regex(
+                R"(popprog \(VEK Quote\) \d+(\.\d+)+\n)"
+                R"(Copyright \(C\) 2026 The VEK Quote developers\n)"
+                R"(License GPLv3\+: GNU GPL version 3 or later <https://gnu\.org/licenses/gpl\.html>\.\n)"
+                R"(This is free software: you are free to change and redistribute it\.\n)"
+                R"(There is NO WARRANTY, to the extent permitted by law\.\n)")))
             << line.output;
     }
 }
