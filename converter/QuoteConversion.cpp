@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteConversion.h"
 
+#include "Utf16Lines.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,19 +91,13 @@ struct BytesOut {
     void gap() { bytes.append("\r\n\r\n"); }
 };
 
-// Splits bytes that arrive in pieces into lines by the rules of splitLines: a line ends at CR LF,
-// a lone CR or a lone LF, a NUL ends the text, and a last line without a line end is a line. A CR
-// LF split between two pieces is still one line end.
+// Splits bytes that arrive in pieces into lines by the rules of splitLines that keep every byte: a
+// line ends at CR LF, a lone CR or a lone LF, a NUL is a byte of its line like any other, and a
+// last line without a line end is a line. A CR LF split between two pieces is still one line end.
 class LineSplitter {
   public:
-    // Calls `onLine` with every line completed by `piece`. After a NUL the rest is ignored.
+    // Calls `onLine` with every line completed by `piece`.
     template <typename Emit> void feed(std::string_view piece, Emit&& onLine) {
-        if (ended_)
-            return;
-        if (const auto nul = piece.find('\0'); nul != std::string_view::npos) {
-            piece = piece.substr(0, nul);
-            ended_ = true;
-        }
         if (lfMayFollow_ && !piece.empty()) {
             if (piece.front() == '\n')
                 piece.remove_prefix(1);
@@ -146,13 +143,87 @@ class LineSplitter {
         if (!partial_.empty())
             onLine(std::string_view(partial_));
         partial_.clear();
-        ended_ = true;
     }
 
   private:
     std::string partial_;
     bool lfMayFollow_ = false;
-    bool ended_ = false;
+};
+
+// One file's conversion, given the file's bytes in pieces: every line goes to the copy as read and
+// through the layout rules into the result. The first two bytes tell a UTF-16 file by its byte
+// order mark: its lines are split on 16-bit units and go to the copy in UTF-16 (the mark kept in
+// front), and to the layout rules, and so to the result, as UTF-8 without the mark.
+class FileConversion {
+  public:
+    FileConversion(InputLayout layout, std::string& backup, std::string& result,
+                   const ConversionProgress& progress)
+        : backup_{backup}, out_{result}, converter_(layout, out_, progress) {}
+
+    void feed(std::string_view piece) {
+        if (decided_) {
+            split(piece);
+        } else if (head_.empty() && piece.size() >= Utf16MarkSize) {
+            decide(piece);
+        } else {
+            head_.append(piece);
+            if (head_.size() >= Utf16MarkSize)
+                decide(std::string(std::move(head_)));
+        }
+    }
+
+    void finish() {
+        if (!decided_)
+            decide(std::string(std::move(head_)));
+        if (units_)
+            units_->finish([this](std::string_view l) { unitLine(l); });
+        else
+            bytes_.finish([this](std::string_view l) { byteLine(l); });
+    }
+
+    std::int64_t counter() const { return converter_.counter(); }
+
+  private:
+    void decide(std::string_view start) {
+        decided_ = true;
+        utf16_ = utf16OrderMark(start);
+        if (utf16_) {
+            backup_.bytes.append(start.substr(0, Utf16MarkSize));
+            start.remove_prefix(Utf16MarkSize);
+            units_.emplace(*utf16_);
+        }
+        split(start);
+    }
+
+    void split(std::string_view piece) {
+        if (units_)
+            units_->feed(piece, [this](std::string_view l) { unitLine(l); });
+        else
+            bytes_.feed(piece, [this](std::string_view l) { byteLine(l); });
+    }
+
+    void byteLine(std::string_view line) {
+        backup_.text(line);
+        converter_.line(line);
+    }
+
+    void unitLine(std::string_view line) {
+        appendUtf16Line(backup_.bytes, line, *utf16_);
+        Utf16Decoder decoder(*utf16_);
+        utf8Line_.resize(Utf16Decoder::maxOutput(line.size()));
+        const char* end = decoder.finish(decoder.feed(line, utf8Line_.data()));
+        converter_.line(std::string_view(utf8Line_.data(), static_cast<std::size_t>(end - utf8Line_.data())));
+    }
+
+    BytesOut backup_;
+    BytesOut out_;
+    LayoutConverter<BytesOut> converter_;
+    bool decided_ = false;
+    std::string head_; // the first bytes, while there are too few to tell the encoding by
+    std::optional<Utf16Order> utf16_;
+    LineSplitter bytes_;
+    std::optional<Utf16LineSplitter> units_;
+    std::string utf8Line_;
 };
 
 // One file replaced through a temporary file beside it (QSaveFile: same folder, permissions of the
@@ -256,17 +327,10 @@ ConvertedQuotes convertQuotes(const LineList& source, InputLayout layout,
 ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
                                const ConversionProgress& progress) {
     ConvertedFile converted;
-    BytesOut backup{converted.backup};
-    BytesOut out{converted.result};
-    LayoutConverter<BytesOut> converter(layout, out, progress);
-    const auto line = [&](std::string_view l) {
-        backup.text(l);
-        converter.line(l);
-    };
-    LineSplitter splitter;
-    splitter.feed(text, line);
-    splitter.finish(line);
-    converted.quoteCounter = converter.counter();
+    FileConversion conversion(layout, converted.backup, converted.result, progress);
+    conversion.feed(text);
+    conversion.finish();
+    converted.quoteCounter = conversion.counter();
     return converted;
 }
 
@@ -280,33 +344,26 @@ std::int64_t convertQuoteFile(const std::string& path, InputLayout layout, const
         throw std::runtime_error("Cannot create file " + backupPath);
     PiecewiseReplacement resultFile(path, chunkSize);
 
-    BytesOut backup{backupFile.buffer()};
-    BytesOut out{resultFile.buffer()};
-    LayoutConverter<BytesOut> converter(layout, out, progress);
-    const auto line = [&](std::string_view l) {
-        backup.text(l);
-        converter.line(l);
-    };
-    LineSplitter splitter;
+    FileConversion conversion(layout, backupFile.buffer(), resultFile.buffer(), progress);
     std::string piece(chunkSize, '\0');
     for (;;) {
         const std::string_view bytes = reader.read(piece);
         if (bytes.empty())
             break;
-        splitter.feed(bytes, line);
+        conversion.feed(bytes);
         backupFile.writeFullPiece();
         resultFile.writeFullPiece();
         if (pieceDone)
             pieceDone();
     }
-    splitter.finish(line);
+    conversion.finish();
 
     // The copy is complete on disk before the file itself is replaced.
     if (!backupFile.commit())
         throw std::runtime_error("Cannot create file " + backupPath);
     if (!resultFile.commit())
         throw std::runtime_error("Cannot create file " + path);
-    return converter.counter();
+    return conversion.counter();
 }
 
 std::string progressText(std::int64_t quoteCounter) {

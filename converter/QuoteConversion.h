@@ -31,8 +31,12 @@ struct ConvertedQuotes {
 ConvertedQuotes convertQuotes(const LineList& source, InputLayout layout,
                               const ConversionProgress& progress = {});
 
-// The same conversion straight from a file's bytes: `backup` is the file's lines as read (what
-// joinLines(splitLines(text)) gives) and `result` the converted lines, both ready to be written.
+// The same conversion straight from a file's bytes, every byte of every line kept (a NUL is a byte
+// like any other): `backup` is the file's lines as read (what joinLines(splitLines(text,
+// NulByte::InLine)) gives) and `result` the converted lines, both ready to be written. A UTF-16
+// file (one that starts with a byte order mark) keeps its encoding in `backup`, its lines split on
+// 16-bit units (utf16LinesWithCrLf), while `result` is its text converted as UTF-8, without the mark
+// (a lone surrogate or an odd last byte, which UTF-8 cannot hold, become U+FFFD there).
 struct ConvertedFile {
     std::string backup;
     std::string result;
@@ -46,9 +50,9 @@ ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
 // window can take its events during a long conversion even where no progress is reported.
 using ConversionPieceDone = std::function<void()>;
 
-// Converts the file at `path` in place: its lines as read go to path + ".bak", the converted lines
-// replace the file. Returns the quote counter. The file is read and both files are written in
-// pieces of `chunkSize` bytes, so memory does not grow with the file.
+// Converts the file at `path` in place, as convertQuoteText does: its lines as read go to
+// path + ".bak", the converted lines replace the file. Returns the quote counter. The file is read and both
+// files are written in pieces of `chunkSize` bytes, so memory does not grow with the file.
 //
 // Failures: "Cannot open file " + path when it cannot be read (nothing is written);
 // "Cannot create file " + path + ".bak" when the copy cannot be written (nothing is written);

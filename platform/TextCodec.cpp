@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextCodec.h"
 
+#include "Utf16Text.h"
+
 #include <QStringDecoder>
 
 #include <array>
+#include <optional>
 
 namespace vq {
 
@@ -14,6 +17,17 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::optional<Utf16Order> utf16Order(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf16LittleEndian:
+        return Utf16Order::LittleEndian;
+    case TextEncoding::Utf16BigEndian:
+        return Utf16Order::BigEndian;
+    default:
+        return std::nullopt;
+    }
+}
 } // namespace
 
 bool isValidUtf8(std::string_view bytes) {
@@ -62,10 +76,15 @@ bool isValidUtf8(std::string_view bytes) {
 }
 
 TextEncoding detectEncoding(std::string_view bytes) {
+    if (const auto order = utf16OrderMark(bytes))
+        return *order == Utf16Order::LittleEndian ? TextEncoding::Utf16LittleEndian
+                                                  : TextEncoding::Utf16BigEndian;
     return isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
 QString decodeText(std::string_view bytes, TextEncoding encoding) {
+    if (const auto order = utf16Order(encoding))
+        return decodeText(utf16ToUtf8<std::string>(bytes, *order), TextEncoding::Utf8);
     if (encoding == TextEncoding::Utf8) {
         // QString::fromUtf8 would drop a leading U+FEFF; it belongs to the line, and a line must
         // come back unchanged when it is copied or searched for.
@@ -85,6 +104,17 @@ QString decodeText(std::string_view bytes, TextEncoding encoding) {
 std::string encodeText(const QString& text, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8)
         return text.toUtf8().toStdString();
+    if (const auto order = utf16Order(encoding)) {
+        std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(text.size()) * 2);
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+            bytes += *order == Utf16Order::LittleEndian ? low : high;
+            bytes += *order == Utf16Order::LittleEndian ? high : low;
+        }
+        return bytes;
+    }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar ch : text) {

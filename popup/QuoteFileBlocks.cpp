@@ -3,6 +3,7 @@
 
 #include "LineEnds.h"
 #include "LineList.h"
+#include "Utf16Text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -36,9 +37,15 @@ QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize
         ::close(fd_);
         fd_ = -1;
         whole_ = readFileBytes(path);
+        if (const auto order = utf16OrderMark(whole_))
+            whole_ = utf16ToUtf8<std::string>(std::string_view(whole_).substr(Utf16MarkSize), *order);
         return;
     }
     buffer_.resize(std::max<std::size_t>(bufferSize, 1));
+    char mark[Utf16MarkSize];
+    if (::pread(fd_, mark, sizeof mark, 0) == static_cast<ssize_t>(sizeof mark))
+        utf16_ = utf16OrderMark(std::string_view(mark, sizeof mark));
+    rewind();
 }
 
 QuoteFileBlocks::~QuoteFileBlocks() {
@@ -86,7 +93,7 @@ bool QuoteFileBlocks::next(std::string_view& block) {
         }
         if (end_ == buffer_.size())
             buffer_.resize(buffer_.size() * 2);
-        const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        const ssize_t n = readText();
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -98,11 +105,37 @@ bool QuoteFileBlocks::next(std::string_view& block) {
     }
 }
 
+ssize_t QuoteFileBlocks::readText() {
+    if (!decoder_)
+        return ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    // UTF-16 is read into a buffer of its own, no more of it than surely fits once decoded.
+    if (buffer_.size() - end_ < Utf16Decoder::maxOutput(2))
+        buffer_.resize(end_ + Utf16Decoder::maxOutput(2));
+    raw_.resize((buffer_.size() - end_ - Utf16Decoder::maxOutput(0)) / 3 * 2);
+    for (;;) {
+        const ssize_t n = ::read(fd_, raw_.data(), raw_.size());
+        if (n < 0)
+            return n;
+        char* const at = buffer_.data() + end_;
+        char* const written =
+            n == 0 ? decoder_->finish(at) : decoder_->feed(std::string_view(raw_.data(), std::size_t(n)), at);
+        // A lone byte or a high surrogate gives no text until the rest of its character is read.
+        if (written > at || n == 0)
+            return written - at;
+    }
+}
+
 void QuoteFileBlocks::rewind() {
     atEnd_ = false;
     begin_ = end_ = 0;
-    if (seekable_ && ::lseek(fd_, 0, SEEK_SET) != 0)
+    if (!seekable_)
+        return;
+    // A UTF-16 file's text begins after its byte order mark.
+    const off_t start = utf16_ ? static_cast<off_t>(Utf16MarkSize) : 0;
+    if (::lseek(fd_, start, SEEK_SET) != start)
         fail();
+    if (utf16_)
+        decoder_.emplace(*utf16_);
 }
 
 } // namespace vq

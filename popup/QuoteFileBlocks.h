@@ -4,9 +4,13 @@
 // the popup costs no memory in proportion to the file: it opens at every log-in, and a quote file
 // of tens of thousands of quotes must not slow it down.
 
+#include "Utf16Text.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace vq {
@@ -20,6 +24,9 @@ void splitLineViews(std::string_view text, LineViews& lines);
 
 class QuoteFileBlocks {
   public:
+    // A UTF-16 file (one that starts with a byte order mark) is given as UTF-8 without the mark,
+    // decoded as vq::Utf16Decoder does, a piece at a time like any other file.
+    //
     // Throws std::runtime_error("Cannot open file " + path) when the file cannot be read (missing, a
     // folder, no permission, an empty name), as vq::readFileBytes does; so does a later read error.
     explicit QuoteFileBlocks(const std::string& path, std::size_t bufferSize = 1 << 16);
@@ -38,6 +45,9 @@ class QuoteFileBlocks {
 
   private:
     void fail() const;
+    // Reads on into buffer_ from end_, decoding UTF-16; returns how many bytes it put there, 0 at
+    // the end of the file, or -1 with errno set, as read does.
+    ssize_t readText();
 
     std::string path_;
     int fd_ = -1;
@@ -47,6 +57,9 @@ class QuoteFileBlocks {
     std::size_t end_ = 0;
     bool atEnd_ = false;
     std::string whole_; // a pipe or device, read once whole so that it can be passed over again
+    std::optional<Utf16Order> utf16_;
+    std::optional<Utf16Decoder> decoder_;
+    std::string raw_; // UTF-16 bytes as read, before they are decoded into buffer_
 };
 
 } // namespace vq

@@ -6,8 +6,9 @@
 
 namespace vq {
 
-LineList splitLines(std::string_view text) {
-    text = detail::textBeforeNul(text);
+LineList splitLines(std::string_view text, NulByte nul) {
+    if (nul == NulByte::EndsText)
+        text = detail::textBeforeNul(text);
 
     // Counting first costs little and spares the list every reallocation.
     std::size_t count = 0;

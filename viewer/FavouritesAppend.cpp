@@ -6,6 +6,7 @@
 #include "LineList.h"
 #include "SettingsFolder.h"
 #include "TextCodec.h"
+#include "Utf16Lines.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,20 +21,28 @@ char lowerAscii(char c) {
 }
 
 // Line breaks typed in the memo (LF from the edit box, or CR LF and lone CR from pasted text) all
-// become CR LF, the line end of quote files.
-std::string withCrLf(std::string_view text) {
+// become CR LF, the line end of quote files. The memo is bytes of the favourites file's encoding:
+// for a UTF-16 file (`utf16`) its line breaks are 16-bit units.
+std::string withCrLf(std::string_view text, std::optional<Utf16Order> utf16) {
+    const std::size_t width = utf16 ? 2 : 1;
+    const auto unitAt = [&](std::size_t i) -> char16_t {
+        return utf16 ? utf16UnitAt(text.data() + i, *utf16) : static_cast<unsigned char>(text[i]);
+    };
+    const std::string_view lineEnd = utf16 ? utf16LineEnd(*utf16) : std::string_view("\r\n");
     std::string out;
-    out.reserve(text.size() + text.size() / 16 + 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out += "\r\n";
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
+    out.reserve(text.size() + text.size() / 16 + 4);
+    std::size_t i = 0;
+    for (; i + width <= text.size(); i += width) {
+        const char16_t u = unitAt(i);
+        if (u == u'\r' || u == u'\n') {
+            out += lineEnd;
+            if (u == u'\r' && i + 2 * width <= text.size() && unitAt(i + width) == u'\n')
+                i += width;
         } else {
-            out += c;
+            out.append(text.substr(i, width));
         }
     }
+    out.append(text.substr(i));
     return out;
 }
 } // namespace
@@ -56,9 +65,15 @@ std::optional<std::string> readFavourites(const std::string& path) {
 }
 
 std::string appendFavourite(const std::optional<std::string>& fileBytes, std::string_view memoText) {
-    std::string out = fileBytes ? joinLines(splitLines(*fileBytes)) : std::string();
-    out += withCrLf(memoText);
-    out += "\r\n\r\n";
+    // Every byte of the lines already there is kept, NULs and what follows them included: the file
+    // is the user's, and only its line ends may change.
+    const std::optional<Utf16Order> utf16 = fileBytes ? utf16OrderMark(*fileBytes) : std::nullopt;
+    std::string out = !fileBytes ? std::string()
+                      : utf16    ? utf16LinesWithCrLf(*fileBytes, *utf16)
+                                 : joinLines(splitLines(*fileBytes, NulByte::InLine));
+    out += withCrLf(memoText, utf16);
+    for (int i = 0; i < 2; ++i)
+        out += utf16 ? utf16LineEnd(*utf16) : std::string_view("\r\n");
     return out;
 }
 

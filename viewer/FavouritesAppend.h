@@ -20,9 +20,12 @@ std::string favouritesPath(const std::string& installDir);
 // the user's favourites with the one new quote.
 std::optional<std::string> readFavourites(const std::string& path);
 
-// The file after one append: its earlier lines, each now ended by CR LF whatever ended it before,
-// then the memo text with every line break written as CR LF, then two CR LF. An unedited quote
-// thus becomes one more quote, followed by the two empty lines that close it.
+// The file after one append: its earlier lines whole (a NUL byte is part of its line), each now
+// ended by CR LF whatever ended it before, then the memo text with every line break written as
+// CR LF, then two CR LF. An unedited quote thus becomes one more quote, followed by the two empty
+// lines that close it. `memoText` is in the file's encoding: for a UTF-16 file (one that starts
+// with a byte order mark) the lines are split and ended on 16-bit units in the mark's byte order
+// (utf16LinesWithCrLf), and the memo is UTF-16 in that order too.
 std::string appendFavourite(const std::optional<std::string>& fileBytes, std::string_view memoText);
 
 // The whole append that the dialog's OK does. Under the favourites file's lock (FileLock), so two

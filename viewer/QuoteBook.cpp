@@ -2,6 +2,7 @@
 #include "QuoteBook.h"
 
 #include "NameSort.h"
+#include "QuoteFileText.h"
 #include "QuoteName.h"
 #include "QuoteNameModel.h"
 #include "QuoteSearch.h"
@@ -31,9 +32,11 @@ void QuoteBook::reload() {
         struct stat info {};
         if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
             throw std::runtime_error("Cannot open file " + path_);
-        lines_ = vq::readLineBuffer(path_);
+        // A UTF-16 file arrives as UTF-8, which is then the encoding of everything the book holds.
+        vq::QuoteFileText file = vq::readQuoteFileText(path_, vq::LineBuffer::MaxText);
+        lines_ = vq::LineBuffer(std::move(file.text));
         // The buffer holds the text before any NUL byte: what follows has no say in the decoding.
-        encoding_ = vq::detectEncoding(lines_.text());
+        encoding_ = file.utf16 ? vq::TextEncoding::Utf8 : vq::detectEncoding(lines_.text());
     } catch (const std::exception&) {
         lines_ = vq::LineBuffer(vq::LineList{vq::keys::PlaceholderQuote});
         encoding_ = vq::TextEncoding::Utf8;

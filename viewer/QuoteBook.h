@@ -38,6 +38,7 @@ class QuoteBook : public QObject {
     void reload();
 
     const std::string& path() const { return path_; }
+    // The encoding of the lines the book holds: UTF-8 for a UTF-16 file, whose text is read as UTF-8.
     vq::TextEncoding encoding() const { return encoding_; }
     const vq::LineBuffer& lines() const { return lines_; }
     const vq::QuoteIndex& index() const { return index_; }

@@ -4,6 +4,7 @@
 #include "LineList.h"
 #include "QuoteIndex.h"
 #include "TestSupport.h"
+#include "Utf16Bytes.h"
 
 #include <QDir>
 
@@ -15,6 +16,7 @@
 using vq::InputLayout;
 using vq::LineList;
 using Texts = std::vector<std::string>;
+using namespace std::string_literals;
 
 namespace {
 
@@ -170,7 +172,7 @@ TEST(ConversionText, SplitsOddLineEndsAsTheLineListDoes) {
     for (const auto& text : texts)
         for (const auto layout : {InputLayout::OneQuotePerLine, InputLayout::BlankLineSeparated,
                                   InputLayout::PercentLineSeparated}) {
-            const LineList lines = vq::splitLines(text);
+            const LineList lines = vq::splitLines(text, vq::NulByte::InLine);
             const auto converted = vq::convertQuoteText(text, layout);
             const auto expected = vq::convertQuotes(lines, layout);
             SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)) + " layout " +
@@ -180,6 +182,98 @@ TEST(ConversionText, SplitsOddLineEndsAsTheLineListDoes) {
             EXPECT_EQ(converted.quoteCounter, expected.quoteCounter);
         }
 }
+
+// Files the converter once destroyed: a NUL byte inside a line, and UTF-16 files, whose every other
+// byte is a NUL. Every byte of every line reaches the copy; a UTF-16 file's copy stays UTF-16 (its
+// lines split on 16-bit units), while its result is UTF-8.
+struct StrangeFileCase {
+    std::string name;
+    std::string source;
+    InputLayout layout;
+    std::string result;
+    std::string backup;
+    std::int64_t counter;
+};
+void PrintTo(const StrangeFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const std::string kNulSource = "one\0two\r\n\r\n%%\n\0\r\nthree\0"s;
+const std::string kNulBackup = "one\0two\r\n\r\n%%\r\n\0\r\nthree\0\r\n"s;
+
+// Every line end, a "%%" line, characters of two, three and four UTF-8 bytes.
+const std::u16string kUtf16Text = u"Caf\u00E9 one\r\n\r\n\u201CTwo\u201D\nthree\r%%\r\n\U0001F600 four";
+const std::u16string kUtf16Backup =
+    u"Caf\u00E9 one\r\n\r\n\u201CTwo\u201D\r\nthree\r\n%%\r\n\U0001F600 four\r\n";
+const std::string kCafe = "Caf\xC3\xA9 one", kTwo = "\xE2\x80\x9CTwo\xE2\x80\x9D",
+                  kFour = "\xF0\x9F\x98\x80 four";
+
+// A NUL unit, lone surrogates and a last byte without its pair.
+const std::u16string kBrokenUtf16 = u"a\0b\xD800"
+                                    u"c\r\n\xDC00"s;
+
+std::vector<StrangeFileCase> strangeFiles() {
+    std::vector<StrangeFileCase> cases{
+        {"nul_inside_lines_0", kNulSource, InputLayout::OneQuotePerLine,
+         "one\0two\r\n\r\n\r\n\r\n\r\n\r\n%%\r\n\r\n\r\n\0\r\n\r\n\r\nthree\0\r\n\r\n\r\n"s, kNulBackup, 5},
+        {"nul_inside_lines_1", kNulSource, InputLayout::BlankLineSeparated,
+         "one\0two\r\n\r\n\r\n%%\r\n\0\r\nthree\0\r\n"s, kNulBackup, 1},
+        {"nul_inside_lines_2", kNulSource, InputLayout::PercentLineSeparated,
+         "one\0two\r\n\r\n\r\n\0\r\nthree\0\r\n"s, kNulBackup, 1},
+    };
+    for (const auto order : {vq::Utf16Order::LittleEndian, vq::Utf16Order::BigEndian}) {
+        const bool little = order == vq::Utf16Order::LittleEndian;
+        const std::string source = vqtest::utf16File(kUtf16Text, order);
+        const std::string backup = vqtest::utf16File(kUtf16Backup, order);
+        const auto add = [&](const char* name, std::string src, InputLayout layout, std::string result,
+                             std::string bak, std::int64_t counter) {
+            cases.push_back({name + std::string(little ? "_le" : "_be"), std::move(src), layout,
+                             std::move(result), std::move(bak), counter});
+        };
+        add("utf16_0", source, InputLayout::OneQuotePerLine,
+            kCafe + "\r\n\r\n\r\n\r\n\r\n\r\n" + kTwo + "\r\n\r\n\r\nthree\r\n\r\n\r\n%%\r\n\r\n\r\n" +
+                kFour + "\r\n\r\n\r\n",
+            backup, 6);
+        add("utf16_1", source, InputLayout::BlankLineSeparated,
+            kCafe + "\r\n\r\n\r\n" + kTwo + "\r\nthree\r\n%%\r\n" + kFour + "\r\n", backup, 1);
+        add("utf16_2", source, InputLayout::PercentLineSeparated,
+            kCafe + "\r\n" + kTwo + "\r\nthree\r\n\r\n\r\n" + kFour + "\r\n", backup, 1);
+        // The mark is no part of the first line: a "%%" there still separates.
+        add("utf16_percent_first_2", vqtest::utf16File(u"%%\r\na", order), InputLayout::PercentLineSeparated,
+            "\r\n\r\na\r\n", vqtest::utf16File(u"%%\r\na\r\n", order), 1);
+        add("utf16_only_the_mark_1", vqtest::utf16File(u"", order), InputLayout::BlankLineSeparated, "",
+            vqtest::utf16File(u"", order), 0);
+        // The odd byte X is made a whole unit in the copy: X 00 is U+0058 in little endian, U+5800 in big.
+        add("utf16_broken_0", vqtest::utf16File(kBrokenUtf16, order) + "X", InputLayout::OneQuotePerLine,
+            "a\0b\xEF\xBF\xBD"
+            "c\r\n\r\n\r\n\xEF\xBF\xBD\xEF\xBF\xBD\r\n\r\n\r\n"s,
+            vqtest::utf16File(kBrokenUtf16 + (little ? u'X' : u'\x5800') + u"\r\n", order), 2);
+    }
+    return cases;
+}
+
+class StrangeFile : public testing::TestWithParam<StrangeFileCase> {};
+
+TEST_P(StrangeFile, KeepsEveryLineInTheCopyAndConvertsItByTheRule) {
+    const auto& c = GetParam();
+    const auto converted = vq::convertQuoteText(c.source, c.layout);
+    EXPECT_TRUE(converted.result == c.result) << testing::PrintToString(converted.result);
+    EXPECT_TRUE(converted.backup == c.backup) << testing::PrintToString(converted.backup);
+    EXPECT_EQ(converted.quoteCounter, c.counter);
+
+    vqtest::TempHome home;
+    const std::string f = home.file("quotes.txt");
+    for (const std::size_t piece : {1, 2, 3, 1 << 20}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        vqtest::writeBytes(f, c.source);
+        EXPECT_EQ(vq::convertQuoteFile(f, c.layout, {}, piece), c.counter);
+        EXPECT_TRUE(vqtest::readBytes(f) == c.result);
+        EXPECT_TRUE(vqtest::readBytes(f + ".bak") == c.backup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StrangeFile, testing::ValuesIn(strangeFiles()),
+                         [](const auto& info) { return info.param.name; });
 
 class ConvertFile : public testing::Test {
   protected:
@@ -228,9 +322,10 @@ TEST_F(ConvertFile, PiecesOfAnySizeGiveTheSameFiles) {
                 SCOPED_TRACE(testing::PrintToString(text) + " piece " + std::to_string(piece) + " layout " +
                              std::to_string(int(layout)));
                 vqtest::writeBytes(f, text);
-                const auto expected = vq::convertQuotes(vq::splitLines(text), layout);
+                const LineList lines = vq::splitLines(text, vq::NulByte::InLine);
+                const auto expected = vq::convertQuotes(lines, layout);
                 EXPECT_EQ(vq::convertQuoteFile(f, layout, {}, piece), expected.quoteCounter);
-                EXPECT_EQ(vqtest::readBytes(f + ".bak"), vq::joinLines(vq::splitLines(text)));
+                EXPECT_EQ(vqtest::readBytes(f + ".bak"), vq::joinLines(lines));
                 EXPECT_EQ(vqtest::readBytes(f), vq::joinLines(expected.lines));
             }
 }

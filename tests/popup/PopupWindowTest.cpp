@@ -3,6 +3,7 @@
 #include "BevelPanel.h"
 #include "PrefixLabel.h"
 #include "TestSupport.h"
+#include "Utf16Bytes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -114,7 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"utf8", "caf\xc3\xa9\r\n\xe2\x80\x9cq\xe2\x80\x9d\r\n\r\n\r\nB\r\n", 1,
                                QString::fromUtf8("\n\rcafé\n\r“q”\n\r")},
                     DecodeCase{"windows_1252", "caf\xe9\r\n\x93q\x94\r\n\r\n\r\nB\r\n", 0,
-                               QString::fromUtf8("\n\rcafé\n\r“q”\n\r")}),
+                               QString::fromUtf8("\n\rcafé\n\r“q”\n\r")},
+                    DecodeCase{"utf16_little_endian",
+                               vqtest::utf16File(u"caf\u00E9\r\n\u201Cq\u201D\r\n\r\n\r\nB\r\n",
+                                                 vq::Utf16Order::LittleEndian),
+                               1, QString::fromUtf8("\n\rcafé\n\r“q”\n\r")},
+                    DecodeCase{"utf16_big_endian",
+                               vqtest::utf16File(u"caf\u00E9\r\n\u201Cq\u201D\r\n\r\n\r\nB\r\n",
+                                                 vq::Utf16Order::BigEndian),
+                               4, "\n\rB"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PopupWindowTest, ShrinksTheFontOfATextTooWideForTheWindow) {

@@ -3,6 +3,7 @@
 #include "PopupQuote.h"
 #include "TestSupport.h"
 #include "TextCodec.h"
+#include "Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,39 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"fortune", "A\nB\n%\n\nC\n\nD\n%\n%\nE"},
                     FileCase{"fortune_crlf_with_an_empty_run", "A\r\n\r\n\r\nB\r\n%\r\nC\r\n%\r\n"}),
     [](const auto& info) { return info.param.name; });
+
+// A UTF-16 file is read a block at a time like any other, as its text in UTF-8: the lines, the
+// caption and the encoding are those of that text, whatever the buffer's size. A lone surrogate and
+// an odd last byte show as U+FFFD.
+TEST(ChoosePopupQuoteUtf16, ReadsTheTextOfEitherByteOrderInBlocks) {
+    vqtest::TempHome home;
+    const std::string path = home.file("quotes.txt");
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::pair<std::size_t, std::string> captions[] = {
+        {0, "\n\rCaf\xC3\xA9\n\r"},
+        {5, "\n\r\xF0\x9F\x98\x80 B1\n\rB2" + replacement + "\n\rC" + replacement},
+    };
+    for (const auto order : {vq::Utf16Order::LittleEndian, vq::Utf16Order::BigEndian}) {
+        vqtest::writeBytes(
+            path, vqtest::utf16File(u"Caf\u00E9\r\n\r\n\r\n\U0001F600 B1\rB2\xD800\r\nC", order) + "X");
+        for (const std::size_t bufferSize : {1, 2, 3, 7, 1 << 16}) {
+            for (const auto& [r, caption] : captions) {
+                std::size_t offered = 0;
+                const auto choice = vq::choosePopupQuote(
+                    path,
+                    [&, r = r](std::size_t n) {
+                        offered = n;
+                        return r;
+                    },
+                    bufferSize);
+                EXPECT_EQ(offered, 6u) << "buffer " << bufferSize;
+                EXPECT_EQ(choice.caption, caption) << "buffer " << bufferSize << ", r " << r;
+                EXPECT_EQ(choice.encoding, vq::TextEncoding::Utf8);
+                EXPECT_EQ(choice.layout, vq::QuoteLayout::Suite);
+            }
+        }
+    }
+}
 
 TEST(ChoosePopupQuoteFailures, UnreadableFilesFailWithTheirNameAndADeviceReadsAsEmpty) {
     vqtest::TempHome home;

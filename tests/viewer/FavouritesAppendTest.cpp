@@ -3,12 +3,15 @@
 #include "LineList.h"
 #include "QuoteIndex.h"
 #include "TestSupport.h"
+#include "Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace {
+
+using namespace std::string_literals;
 
 struct AppendCase {
     const char* name;
@@ -47,8 +50,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "A\r\n\r\n\r\nB\r\nC\r\n\r\n\r\n", 2},
         AppendCase{"pasted_crlf_and_cr_not_doubled", std::nullopt, "A\r\nB\rC\n", "A\r\nB\r\nC\r\n\r\n\r\n",
                    1},
-        AppendCase{"memo_without_its_last_line_end", std::nullopt, "A", "A\r\n\r\n", 1}),
+        AppendCase{"memo_without_its_last_line_end", std::nullopt, "A", "A\r\n\r\n", 1},
+        // A NUL is a byte of its line: the line, and everything after it, stays whole. The viewer
+        // shows only the text before the NUL.
+        AppendCase{"nul_inside_a_quote", "A\r\n\r\n\r\nB\0C\r\nD\r\n\r\n\r\n"s, "E\n",
+                   "A\r\n\r\n\r\nB\0C\r\nD\r\n\r\n\r\nE\r\n\r\n\r\n"s, 2},
+        AppendCase{"nul_before_lone_line_ends", "A\0\rB\n\0"s, "C", "A\0\r\nB\r\n\0\r\nC\r\n\r\n"s, 1}),
     [](const auto& info) { return info.param.name; });
+
+// A UTF-16 file keeps its byte order mark and its encoding: its lines are split on 16-bit units and
+// each ended by CR LF in UTF-16, and the memo, given in that encoding, has its line breaks made
+// CR LF the same way.
+TEST(FavouritesAppendUtf16, KeepsTheFilesLinesAndEncoding) {
+    for (const auto order : {vq::Utf16Order::LittleEndian, vq::Utf16Order::BigEndian}) {
+        SCOPED_TRACE(order == vq::Utf16Order::LittleEndian ? "little endian" : "big endian");
+        const std::string file = vqtest::utf16File(u"A\r\n\r\n\r\nB\0\u0D0A\rC\nD"s, order);
+        const std::string result = vq::appendFavourite(file, vqtest::utf16Units(u"E\rF\r\nG\n", order));
+        EXPECT_EQ(result,
+                  vqtest::utf16File(u"A\r\n\r\n\r\nB\0\u0D0A\r\nC\r\nD\r\nE\r\nF\r\nG\r\n\r\n\r\n"s, order));
+        // A file of nothing but the mark keeps it, and gets the quote after it.
+        EXPECT_EQ(vq::appendFavourite(vqtest::utf16File(u"", order), vqtest::utf16Units(u"E", order)),
+                  vqtest::utf16File(u"E\r\n\r\n", order));
+    }
+}
 
 struct SameFileCase {
     const char* name;

@@ -9,6 +9,7 @@
 
 #include "FavouritesDialog.h"
 #include "FileLock.h"
+#include "Utf16Bytes.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -127,6 +128,25 @@ TEST_F(FavouritesDialogTest, TheFavouritesFileOnShowIsReloaded) {
     EXPECT_EQ(book().history().size(), shows + 1) << "a random quote of the reloaded file is shown";
 }
 
+// The viewer reads a UTF-16 favourites file like any other, and the quote goes back into it in
+// UTF-16, where the reload finds it.
+TEST_F(FavouritesDialogTest, AUtf16FavouritesFileOnShowGetsTheQuoteInUtf16) {
+    startOn(0);
+    for (const auto order : {vq::Utf16Order::LittleEndian, vq::Utf16Order::BigEndian}) {
+        vqtest::writeBytes(favourites(), vqtest::utf16File(u"One \u00E9\r\n\r\n\r\nTwo\r\n\r\n\r\n", order));
+        book().open(favourites());
+        ASSERT_EQ(book().count(), 2);
+        book().show(0);
+
+        pressOK();
+        EXPECT_EQ(vqtest::readBytes(favourites()),
+                  vqtest::utf16File(u"One \u00E9\r\n\r\n\r\nTwo\r\n\r\n\r\nOne \u00E9\r\n\r\n\r\n", order));
+        EXPECT_EQ(book().count(), 3);
+        EXPECT_EQ(book().quoteText(2), QString::fromUtf8("One \xC3\xA9\n"));
+    }
+    EXPECT_TRUE(failures->shown().empty());
+}
+
 TEST_F(FavouritesDialogTest, AnotherFileOnShowStaysAsItWas) {
     startOn(3);
     vqtest::writeBytes(favourites(), "One\r\n\r\n\r\n");
@@ -159,6 +179,24 @@ void PrintTo(const EncodingCase& c, std::ostream* os) {
 
 class FavouritesEncoding : public FavouritesDialogTest, public testing::WithParamInterface<EncodingCase> {};
 
+using namespace std::string_literals;
+// A UTF-16 favourites file's lines are split on its 16-bit units: the lone CR, the lone LF and the
+// NUL unit here, and the odd last byte (kept as a whole unit, X 00), all stay in step.
+std::string utf16Before(vq::Utf16Order order) {
+    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\rB\0\nC"s, order) + "X";
+}
+std::string utf16After(vq::Utf16Order order, char16_t x) {
+    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\r\nB\0\r\nC"s + x + u"\r\nCaf\u00E9\r\n\r\n\r\n",
+                             order);
+}
+const std::string kUtf16LeBefore = utf16Before(vq::Utf16Order::LittleEndian);
+const std::string kUtf16LeAfter = utf16After(vq::Utf16Order::LittleEndian, u'X');
+const std::string kUtf16BeBefore = utf16Before(vq::Utf16Order::BigEndian);
+const std::string kUtf16BeAfter = utf16After(vq::Utf16Order::BigEndian, u'\x5800');
+// Every byte stays, what follows a NUL included, and the file is still UTF-8.
+const std::string kNulBefore = "na\xC3\xAF\0ve\r\n\0\r\n\r\nlast\0"s;
+const std::string kNulAfter = kNulBefore + "\r\nCaf\xC3\xA9\r\n\r\n\r\n";
+
 TEST_P(FavouritesEncoding, FollowsTheFile) {
     startOn(0, "Caf\xC3\xA9\r\n");
     if (GetParam().before)
@@ -172,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Files, FavouritesEncoding,
                                          EncodingCase{"Utf8File", "na\xC3\xAFve\r\n\r\n\r\n",
                                                       "na\xC3\xAFve\r\n\r\n\r\nCaf\xC3\xA9\r\n\r\n\r\n"},
                                          EncodingCase{"Windows1252File", "na\xEFve\r\n\r\n\r\n",
-                                                      "na\xEFve\r\n\r\n\r\nCaf\xE9\r\n\r\n\r\n"}),
+                                                      "na\xEFve\r\n\r\n\r\nCaf\xE9\r\n\r\n\r\n"},
+                                         EncodingCase{"Utf16LittleEndianFile", kUtf16LeBefore, kUtf16LeAfter},
+                                         EncodingCase{"Utf16BigEndianFile", kUtf16BeBefore, kUtf16BeAfter},
+                                         EncodingCase{"FileWithNulBytes", kNulBefore, kNulAfter}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Cancel, Esc and the close box write nothing.

@@ -5,6 +5,7 @@
 #include "QuoteBook.h"
 #include "QuoteFiles.h"
 #include "TestSupport.h"
+#include "Utf16Bytes.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -137,6 +138,11 @@ TEST_P(QuoteBookFiles, ReadWhatThereIsWithoutComplaint) {
     EXPECT_TRUE(failures.shown().empty());
 }
 
+// A U+0000 unit ends the text on screen, as a NUL byte does.
+const std::string kUtf16Le =
+    vqtest::utf16File(u"Caf\u00E9\r\n\r\n\r\nB\0C\r\n"s, vq::Utf16Order::LittleEndian);
+const std::string kUtf16Be = vqtest::utf16File(u"Caf\u00E9\r\nA\rB\n", vq::Utf16Order::BigEndian);
+
 INSTANTIATE_TEST_SUITE_P(
     Files, QuoteBookFiles,
     testing::Values(FileCase{"CrOnlyLineEnds", "A\rB\r\r\rC\r", 2, "A\nB\n"},
@@ -146,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                              QString::fromUtf8("caf\xc3\xa9 \xe2\x80\x9cquoted\xe2\x80\x9d\n")},
                     FileCase{"Utf8StaysUtf8", "caf\xc3\xa9\r\n", 1, QString::fromUtf8("caf\xc3\xa9\n")},
                     FileCase{"OnlyEmptyLines", "\r\n\r\n\r\n", 0, ""},
+                    FileCase{"Utf16LittleEndian", kUtf16Le, 2, QString::fromUtf8("Caf\xC3\xA9\n")},
+                    FileCase{"Utf16BigEndian", kUtf16Be, 1, QString::fromUtf8("Caf\xC3\xA9\nA\nB\n")},
                     FileCase{"Binary",
                              "\x7f"
                              "ELF\x02\x01\x01\xff\xfe\r\x88\n\n\n\x01\x02"s,
@@ -273,6 +281,24 @@ TEST_F(QuoteBookTest, FindListsMatchesInListOrder) {
     EXPECT_EQ(book.find("wisdom"), (std::vector<std::int32_t>{1, 2, 0}));
     EXPECT_EQ(book.find(""), std::vector<std::int32_t>{});
     EXPECT_EQ(book.find("wisdom inside out"), std::vector<std::int32_t>{});
+}
+
+// A UTF-16 file is read as its text: names, the list order, the shown text and the search all
+// work on it as on UTF-8, which is then the book's encoding.
+TEST_F(QuoteBookTest, AUtf16FileOpensAsItsText) {
+    for (const auto order : {vq::Utf16Order::LittleEndian, vq::Utf16Order::BigEndian}) {
+        book.open(writeFile("Unicode.txt", vqtest::utf16File(u"\u201CZebra\u201D na\u00EFve\r\n\r\n\r\n"
+                                                             u"apple [\U0001F600]\r\nsecond line\r\n",
+                                                             order)));
+        EXPECT_EQ(book.encoding(), vq::TextEncoding::Utf8);
+        ASSERT_EQ(book.count(), 2);
+        EXPECT_EQ(rows(*book.names()),
+                  (QStringList{QString::fromUtf8("apple (\xF0\x9F\x98\x80) [1]"),
+                               QString::fromUtf8("Zebra\xE2\x80\x9D na\xC3\xAFve [0]")}));
+        EXPECT_EQ(book.quoteText(1), QString::fromUtf8("apple [\xF0\x9F\x98\x80]\nsecond line\n"));
+        EXPECT_EQ(book.find(QString::fromUtf8("NA\xC3\xAFVE")), std::vector<std::int32_t>{0});
+        EXPECT_EQ(book.find(QString::fromUtf8("\xF0\x9F\x98\x80")), std::vector<std::int32_t>{1});
+    }
 }
 
 TEST_F(QuoteBookTest, AFortuneFileOpensAsItsQuotes) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Utf16Bytes.h"
 #include "ViewerFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QTest>
 
@@ -46,6 +48,25 @@ TEST_P(ScreenSaverCommandTest, WritesTheShownQuoteToAllThreeFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Triggers, ScreenSaverCommandTest, testing::Values("CtrlM", "ToolbarButton"));
+
+// A UTF-16 quote file is shown, copied and given to the screen saver as its text, in UTF-8.
+TEST_F(ViewerCommandTest, AUtf16QuoteIsCopiedAndBecomesTheScreenSaverText) {
+    writeFile("Quote.txt", vqtest::utf16File(u"Caf\u00E9 \u201Csociety\u201D\r\n  is indented\r\n",
+                                             vq::Utf16Order::BigEndian));
+    start();
+    const QString quote = QString::fromUtf8("Caf\xC3\xA9 \xE2\x80\x9Csociety\xE2\x80\x9D\n  is indented\n");
+    EXPECT_EQ(shown(), quote);
+
+    QTest::keyClick(mainControl("QuoteList"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), quote);
+    QTest::keyClick(mainControl("QuoteList"), Qt::Key_M, Qt::ControlModifier);
+
+    EXPECT_TRUE(failures->shown().empty());
+    const std::string marquee = " Caf\xC3\xA9 \xE2\x80\x9Csociety\xE2\x80\x9D   is indented";
+    EXPECT_EQ(vqtest::readBytes(home->settingsFile("control.ini")),
+              "[Screen Saver.Marquee]\r\nText=" + marquee + "\r\n");
+    EXPECT_EQ(vqtest::readBytes(home->settingsFile("marquee.txt")), marquee + "\n");
+}
 
 TEST_F(ViewerCommandTest, RefusedScreenSaverFileIsShownAndTheSettingsStayAsTheyWere) {
     writeFile("Quote.txt", kOneQuote);

@@ -7,6 +7,7 @@
 #include "ViewerFixture.h"
 
 #include "SearchDialog.h"
+#include "Utf16Bytes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -258,6 +259,9 @@ TEST_P(SearchDialogEncodings, FindTheTypedText) {
 
 const std::string kUtf8Cafe = "Caf\xC3\xA9 society\r\n\r\n\r\nCAF\xC3\x89 NOIR\r\n\r\n\r\nWhy?\r\n";
 const std::string kLatinCafe = "Caf\xE9 society\r\n\r\n\r\nCAF\xC9 NOIR\r\n\r\n\r\nWhy?\r\n";
+const std::u16string kUnicodeCafe = u"Caf\u00E9 society\r\n\r\n\r\nCAF\u00C9 NOIR\r\n\r\n\r\nWhy?\r\n";
+const std::string kUtf16LeCafe = vqtest::utf16File(kUnicodeCafe, vq::Utf16Order::LittleEndian);
+const std::string kUtf16BeCafe = vqtest::utf16File(kUnicodeCafe, vq::Utf16Order::BigEndian);
 
 INSTANTIATE_TEST_SUITE_P(Files, SearchDialogEncodings,
                          testing::Values(EncodingCase{"Utf8SmallLetter",
@@ -279,7 +283,15 @@ INSTANTIATE_TEST_SUITE_P(Files, SearchDialogEncodings,
                                          EncodingCase{"Windows1252CannotHoldTheText",
                                                       kLatinCafe,
                                                       QString::fromUtf8("\xE2\x86\x92"),
-                                                      {}}),
+                                                      {}},
+                                         EncodingCase{"Utf16LittleEndian",
+                                                      kUtf16LeCafe,
+                                                      QString::fromUtf8("caf\xC3\xA9"),
+                                                      {QString::fromUtf8("Caf\xC3\xA9 society [0]")}},
+                                         EncodingCase{"Utf16BigEndian",
+                                                      kUtf16BeCafe,
+                                                      QString::fromUtf8("caf\xC3\x89"),
+                                                      {QString::fromUtf8("CAF\xC3\x89 NOIR [1]")}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

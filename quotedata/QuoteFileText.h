@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A quote file's text as the viewer reads it: the bytes of an 8-bit file as they are, the text of a
+// UTF-16 file as UTF-8, so that the index, the names, the search and the screen all work on one kind
+// of text.
+
+#include "HugePageAllocator.h"
+#include "Utf16Text.h"
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace vq {
+
+struct QuoteFileText {
+    // The file's bytes; for a UTF-16 file its text after the byte order mark, decoded by
+    // Utf16Decoder (a lone surrogate or an odd last byte is U+FFFD).
+    BigString text;
+    // The file's byte order when it is UTF-16, told by its byte order mark; nothing for any other file.
+    std::optional<Utf16Order> utf16;
+};
+
+// Throws std::runtime_error("Cannot open file " + path) when the file cannot be opened or read, or
+// holds more than `limit` bytes.
+QuoteFileText readQuoteFileText(const std::string& path,
+                                std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+} // namespace vq
