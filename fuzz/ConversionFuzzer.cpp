@@ -2,6 +2,9 @@
 // Conversion in every layout, checked against itself: the line list path, the whole-text path and
 // the file path that reads and writes in pieces of several sizes must give the same file, the same
 // ".bak" copy, the same quote counter and the same progress reports, and leave nothing else behind.
+// Every byte is kept: a NUL is a byte of its line. A text that starts with a UTF-16 byte order mark
+// is checked against a plain reading of UTF-16: the copy holds its lines split on 16-bit units, the
+// result converts its text as UTF-8.
 
 #include "FuzzSupport.h"
 #include "LineList.h"
@@ -10,6 +13,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
@@ -17,15 +21,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t pickedChunk = input.ConsumeIntegralInRange<std::size_t>(1, 257);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
+    const std::optional<vq::Utf16Order> utf16 = vqfuzz::referenceUtf16Mark(text);
+    const std::string_view units = std::string_view(text).substr(utf16 ? 2 : 0);
+    const vq::LineList lines =
+        vq::splitLines(utf16 ? vqfuzz::referenceUtf16ToUtf8(units, *utf16) : text, vq::NulByte::InLine);
+    const std::string backup =
+        utf16 ? text.substr(0, 2) + vqfuzz::referenceUtf16Written(vqfuzz::referenceUtf16Lines(units, *utf16), *utf16)
+              : vq::joinLines(lines);
+
     std::vector<std::int64_t> listReports;
-    const vq::ConvertedQuotes fromList = vq::convertQuotes(
-        vq::splitLines(text), layout, [&](std::int64_t counter) { listReports.push_back(counter); });
+    const vq::ConvertedQuotes fromList =
+        vq::convertQuotes(lines, layout, [&](std::int64_t counter) { listReports.push_back(counter); });
 
     std::vector<std::int64_t> textReports;
     const vq::ConvertedFile fromText =
         vq::convertQuoteText(text, layout, [&](std::int64_t counter) { textReports.push_back(counter); });
     FUZZ_CHECK(fromText.result == vq::joinLines(fromList.lines));
-    FUZZ_CHECK(fromText.backup == vq::joinLines(vq::splitLines(text)));
+    FUZZ_CHECK(fromText.backup == backup);
     FUZZ_CHECK(fromText.quoteCounter == fromList.quoteCounter);
     FUZZ_CHECK(textReports == listReports);
 

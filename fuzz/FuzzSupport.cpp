@@ -106,4 +106,92 @@ bool referenceIsFortune(const vq::LineList& lines) {
     return separators > runs;
 }
 
+std::optional<vq::Utf16Order> referenceUtf16Mark(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE")
+        return vq::Utf16Order::LittleEndian;
+    if (bytes.substr(0, 2) == "\xFE\xFF")
+        return vq::Utf16Order::BigEndian;
+    return std::nullopt;
+}
+
+namespace {
+std::vector<unsigned> unitsOf(std::string_view bytes, vq::Utf16Order order) {
+    std::vector<unsigned> units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const unsigned a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(order == vq::Utf16Order::LittleEndian ? a + 256 * b : 256 * a + b);
+    }
+    return units;
+}
+
+void appendUtf8(std::string& out, unsigned c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 + c / 64);
+        out += static_cast<char>(0x80 + c % 64);
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 + c / 4096);
+        out += static_cast<char>(0x80 + c / 64 % 64);
+        out += static_cast<char>(0x80 + c % 64);
+    } else {
+        out += static_cast<char>(0xF0 + c / 262144);
+        out += static_cast<char>(0x80 + c / 4096 % 64);
+        out += static_cast<char>(0x80 + c / 64 % 64);
+        out += static_cast<char>(0x80 + c % 64);
+    }
+}
+} // namespace
+
+std::string referenceUtf16ToUtf8(std::string_view bytes, vq::Utf16Order order) {
+    const std::vector<unsigned> units = unitsOf(bytes, order);
+    const auto high = [](unsigned u) { return u >= 0xD800 && u < 0xDC00; };
+    const auto low = [](unsigned u) { return u >= 0xDC00 && u < 0xE000; };
+    std::string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (high(units[i]) && i + 1 < units.size() && low(units[i + 1])) {
+            appendUtf8(out, 0x10000 + (units[i] - 0xD800) * 1024 + (units[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            appendUtf8(out, high(units[i]) || low(units[i]) ? 0xFFFD : units[i]);
+        }
+    }
+    if (bytes.size() % 2 != 0)
+        appendUtf8(out, 0xFFFD);
+    return out;
+}
+
+std::vector<std::string> referenceUtf16Lines(std::string_view bytes, vq::Utf16Order order) {
+    const std::vector<unsigned> units = unitsOf(bytes, order);
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (units[i] != '\r' && units[i] != '\n') {
+            current.append(bytes.substr(2 * i, 2));
+            continue;
+        }
+        lines.push_back(current);
+        current.clear();
+        if (units[i] == '\r' && i + 1 < units.size() && units[i + 1] == '\n')
+            ++i;
+    }
+    if (bytes.size() % 2 != 0)
+        current += bytes.back();
+    if (!current.empty())
+        lines.push_back(current);
+    return lines;
+}
+
+std::string referenceUtf16Written(const std::vector<std::string>& lines, vq::Utf16Order order) {
+    const bool little = order == vq::Utf16Order::LittleEndian;
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        if (line.size() % 2 != 0)
+            out += '\0';
+        out += little ? std::string("\r\0\n\0", 4) : std::string("\0\r\0\n", 4);
+    }
+    return out;
+}
+
 } // namespace vqfuzz

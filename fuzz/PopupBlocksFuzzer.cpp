@@ -2,7 +2,8 @@
 // The popup's two-pass block reader against the line list: at every buffer size the blocks are
 // the file's bytes cut only after whole lines, the first pass counts the lines the line list has
 // and tells the file's encoding and layout, and the second builds the caption that the popup's
-// rules, applied plainly to the whole line list, give in either layout.
+// rules, applied plainly to the whole line list, give in either layout. A file that starts with a
+// UTF-16 byte order mark is its text as UTF-8 throughout, by a plain reading of UTF-16.
 
 #include "FuzzSupport.h"
 #include "LineList.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -109,17 +111,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const std::size_t pickedBuffer = input.ConsumeIntegralInRange<std::size_t>(1, 300);
     const auto pick = input.ConsumeIntegral<std::uint32_t>();
-    const std::string text = input.ConsumeRemainingBytesAsString();
+    const std::string bytes = input.ConsumeRemainingBytesAsString();
 
     const std::string path = vqfuzz::scratchFile("popup.txt");
-    vqfuzz::writeFile(path, text);
+    vqfuzz::writeFile(path, bytes);
+    const std::optional<vq::Utf16Order> utf16 = vqfuzz::referenceUtf16Mark(bytes);
+    const std::string text = utf16 ? vqfuzz::referenceUtf16ToUtf8(bytes.substr(2), *utf16) : bytes;
     const vq::LineList lines = vq::splitLines(text);
     const std::size_t r = lines.empty() ? 0 : pick % lines.size();
     const bool fortune = vqfuzz::referenceIsFortune(lines);
     const std::string expected = fortune ? referenceFortuneCaption(lines, r) : referenceCaption(lines, r);
-    // The encoding is told from every byte of the file, those after a NUL included.
+    // The encoding is told from every byte of the file, those after a NUL included; UTF-16 is read
+    // as UTF-8.
     const vq::TextEncoding encoding =
         vq::isValidUtf8(text) ? vq::TextEncoding::Utf8 : vq::TextEncoding::Windows1252;
+    FUZZ_CHECK(!utf16 || encoding == vq::TextEncoding::Utf8);
 
     vq::LineViews views;
     vq::splitLineViews(text, views);

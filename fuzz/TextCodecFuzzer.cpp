@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text codec: telling UTF-8 from Windows-1252, decoding either for the screen, and turning typed
-// text (search text, an edited favourite) back into a file's bytes. Checked against a plain reading
-// of the UTF-8 byte rules and against ICU's Windows-1252 tables, which Qt reaches by name.
+// The text codec: telling UTF-16 (by its byte order mark), UTF-8 and Windows-1252 apart, decoding
+// each for the screen, and turning typed text (search text, an edited favourite) back into a file's
+// bytes. Checked against a plain reading of the UTF-8 byte rules, against ICU's Windows-1252 tables,
+// which Qt reaches by name, and against a plain reading of UTF-16 and Qt's own UTF-16.
 
 #include "FuzzSupport.h"
 #include "TextCodec.h"
+#include "Utf16Text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -81,10 +86,62 @@ bool hasLoneSurrogate(const QString& text) {
     return false;
 }
 
+vq::TextEncoding utf16Encoding(vq::Utf16Order order) {
+    return order == vq::Utf16Order::LittleEndian ? vq::TextEncoding::Utf16LittleEndian
+                                                  : vq::TextEncoding::Utf16BigEndian;
+}
+
+// The bytes read as UTF-16 of either order, as a file's text after its mark: whole, in the pieces
+// `cuts` gives, and through the codec, against the plain reading; against Qt where the units are
+// whole and pair up; and back to the same bytes where they are.
+void checkUtf16(std::string_view bytes, const std::vector<std::size_t>& cuts) {
+    for (const auto order : {vq::Utf16Order::LittleEndian, vq::Utf16Order::BigEndian}) {
+        const std::string expected = vqfuzz::referenceUtf16ToUtf8(bytes, order);
+        FUZZ_CHECK(vq::isValidUtf8(expected));
+        FUZZ_CHECK(vq::utf16ToUtf8<std::string>(bytes, order) == expected);
+
+        vq::Utf16Decoder decoder(order);
+        std::string pieces;
+        std::size_t at = 0;
+        for (std::size_t cut : cuts) {
+            cut = std::min(std::max(cut, at), bytes.size());
+            std::string out(vq::Utf16Decoder::maxOutput(cut - at), '\0');
+            out.resize(static_cast<std::size_t>(decoder.feed(bytes.substr(at, cut - at), out.data()) - out.data()));
+            pieces += out;
+            at = cut;
+        }
+        std::string out(vq::Utf16Decoder::maxOutput(bytes.size() - at), '\0');
+        char* end = decoder.finish(decoder.feed(bytes.substr(at), out.data()));
+        pieces.append(out.data(), static_cast<std::size_t>(end - out.data()));
+        FUZZ_CHECK(pieces == expected);
+
+        const vq::TextEncoding encoding = utf16Encoding(order);
+        const QString text = vq::decodeText(bytes, encoding);
+        FUZZ_CHECK(text == vq::decodeText(expected, vq::TextEncoding::Utf8));
+        if (bytes.size() % 2 == 0) {
+            QString units;
+            for (std::size_t i = 0; i < bytes.size(); i += 2)
+                units += QChar(vq::utf16UnitAt(bytes.data() + i, order));
+            if (!hasLoneSurrogate(units)) {
+                const auto qtOrder =
+                    order == vq::Utf16Order::LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+                QStringDecoder qt(qtOrder, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+                FUZZ_CHECK(text == units);
+                FUZZ_CHECK(text == qt.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
+                FUZZ_CHECK(vq::encodeText(text, encoding) == bytes);
+            }
+        }
+    }
+}
+
 void checkBytes(std::string_view bytes) {
     const bool utf8 = vq::isValidUtf8(bytes);
     FUZZ_CHECK(utf8 == referenceUtf8(bytes));
-    FUZZ_CHECK(vq::detectEncoding(bytes) == (utf8 ? vq::TextEncoding::Utf8 : vq::TextEncoding::Windows1252));
+    const std::optional<vq::Utf16Order> utf16 = vqfuzz::referenceUtf16Mark(bytes);
+    FUZZ_CHECK(vq::utf16OrderMark(bytes) == utf16);
+    FUZZ_CHECK(vq::detectEncoding(bytes) == (utf16  ? utf16Encoding(*utf16)
+                                             : utf8 ? vq::TextEncoding::Utf8
+                                                    : vq::TextEncoding::Windows1252));
 
     // Windows-1252 gives every byte a character of its own, so the bytes come back unchanged.
     const QString western = vq::decodeText(bytes, vq::TextEncoding::Windows1252);
@@ -116,6 +173,12 @@ void checkTyped(const QString& typed) {
     const std::string utf8 = vq::encodeText(typed, vq::TextEncoding::Utf8);
     FUZZ_CHECK(vq::isValidUtf8(utf8));
     FUZZ_CHECK((vq::decodeText(utf8, vq::TextEncoding::Utf8) == typed) == !hasLoneSurrogate(typed));
+
+    // UTF-16: the text's own units, in the file's byte order.
+    const QByteArray little = QStringEncoder(QStringConverter::Utf16LE).encode(typed);
+    const QByteArray big = QStringEncoder(QStringConverter::Utf16BE).encode(typed);
+    FUZZ_CHECK(vq::encodeText(typed, vq::TextEncoding::Utf16LittleEndian) == little.toStdString());
+    FUZZ_CHECK(vq::encodeText(typed, vq::TextEncoding::Utf16BigEndian) == big.toStdString());
 }
 
 } // namespace
@@ -124,8 +187,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     checkBytes(bytes);
 
-    // The same bytes read as UTF-16 units stand for text typed into a window.
+    // The same bytes read as UTF-16 units stand for text typed into a window, and some of them, from
+    // the end, say where to cut the bytes into pieces for the UTF-16 decoder.
     FuzzedDataProvider input(data, size);
+    std::vector<std::size_t> cuts;
+    for (int i = 0; i < 3 && input.remaining_bytes() > 0; ++i)
+        cuts.push_back(input.ConsumeIntegralInRange<std::size_t>(0, size));
+    std::sort(cuts.begin(), cuts.end());
+    checkUtf16(bytes, cuts);
     QString typed;
     while (input.remaining_bytes() >= 2)
         typed += QChar(input.ConsumeIntegral<char16_t>());

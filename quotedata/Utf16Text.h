@@ -34,8 +34,9 @@ class Utf16Decoder {
   public:
     explicit Utf16Decoder(Utf16Order order) : order_(order) {}
 
-    // The most UTF-8 bytes that one call of feed with `size` bytes writes, or one call of finish:
-    // three for every unit, and three more for a character held back from before.
+    // The most UTF-8 bytes that one call of feed with `size` bytes writes, together with a call of
+    // finish right after it: three for every unit, three for a character held back from before and
+    // three for an odd last byte.
     static constexpr std::size_t maxOutput(std::size_t size) { return (size + 1) / 2 * 3 + 6; }
 
     // Writes the UTF-8 of the characters that `bytes` completes at `out`, which has room for

@@ -14,12 +14,13 @@ packages=(
   fortune-mod fortunes
 )
 # Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, driving the
-# programs on X11 and through the accessibility bus, and clang with libFuzzer for the fuzz targets.
+# programs on X11 (and a screenshot of what they show) and through the accessibility bus, and clang
+# with libFuzzer for the fuzz targets.
 test_packages=(
   clang-14 libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
   weston
-  xdotool xclip
+  xdotool xclip imagemagick
   dbus at-spi2-core python3-pyatspi
 )
 if [ "${1:-}" = "--tests" ]; then
