@@ -51,8 +51,8 @@ ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
 using ConversionPieceDone = std::function<void()>;
 
 // Converts the file at `path` in place, as convertQuoteText does: its lines as read go to
-// path + ".bak", the converted lines replace the file. Returns the quote counter. The file is read and both
-// files are written in pieces of `chunkSize` bytes, so memory does not grow with the file.
+// path + ".bak", the converted lines replace the file. Returns the quote counter. The file is read
+// and both files are written in pieces of `chunkSize` bytes, so memory does not grow with the file.
 //
 // Failures: "Cannot open file " + path when it cannot be read (nothing is written);
 // "Cannot create file " + path + ".bak" when the copy cannot be written (nothing is written);

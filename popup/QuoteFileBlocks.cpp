@@ -45,7 +45,15 @@ QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize
     char mark[Utf16MarkSize];
     if (::pread(fd_, mark, sizeof mark, 0) == static_cast<ssize_t>(sizeof mark))
         utf16_ = utf16OrderMark(std::string_view(mark, sizeof mark));
-    rewind();
+    if (utf16_) {
+        // The text begins after the byte order mark.
+        decoder_.emplace(*utf16_);
+        if (::lseek(fd_, Utf16MarkSize, SEEK_SET) != static_cast<off_t>(Utf16MarkSize)) {
+            ::close(fd_);
+            fd_ = -1;
+            fail();
+        }
+    }
 }
 
 QuoteFileBlocks::~QuoteFileBlocks() {
@@ -130,7 +138,6 @@ void QuoteFileBlocks::rewind() {
     begin_ = end_ = 0;
     if (!seekable_)
         return;
-    // A UTF-16 file's text begins after its byte order mark.
     const off_t start = utf16_ ? static_cast<off_t>(Utf16MarkSize) : 0;
     if (::lseek(fd_, start, SEEK_SET) != start)
         fail();
