@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteConversion.h"
 
+#include "AtomicFile.h"
+#include "FileFailure.h"
 #include "Utf16Lines.h"
 
 #include <QFile>
@@ -235,9 +237,13 @@ class PiecewiseReplacement {
         : file_(QFile::decodeName(QByteArray::fromStdString(path))), pieceSize_(pieceSize) {
         buffer_.reserve(pieceSize + pieceSize / 2);
         ok_ = !path.empty() && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        if (!ok_)
+            reason_ = path.empty() ? systemReason(ENOENT) : file_.errorString().toLocal8Bit().toStdString();
     }
 
     bool ok() const { return ok_; }
+    // Why the file could not be written, in the system's words.
+    const std::string& reason() const { return reason_; }
     std::string& buffer() { return buffer_; }
 
     void writeFullPiece() {
@@ -252,14 +258,22 @@ class PiecewiseReplacement {
             file_.cancelWriting();
             return false;
         }
-        return file_.commit();
+        if (!file_.commit()) {
+            reason_ = file_.errorString().toLocal8Bit().toStdString();
+            return false;
+        }
+        return true;
     }
 
   private:
     void write() {
         if (ok_ && !buffer_.empty()) {
-            const auto size = static_cast<qint64>(buffer_.size());
-            ok_ = file_.write(buffer_.data(), size) == size;
+            // Straight to the temporary file, so a short write keeps the system's reason (Qt words it
+            // as "Unknown error").
+            if (const int error = writeAllBytes(file_.handle(), buffer_)) {
+                ok_ = false;
+                reason_ = systemReason(error);
+            }
         }
         buffer_.clear();
     }
@@ -268,6 +282,7 @@ class PiecewiseReplacement {
     std::size_t pieceSize_;
     std::string buffer_;
     bool ok_ = false;
+    std::string reason_;
 };
 
 // Reads a file in pieces; any failure is "Cannot open file " + path.
@@ -341,7 +356,7 @@ std::int64_t convertQuoteFile(const std::string& path, InputLayout layout, const
     const std::string backupPath = path + ".bak";
     PiecewiseReplacement backupFile(backupPath, chunkSize);
     if (!backupFile.ok())
-        throw std::runtime_error("Cannot create file " + backupPath);
+        throw FileFailure("Cannot create file " + backupPath, backupFile.reason());
     PiecewiseReplacement resultFile(path, chunkSize);
 
     FileConversion conversion(layout, backupFile.buffer(), resultFile.buffer(), progress);
@@ -360,9 +375,9 @@ std::int64_t convertQuoteFile(const std::string& path, InputLayout layout, const
 
     // The copy is complete on disk before the file itself is replaced.
     if (!backupFile.commit())
-        throw std::runtime_error("Cannot create file " + backupPath);
+        throw FileFailure("Cannot create file " + backupPath, backupFile.reason());
     if (!resultFile.commit())
-        throw std::runtime_error("Cannot create file " + path);
+        throw FileFailure("Cannot create file " + path, resultFile.reason());
     return conversion.counter();
 }
 

@@ -57,7 +57,8 @@ using ConversionPieceDone = std::function<void()>;
 // Failures: "Cannot open file " + path when it cannot be read (nothing is written);
 // "Cannot create file " + path + ".bak" when the copy cannot be written (nothing is written);
 // "Cannot create file " + path when the file cannot be replaced (the copy is written, the file is
-// left whole). Both files are replaced atomically, so a crash or a full disk never leaves half of one.
+// left whole); the two writes are FileFailures, which carry the system's reason. Both files are
+// replaced atomically, so a crash or a full disk never leaves half of one.
 inline constexpr std::size_t kConversionChunkSize = std::size_t{1} << 20;
 std::int64_t convertQuoteFile(const std::string& path, InputLayout layout,
                               const ConversionProgress& progress = {},

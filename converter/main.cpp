@@ -4,7 +4,7 @@
 #include "ConverterWindow.h"
 #include "PlatformChoice.h"
 
-#include <QFileInfo>
+#include <QFile>
 
 namespace {
 const vq::ProgramDescription Converter{
@@ -18,14 +18,15 @@ int main(int argc, char** argv) {
     const vq::CommandLine commandLine = vq::readCommandLine(Converter, argc, argv);
     if (!commandLine.run)
         return vq::answerCommandLine(commandLine);
-    vq::applyWindowSystemChoice();
-    vq::Application app(argc, argv);
+    vq::ApplicationArguments arguments(argc, argv);
+    vq::Application app(arguments.argc(), arguments.argv());
     vq::identifyProgram(Converter);
     int status = 0;
     {
         ConverterWindow window;
-        if (!commandLine.file.isEmpty())
-            window.chooseFile(QFileInfo(commandLine.file).absoluteFilePath());
+        if (!commandLine.file.empty())
+            window.chooseFile(
+                QFile::decodeName(QByteArray::fromStdString(vq::absoluteFileName(commandLine.file))));
         window.show();
         status = app.exec();
     }

@@ -130,6 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vq::LineViews views;
     vq::splitLineViews(text, views);
     FUZZ_CHECK(vq::popupCaption(views, r) == expected);
+    // A line number past the end is the last line's.
+    if (!lines.empty())
+        FUZZ_CHECK(vq::popupCaption(views, lines.size() + pick % 3) ==
+                   vq::popupCaption(views, lines.size() - 1));
 
     for (const std::size_t bufferSize :
          {std::size_t{1}, std::size_t{2}, pickedBuffer, std::size_t{1} << 16}) {

@@ -9,8 +9,12 @@ namespace vq {
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk, gives it the permissions of
 // the file it replaces and renames it over `path`. On failure `path` is left as it was and
-// std::runtime_error(errorMessage) is thrown; by default "Cannot create file " + path.
+// FileFailure(errorMessage, the system's reason) is thrown; by default "Cannot create file " + path.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 void writeFileAtomically(const std::string& path, std::string_view bytes, const std::string& errorMessage);
+
+// Writes every byte to the open descriptor `fd`, going on after short writes; gives 0, or the errno
+// of the write that failed.
+int writeAllBytes(int fd, std::string_view bytes);
 
 } // namespace vq

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 
 namespace vq {
 
@@ -18,12 +19,24 @@ struct CommandLine {
     int exitStatus = 0;
     std::string output; // for standard output
     std::string error;  // for standard error, one line
-    QString file;       // the FILE argument as given; empty when there is none
+    std::string file;   // the FILE argument's bytes as given; empty when there is none
 };
 
 // `arguments` holds the program's path first, as argv does.
 CommandLine readCommandLine(const ProgramDescription& program, const QStringList& arguments);
+// The file keeps the very bytes of its argument, also when they are no valid UTF-8 and no text
+// could hold them: it names the file it names.
 CommandLine readCommandLine(const ProgramDescription& program, int argc, char** argv);
+
+// An argument as text that turns back into its very bytes: valid UTF-8 is decoded, and every byte
+// of anything else stands as a lone surrogate U+DC80 to U+DCFF, which no valid text holds.
+QString argumentText(std::string_view bytes);
+std::string argumentBytes(const QString& text);
+
+// A file name as the open dialog gives it: a full path, so the next start finds it from any working
+// folder; "." and ".." parts are taken out by the name alone, so links are not followed. The bytes
+// stay as they are.
+std::string absoluteFileName(const std::string& name);
 
 // Prints what the command line asked for and gives the status the program ends with.
 int answerCommandLine(const CommandLine& commandLine);

@@ -2,9 +2,13 @@
 #include "FailureDisplay.h"
 
 #include "ApplicationTitle.h"
+#include "FileFailure.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vq {
 
@@ -12,6 +16,33 @@ namespace {
 FailureSink& sink() {
     static FailureSink s;
     return s;
+}
+
+// A message box that Esc and its close button leave without a choice. A plain QMessageBox whose
+// buttons take no Cancel role ignores both, and a user who wants neither choice would be stuck.
+class ChoiceBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+
+void showFailureText(const QString& text) {
+    if (sink()) {
+        sink()(applicationTitle(), text, {});
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
 }
 } // namespace
 
@@ -21,17 +52,35 @@ QString withFullStop(const QString& message) {
     return message;
 }
 
-void showFailure(const QString& message) {
-    const QString text = withFullStop(message);
-    if (sink()) {
-        sink()(applicationTitle(), text);
-        return;
+QString failureText(const std::exception& failure) {
+    if (const auto* file = dynamic_cast<const FileFailure*>(&failure)) {
+        const QString message = withFullStop(QString::fromLocal8Bit(file->message()));
+        return file->reason().empty() ? message : message + u'\n' + QString::fromLocal8Bit(file->reason());
     }
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    return withFullStop(QString::fromLocal8Bit(failure.what()));
 }
 
-void showFailure(const std::exception& failure) { showFailure(QString::fromLocal8Bit(failure.what())); }
+void showFailure(const QString& message) {
+    showFailureText(withFullStop(message));
+}
+
+void showFailure(const std::exception& failure) {
+    showFailureText(failureText(failure));
+}
+
+int askAfterFailure(const QString& text, const QStringList& buttons) {
+    if (sink())
+        return sink()(applicationTitle(), text, buttons);
+    ChoiceBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+    QList<QPushButton*> pushButtons;
+    for (const QString& caption : buttons)
+        pushButtons << box.addButton(caption, QMessageBox::ActionRole);
+    if (!pushButtons.isEmpty())
+        box.setDefaultButton(pushButtons.first());
+    box.exec();
+    return static_cast<int>(pushButtons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+}
 
 void guarded(const std::function<void()>& handler) {
     try {
@@ -41,6 +90,8 @@ void guarded(const std::function<void()>& handler) {
     }
 }
 
-void setFailureSink(FailureSink s) { sink() = std::move(s); }
+void setFailureSink(FailureSink s) {
+    sink() = std::move(s);
+}
 
 } // namespace vq

@@ -4,6 +4,7 @@
 // stop icon and OK, captioned with the application title. The program goes on afterwards.
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -14,15 +15,26 @@ namespace vq {
 // order, so "Cannot open file x.txt" gains one and "Cannot open file " does not.
 QString withFullStop(const QString& message);
 
+// A failure as the box shows it: the message with the full-stop rule; for a file that could not be
+// read or written (FileFailure), the reason on a line of its own below it, as the system words it.
+QString failureText(const std::exception& failure);
+
 void showFailure(const QString& message);
 void showFailure(const std::exception& failure);
+
+// A failure box that offers a choice: `text` as it is shown (see failureText), and the buttons from
+// left to right, the first the default. Gives the number of the button pressed, or -1 when the box
+// is left with Esc or its close button.
+int askAfterFailure(const QString& text, const QStringList& buttons);
 
 // Runs a handler and shows any failure it raises. Every window handler runs through this, so no
 // exception ever unwinds through the toolkit's own frames.
 void guarded(const std::function<void()>& handler);
 
-// Tests replace the message box with a recorder; pass nullptr to restore the box.
-using FailureSink = std::function<void(const QString& title, const QString& text)>;
+// Tests replace the message boxes with a recorder. It gets every box's title, text and buttons
+// (none for the plain box with OK) and gives the answer to a box with buttons, as
+// askAfterFailure does; pass nullptr to restore the boxes.
+using FailureSink = std::function<int(const QString& title, const QString& text, const QStringList& buttons)>;
 void setFailureSink(FailureSink sink);
 
 } // namespace vq

@@ -19,8 +19,10 @@ std::string lockFilePath(const std::string& path) {
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
     const std::string lockPath = lockFilePath(path);
     // O_NOFOLLOW: a link planted at the lock file's name must not make us create a file elsewhere.
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0 && errno == EACCES)
+    // 0666 less the umask: every user who may change the guarded file may open its lock.
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // Another user's lock file, or one on a read-only mount: a read-only descriptor locks it as well.
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
         fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return; // no lock file can be had here: go ahead as without locking

@@ -7,6 +7,10 @@
 // would not do: it belongs to the file's old inode and is gone the moment the file is replaced by
 // a rename, so a third program would find the new file unlocked. The lock file stays in place for
 // the next write. Only programs that take the lock are held back.
+//
+// Users who share a folder (a favourites file in a common InstallDir) share its lock files too: a
+// lock file is made with the permissions the user's umask allows, as any other file, and a program
+// that may not write it locks it through a read-only descriptor, which flock allows just the same.
 
 #include <chrono>
 #include <string>
@@ -17,6 +21,8 @@ class FileLock {
   public:
     // How long a write waits for another program's write to finish before it gives up.
     static constexpr std::chrono::milliseconds DefaultWait{5000};
+    // Why a write that waited in vain did not go ahead, as its failure box says.
+    static constexpr const char* HeldElsewhere = "Another program kept the file locked";
 
     // Waits up to `wait` for the lock that guards `path`. Where there is no lock to be had at all
     // (a folder that is missing or cannot be written, a file system without locks), the caller

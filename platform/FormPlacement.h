@@ -26,6 +26,9 @@ class FormPlacement {
     // when the write is refused.
     void save(bool visible);
     bool hasRestored() const;
+    // The record is left as it is in the file, also when the component is destroyed: the window
+    // closes without saving it.
+    void skipSave() { saved_ = true; }
 
     FormPlacement(const FormPlacement&) = delete;
     FormPlacement& operator=(const FormPlacement&) = delete;

@@ -2,6 +2,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "FileFailure.h"
 #include "FileLock.h"
 
 #include <QDir>
@@ -10,9 +11,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include "LineList.h"
 
@@ -128,6 +130,16 @@ std::optional<std::size_t> findKey(const std::vector<RawLine>& lines, const Sect
             return j;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> keysOf(const std::string& bytes, const std::string& section) {
+    const auto lines = rawLines(bytes);
+    std::vector<std::string> keys;
+    if (const auto span = findSection(lines, section))
+        for (std::size_t j = span->header + 1; j < span->end; ++j)
+            if (const auto kv = keyLine(lines[j].text))
+                keys.emplace_back(kv->key);
+    return keys;
 }
 
 std::string fileBytesOrEmpty(const std::string& path) {
@@ -279,23 +291,27 @@ std::optional<std::string> withKeyDeleted(const std::string& bytes, const std::s
 void IniFile::rewrite(const std::function<bool(std::string&)>& change, bool createsFile) {
     const std::string failure = "Unable to write to " + path_;
     const QString name = QFile::decodeName(QByteArray::fromStdString(path_));
-    if (createsFile)
-        QDir().mkpath(QFileInfo(name).absolutePath());
-    else if (!QFileInfo::exists(name))
+    if (createsFile) {
+        std::error_code madeFolder;
+        std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), madeFolder);
+        if (madeFolder)
+            throw FileFailure(failure, madeFolder.message());
+    } else if (!QFileInfo::exists(name)) {
         return; // nothing to delete from, and no lock file made for nothing
+    }
     // Another program may be changing the same file: its change goes in before this one is read.
     const FileLock lock(path_);
     if (!lock.acquired())
-        throw std::runtime_error(failure);
+        throw FileFailure(failure, FileLock::HeldElsewhere);
 
     std::string bytes;
     if (QFileInfo::exists(name)) {
         try {
             bytes = readFileBytes(path_);
-        } catch (const std::exception&) {
+        } catch (const FileFailure& unreadable) {
             // An existing file we cannot read is never replaced; a delete finds no key in it.
             if (createsFile)
-                throw std::runtime_error(failure);
+                throw FileFailure(failure, unreadable.reason());
             return;
         }
     }
@@ -309,19 +325,10 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
 
 void IniFile::writeStrings(const std::string& section,
                            const std::vector<std::pair<std::string, std::string>>& entries) {
-    const bool refused =
-        holdsLineBreak(section) || std::any_of(entries.begin(), entries.end(), [](const auto& e) {
-            return holdsLineBreak(e.first) || holdsLineBreak(e.second);
-        });
-    if (refused)
-        throw std::runtime_error("Unable to write to " + path_);
-    rewrite(
-        [&](std::string& bytes) {
-            for (const auto& [key, value] : entries)
-                bytes = withKeyWritten(bytes, section, key, value);
-            return true;
-        },
-        true);
+    change([&](Change& file) {
+        for (const auto& [key, value] : entries)
+            file.writeString(section, key, value);
+    });
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, std::int32_t value) {
@@ -344,14 +351,36 @@ void IniFile::deleteKey(const std::string& section, const std::string& key) {
 }
 
 std::vector<std::string> IniFile::sectionKeys(const std::string& section) const {
-    const std::string bytes = fileBytesOrEmpty(path_);
-    const auto lines = rawLines(bytes);
-    std::vector<std::string> keys;
-    if (const auto span = findSection(lines, section))
-        for (std::size_t j = span->header + 1; j < span->end; ++j)
-            if (const auto kv = keyLine(lines[j].text))
-                keys.emplace_back(kv->key);
-    return keys;
+    return keysOf(fileBytesOrEmpty(path_), section);
+}
+
+void IniFile::change(const std::function<void(Change&)>& change) {
+    rewrite(
+        [&](std::string& bytes) {
+            Change file(bytes, path_);
+            change(file);
+            return file.changed_;
+        },
+        true);
+}
+
+std::vector<std::string> IniFile::Change::sectionKeys(const std::string& section) const {
+    return keysOf(bytes_, section);
+}
+
+void IniFile::Change::writeString(const std::string& section, const std::string& key,
+                                  const std::string& value) {
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
+        throw FileFailure("Unable to write to " + path_, "A settings line cannot hold a line break");
+    bytes_ = withKeyWritten(bytes_, section, key, value);
+    changed_ = true;
+}
+
+void IniFile::Change::deleteKey(const std::string& section, const std::string& key) {
+    if (auto changed = withKeyDeleted(bytes_, section, key)) {
+        bytes_ = std::move(*changed);
+        changed_ = true;
+    }
 }
 
 } // namespace vq

@@ -29,7 +29,7 @@ class IniFile {
     bool readBool(const std::string& section, const std::string& key, bool def) const;
 
     // Writes create the file, the section and the key as needed. A write that cannot be done, or a
-    // name or value holding a line break, throws std::runtime_error("Unable to write to " + path).
+    // name or value holding a line break, throws FileFailure("Unable to write to " + path, reason).
     // So does a write that another program of the suite keeps waiting longer than FileLock allows:
     // each write reads, changes and replaces the file under the file's lock, so writes of two
     // programs at once both land.
@@ -46,6 +46,28 @@ class IniFile {
 
     // The key names of the section, in the order of the file.
     std::vector<std::string> sectionKeys(const std::string& section) const;
+
+    // The file's text while a change is being made: what it lists is the file as the change finds
+    // it, and what it writes and deletes reaches the file in one replacement when the change ends.
+    class Change {
+      public:
+        std::vector<std::string> sectionKeys(const std::string& section) const;
+        // As IniFile::writeString; a name or value holding a line break throws before anything is
+        // written.
+        void writeString(const std::string& section, const std::string& key, const std::string& value);
+        void deleteKey(const std::string& section, const std::string& key);
+
+      private:
+        friend class IniFile;
+        Change(std::string& bytes, const std::string& path) : bytes_(bytes), path_(path) {}
+        std::string& bytes_;
+        const std::string& path_;
+        bool changed_ = false;
+    };
+    // Runs `change` on the file as it is now and replaces the file once with the result, all under
+    // the file's lock: a crash leaves every change made or none, and another program's change of
+    // the same file comes wholly before or wholly after. Throws as writeString does.
+    void change(const std::function<void(Change&)>& change);
 
     // Longest value a read returns.
     static constexpr std::size_t MaxValueLength = 2047;

@@ -20,10 +20,18 @@ std::optional<std::string> chooseWindowSystem(const char* qtQpaPlatform, const c
     return isSet(display) ? "xcb" : "wayland";
 }
 
-void applyWindowSystemChoice() {
+ApplicationArguments::ApplicationArguments(int argc, char** argv) {
     if (const auto plugin = chooseWindowSystem(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
                                                std::getenv("DISPLAY")))
-        setenv("QT_QPA_PLATFORM", plugin->c_str(), 1);
+        added_ = {"-platform", *plugin};
+    for (int i = 0; i < argc; ++i) {
+        pointers_.push_back(argv[i]);
+        if (i == 0)
+            for (std::string& argument : added_)
+                pointers_.push_back(argument.data());
+    }
+    argc_ = static_cast<int>(pointers_.size());
+    pointers_.push_back(nullptr);
 }
 
 bool windowSystemPlacesWindows() {

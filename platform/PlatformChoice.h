@@ -5,10 +5,11 @@
 // Under Wayland a program can neither place its windows nor keep one on top, and the viewer's
 // remembered placement and the popup rely on both. So in a Wayland session that also offers X11
 // (XWayland) the programs run through X11; with Wayland alone they run natively, without placement.
-// A platform the user names in QT_QPA_PLATFORM always wins.
+// A platform the user names in QT_QPA_PLATFORM or with -platform always wins.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vq {
 
@@ -17,9 +18,25 @@ namespace vq {
 std::optional<std::string> chooseWindowSystem(const char* qtQpaPlatform, const char* waylandDisplay,
                                               const char* display);
 
-// Applies that choice to this process's QT_QPA_PLATFORM. Call it before the application object
-// is made.
-void applyWindowSystemChoice();
+// The program's arguments for its application object, with that choice handed over as "-platform
+// PLUGIN" right after the program's name. The choice goes to this process only: the environment
+// stays as the program found it, so a program it starts (a browser from the About box) makes its
+// own choice. A -platform of the user's own comes later and wins. Lives as long as the application
+// object, which keeps the arguments.
+class ApplicationArguments {
+  public:
+    ApplicationArguments(int argc, char** argv);
+    ApplicationArguments(const ApplicationArguments&) = delete;
+    ApplicationArguments& operator=(const ApplicationArguments&) = delete;
+
+    int& argc() { return argc_; }
+    char** argv() { return pointers_.data(); }
+
+  private:
+    std::vector<std::string> added_;
+    std::vector<char*> pointers_; // argv's and the added ones, then a null pointer, as argv ends
+    int argc_ = 0;
+};
 
 // False where the window system keeps window positions to itself (native Wayland): a position
 // read from a window there is not where the window is.

@@ -11,13 +11,16 @@
 
 namespace vq {
 
-std::string startQuoteFile(const IniFile& settings, const std::string& designedDefault) {
+bool settingsNameQuoteFile(const IniFile& settings) {
     const auto names = settings.sectionKeys(keys::QuoteFileSection);
-    const bool named = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+    return std::any_of(names.begin(), names.end(), [](const std::string& name) {
         return QString::fromStdString(name).compare(QLatin1String(keys::FileName), Qt::CaseInsensitive) == 0;
     });
+}
+
+std::string startQuoteFile(const IniFile& settings, const std::string& designedDefault) {
     // A named file stays the file even when it cannot be read: the viewer shows its placeholder.
-    if (named)
+    if (settingsNameQuoteFile(settings))
         return settings.readString(keys::QuoteFileSection, keys::FileName, designedDefault);
     if (QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(designedDefault))))
         return designedDefault;

@@ -17,4 +17,7 @@ inline constexpr const char* SampleQuoteFile = "Quote.txt";
 // `settings` is vekquote.ini; `designedDefault` the program's own default name.
 std::string startQuoteFile(const IniFile& settings, const std::string& designedDefault);
 
+// Whether the settings name a quote file, rather than leave it to the first run's choice.
+bool settingsNameQuoteFile(const IniFile& settings);
+
 } // namespace vq

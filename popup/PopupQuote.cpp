@@ -90,6 +90,10 @@ const std::string& FortuneCaptionBuilder::caption() {
 }
 
 std::string popupCaption(const LineViews& lines, std::size_t r) {
+    if (lines.empty())
+        return {};
+    // The builders know no line count: past the end, each would take the file's end for r's quote.
+    r = std::min(r, lines.size() - 1);
     if (detectLayout(lines) == QuoteLayout::Fortune) {
         FortuneCaptionBuilder builder(r);
         for (const auto line : lines)

@@ -2,14 +2,12 @@
 #include "QuoteFileBlocks.h"
 
 #include "LineEnds.h"
-#include "LineList.h"
 #include "Utf16Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vq {
@@ -20,45 +18,23 @@ void splitLineViews(std::string_view text, LineViews& lines) {
     });
 }
 
-QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize) : path_(path) {
-    if (path.empty())
+QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize)
+    : path_(path), file_(path), unreadInFile_(file_.size()) {
+    if (!file_.isOpen())
         fail();
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-        fail();
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        fail();
-    }
-    seekable_ = S_ISREG(st.st_mode);
-    if (!seekable_) {
-        ::close(fd_);
-        fd_ = -1;
-        whole_ = readFileBytes(path);
-        if (const auto order = utf16OrderMark(whole_))
-            whole_ = utf16ToUtf8<std::string>(std::string_view(whole_).substr(Utf16MarkSize), *order);
-        return;
-    }
     buffer_.resize(std::max<std::size_t>(bufferSize, 1));
     char mark[Utf16MarkSize];
-    if (::pread(fd_, mark, sizeof mark, 0) == static_cast<ssize_t>(sizeof mark))
+    // Only within the bytes the file held when it was opened.
+    if (file_.size() >= sizeof mark &&
+        ::pread(file_.descriptor(), mark, sizeof mark, 0) == static_cast<ssize_t>(sizeof mark))
         utf16_ = utf16OrderMark(std::string_view(mark, sizeof mark));
     if (utf16_) {
         // The text begins after the byte order mark.
         decoder_.emplace(*utf16_);
-        if (::lseek(fd_, Utf16MarkSize, SEEK_SET) != static_cast<off_t>(Utf16MarkSize)) {
-            ::close(fd_);
-            fd_ = -1;
+        if (::lseek(file_.descriptor(), Utf16MarkSize, SEEK_SET) != static_cast<off_t>(Utf16MarkSize))
             fail();
-        }
+        unreadInFile_ -= Utf16MarkSize;
     }
-}
-
-QuoteFileBlocks::~QuoteFileBlocks() {
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 void QuoteFileBlocks::fail() const {
@@ -66,13 +42,6 @@ void QuoteFileBlocks::fail() const {
 }
 
 bool QuoteFileBlocks::next(std::string_view& block) {
-    if (!seekable_) {
-        if (atEnd_ || whole_.empty())
-            return false;
-        atEnd_ = true;
-        block = whole_;
-        return true;
-    }
     for (;;) {
         const std::string_view unread(buffer_.data() + begin_, end_ - begin_);
         std::size_t cut = 0;
@@ -113,15 +82,22 @@ bool QuoteFileBlocks::next(std::string_view& block) {
     }
 }
 
+ssize_t QuoteFileBlocks::readFile(char* into, std::size_t count) {
+    const ssize_t n = ::read(file_.descriptor(), into, std::min(count, unreadInFile_));
+    if (n > 0)
+        unreadInFile_ -= static_cast<std::size_t>(n);
+    return n;
+}
+
 ssize_t QuoteFileBlocks::readText() {
     if (!decoder_)
-        return ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        return readFile(buffer_.data() + end_, buffer_.size() - end_);
     // UTF-16 is read into a buffer of its own, no more of it than surely fits once decoded.
     if (buffer_.size() - end_ < Utf16Decoder::maxOutput(2))
         buffer_.resize(end_ + Utf16Decoder::maxOutput(2));
     raw_.resize((buffer_.size() - end_ - Utf16Decoder::maxOutput(0)) / 3 * 2);
     for (;;) {
-        const ssize_t n = ::read(fd_, raw_.data(), raw_.size());
+        const ssize_t n = readFile(raw_.data(), raw_.size());
         if (n < 0)
             return n;
         char* const at = buffer_.data() + end_;
@@ -136,11 +112,10 @@ ssize_t QuoteFileBlocks::readText() {
 void QuoteFileBlocks::rewind() {
     atEnd_ = false;
     begin_ = end_ = 0;
-    if (!seekable_)
-        return;
     const off_t start = utf16_ ? static_cast<off_t>(Utf16MarkSize) : 0;
-    if (::lseek(fd_, start, SEEK_SET) != start)
+    if (::lseek(file_.descriptor(), start, SEEK_SET) != start)
         fail();
+    unreadInFile_ = file_.size() - static_cast<std::size_t>(start);
     if (utf16_)
         decoder_.emplace(*utf16_);
 }

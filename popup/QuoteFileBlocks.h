@@ -4,6 +4,7 @@
 // the popup costs no memory in proportion to the file: it opens at every log-in, and a quote file
 // of tens of thousands of quotes must not slow it down.
 
+#include "RegularFile.h"
 #include "Utf16Text.h"
 
 #include <cstddef>
@@ -27,10 +28,11 @@ class QuoteFileBlocks {
     // A UTF-16 file (one that starts with a byte order mark) is given as UTF-8 without the mark,
     // decoded as vq::Utf16Decoder does, a piece at a time like any other file.
     //
-    // Throws std::runtime_error("Cannot open file " + path) when the file cannot be read (missing, a
-    // folder, no permission, an empty name), as vq::readFileBytes does; so does a later read error.
+    // Throws std::runtime_error("Cannot open file " + path) when the file is no readable regular
+    // file (RegularFile.h: missing, a folder, a device, a named pipe, no permission, an empty name),
+    // never waiting to find out; so does a later read error. Only the bytes the file held when it
+    // was opened are read, in every pass.
     explicit QuoteFileBlocks(const std::string& path, std::size_t bufferSize = 1 << 16);
-    ~QuoteFileBlocks();
     QuoteFileBlocks(const QuoteFileBlocks&) = delete;
     QuoteFileBlocks& operator=(const QuoteFileBlocks&) = delete;
 
@@ -48,15 +50,16 @@ class QuoteFileBlocks {
     // Reads on into buffer_ from end_, decoding UTF-16; returns how many bytes it put there, 0 at
     // the end of the file, or -1 with errno set, as read does.
     ssize_t readText();
+    // Reads the file's own bytes, never past the size it had when it was opened.
+    ssize_t readFile(char* into, std::size_t count);
 
     std::string path_;
-    int fd_ = -1;
-    bool seekable_ = true;
-    std::string buffer_; // unread bytes are buffer_[begin_, end_)
+    RegularFile file_;
+    std::size_t unreadInFile_ = 0; // of the size the file had when it was opened
+    std::string buffer_;           // unread bytes are buffer_[begin_, end_)
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
-    std::string whole_; // a pipe or device, read once whole so that it can be passed over again
     std::optional<Utf16Order> utf16_;
     std::optional<Utf16Decoder> decoder_;
     std::string raw_; // UTF-16 bytes as read, before they are decoded into buffer_

@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     const vq::CommandLine commandLine = vq::readCommandLine(Popup, argc, argv);
     if (!commandLine.run)
         return vq::answerCommandLine(commandLine);
-    vq::applyWindowSystemChoice();
-    vq::Application app(argc, argv);
+    vq::ApplicationArguments arguments(argc, argv);
+    vq::Application app(arguments.argc(), arguments.argv());
     vq::identifyProgram(Popup);
     int status = 0;
     {

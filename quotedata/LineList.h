@@ -23,8 +23,8 @@ LineList splitLines(std::string_view text, NulByte nul = NulByte::EndsText);
 // The bytes of a line list as written to disk: every entry followed by CR LF, the last included.
 std::string joinLines(const LineList& lines);
 
-// Reads a whole file's bytes. Throws std::runtime_error("Cannot open file " + path) when the file
-// cannot be opened or read (missing, a folder, no permission, an empty name).
+// Reads a whole file's bytes, as many as it held when it was opened. Throws FileFailure("Cannot open
+// file " + path, reason) when it is no readable regular file (RegularFile.h) or cannot be read.
 std::string readFileBytes(const std::string& path);
 
 // readFileBytes followed by splitLines.

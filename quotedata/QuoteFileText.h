@@ -22,8 +22,9 @@ struct QuoteFileText {
     std::optional<Utf16Order> utf16;
 };
 
-// Throws std::runtime_error("Cannot open file " + path) when the file cannot be opened or read, or
-// holds more than `limit` bytes.
+// Throws FileFailure("Cannot open file " + path, reason) when the file is no readable regular file
+// (RegularFile.h), cannot be read, or holds more than `limit` bytes; reads only as far as the file
+// reached when it was opened.
 QuoteFileText readQuoteFileText(const std::string& path,
                                 std::size_t limit = std::numeric_limits<std::size_t>::max());
 

@@ -2,6 +2,7 @@
 #include "FavouritesAppend.h"
 
 #include "AtomicFile.h"
+#include "FileFailure.h"
 #include "FileLock.h"
 #include "LineList.h"
 #include "SettingsFolder.h"
@@ -80,7 +81,7 @@ std::string appendFavourite(const std::optional<std::string>& fileBytes, std::st
 void appendToFavourites(const std::string& path, const QString& memo) {
     const FileLock lock(path);
     if (!lock.acquired())
-        throw std::runtime_error("Cannot create file " + path);
+        throw FileFailure("Cannot create file " + path, FileLock::HeldElsewhere);
     const std::optional<std::string> file = readFavourites(path);
     const TextEncoding encoding = file ? detectEncoding(*file) : TextEncoding::Utf8;
     writeFileAtomically(path, appendFavourite(file, encodeText(memo, encoding)));

@@ -16,7 +16,7 @@ namespace vq {
 std::string favouritesPath(const std::string& installDir);
 
 // The favourites file's bytes, or nothing when it does not exist yet. A file that exists but cannot
-// be read throws std::runtime_error("Cannot open file " + path): taking it as empty would replace
+// be read throws FileFailure("Cannot open file " + path, reason): taking it as empty would replace
 // the user's favourites with the one new quote.
 std::optional<std::string> readFavourites(const std::string& path);
 
@@ -31,9 +31,9 @@ std::string appendFavourite(const std::optional<std::string>& fileBytes, std::st
 // The whole append that the dialog's OK does. Under the favourites file's lock (FileLock), so two
 // viewers appending at once both keep their quote: reads the file, turns `memo` into bytes by the
 // file's own encoding (UTF-8 for a new file) and replaces the file with the quote appended.
-// Throws std::runtime_error("Cannot open file " + path) when the file exists but cannot be read,
-// and ("Cannot create file " + path) when it cannot be written or another program keeps the lock
-// longer than a write waits; the file is unchanged then.
+// Throws FileFailure("Cannot open file " + path, reason) when the file exists but cannot be read,
+// and ("Cannot create file " + path, reason) when it cannot be written or another program keeps the
+// lock longer than a write waits; the file is unchanged then.
 void appendToFavourites(const std::string& path, const QString& memo);
 
 // Whether the quote file on show is the favourites file, so that the append must be reloaded. The

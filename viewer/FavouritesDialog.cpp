@@ -80,12 +80,16 @@ void FavouritesDialog::showEvent(QShowEvent* event) {
 }
 
 void FavouritesDialog::append() {
-    vq::guarded([&] {
-        const std::string path = vq::favouritesPath(settings_.installDir());
+    const std::string path = vq::favouritesPath(settings_.installDir());
+    try {
         // Under the file's lock: another viewer appending at the same moment keeps its quote too.
         vq::appendToFavourites(path, memoText(*memo_));
-        if (vq::isFavouritesFile(book_.path(), path))
-            book_.reload();
-    });
+    } catch (const std::exception& failure) {
+        // The dialog stays open with the text as typed, to try again or to copy it elsewhere.
+        vq::showFailure(failure);
+        return;
+    }
+    if (vq::isFavouritesFile(book_.path(), path))
+        book_.reload();
     accept();
 }

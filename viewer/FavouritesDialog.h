@@ -20,7 +20,8 @@ class FavouritesDialog : public QDialog {
 
   private:
     // Appends the memo's text to the favourites file, reloads the quote file when it is that file,
-    // and closes the dialog, whether or not the append could be done.
+    // and closes the dialog. When the append cannot be done, the failure is shown and the dialog
+    // stays open with its text.
     void append();
 
     QuoteBook& book_;

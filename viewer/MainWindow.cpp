@@ -35,10 +35,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -365,19 +367,54 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    vq::guarded([&] { settingsPlacement_->save(false); });
-    vq::guarded([&] { storagePlacement_->save(false); });
-    try {
-        settings_.save(book_.path(), pane_->font().pointSize());
-    } catch (const std::exception& failure) {
-        // The settings are not saved: the window stays open so the user can try again.
-        vq::showFailure(failure);
+    if (!saveOnClose()) {
         event->ignore();
         return;
     }
     event->accept();
     // The main window stands for the program: closing it ends the run, whatever else is open.
     QCoreApplication::exit(0);
+}
+
+bool MainWindow::saveOnClose() {
+    // In the designed order: the two placement records, then the quote file and the text size.
+    std::vector<std::function<void()>> writes = {
+        [this] { settingsPlacement_->save(false); },
+        [this] { storagePlacement_->save(false); },
+        [this] { settings_.save(book_.path(), pane_->font().pointSize()); },
+    };
+    for (;;) {
+        std::vector<std::function<void()>> failed;
+        QStringList failures;
+        for (const auto& write : writes) {
+            try {
+                write();
+            } catch (const std::exception& failure) {
+                failed.push_back(write);
+                // vekquote.ini holds a placement record and the settings: the file is named once.
+                if (const QString text = vq::failureText(failure); !failures.contains(text))
+                    failures << text;
+            }
+        }
+        if (failed.empty())
+            return true;
+        // One box for every file that could not be written, however many there are; on a full disk
+        // the user must always be able to leave.
+        switch (vq::askAfterFailure(failures.join(QStringLiteral("\n\n")),
+                                    {QStringLiteral("Try Again"), QStringLiteral("Close Without Saving")})) {
+        case 0:
+            writes = std::move(failed);
+            break;
+        case 1:
+            // Nor when the window is destroyed: the user chose to leave the files as they are.
+            settingsPlacement_->skipSave();
+            storagePlacement_->skipSave();
+            return true;
+        default:
+            // Esc: back to the viewer with nothing lost; the next close tries every write again.
+            return false;
+        }
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

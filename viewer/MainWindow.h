@@ -91,6 +91,8 @@ class MainWindow : public QMainWindow {
 
     void setTextSize(int points);
     void fitNameList();
+    // Writes what the viewer keeps between runs; false when the user chose to stay instead.
+    bool saveOnClose();
 
     QuoteBook& book_;
     ViewerSettings& settings_;

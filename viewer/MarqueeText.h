@@ -26,12 +26,14 @@ std::string marqueeText(const std::vector<std::string>& paneLines);
 
 // Replaces the numbered keys of "lastquote": lists the section's keys, deletes "0" up to their
 // count less one, then writes every pane line that holds more than spaces, without its leading
-// spaces, under its pane line number.
+// spaces, under its pane line number. All in one locked change of the settings file.
 void recordLastQuote(const std::vector<std::string>& paneLines, IniFile& settings);
 
 // The whole command. `paneLines` are bytes in the quote file's `encoding`; control.ini gets them
 // as they are, the text file gets them as UTF-8, which is what the Linux savers read. Each step runs
 // only when the one before succeeded, so a refused control.ini leaves the other two files alone.
+// Each file is one locked replacement: two viewers setting their quotes at once never mix the two
+// in any of them.
 void setScreenSaverText(const std::vector<std::string>& paneLines, TextEncoding encoding, IniFile& settings,
                         const ScreenSaverFiles& files);
 

@@ -6,12 +6,11 @@
 #include "QuoteName.h"
 #include "QuoteNameModel.h"
 #include "QuoteSearch.h"
+#include "RegularFile.h"
 #include "SettingsKeys.h"
 #include "WaitCursor.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <sys/stat.h>
 
 QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameModel(this)) {
     random_.seedFromClock();
@@ -20,24 +19,34 @@ QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameMod
 QuoteBook::~QuoteBook() = default;
 
 void QuoteBook::open(const std::string& path) {
+    // A named pipe would hold the program until someone writes into it, a device such as /dev/zero
+    // never ends, and a missing file would only show the placeholder: none of them may take the
+    // place of the file on show.
+    if (const std::string reason = vq::quoteFileProblem(path); !reason.empty())
+        throw vq::FileFailure("Cannot open file " + path, reason);
     path_ = path;
-    reload();
+    // Gone or changed in the moment since: the placeholder shows, and the user learns why.
+    if (auto failure = reload())
+        throw *failure;
 }
 
-void QuoteBook::reload() {
+std::optional<vq::FileFailure> QuoteBook::openRemembered(const std::string& path) {
+    path_ = path;
+    return reload();
+}
+
+std::optional<vq::FileFailure> QuoteBook::reload() {
     vq::WaitCursor hourglass;
+    std::optional<vq::FileFailure> failure;
     try {
-        // A pipe would block the program until someone writes to it, and a device such as
-        // /dev/zero never ends: only regular files are quote files.
-        struct stat info {};
-        if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-            throw std::runtime_error("Cannot open file " + path_);
         // A UTF-16 file arrives as UTF-8, which is then the encoding of everything the book holds.
         vq::QuoteFileText file = vq::readQuoteFileText(path_, vq::LineBuffer::MaxText);
         lines_ = vq::LineBuffer(std::move(file.text));
         // The buffer holds the text before any NUL byte: what follows has no say in the decoding.
         encoding_ = file.utf16 ? vq::TextEncoding::Utf8 : vq::detectEncoding(lines_.text());
-    } catch (const std::exception&) {
+    } catch (const std::exception& unreadable) {
+        const auto* file = dynamic_cast<const vq::FileFailure*>(&unreadable);
+        failure = file ? *file : vq::FileFailure("Cannot open file " + path_, unreadable.what());
         lines_ = vq::LineBuffer(vq::LineList{vq::keys::PlaceholderQuote});
         encoding_ = vq::TextEncoding::Utf8;
     }
@@ -45,6 +54,7 @@ void QuoteBook::reload() {
     names_->reset(&index_.QuoteNames, vq::listOrder(index_.QuoteNames, encoding_), encoding_);
     emit loaded();
     showRandom();
+    return failure;
 }
 
 void QuoteBook::show(std::int32_t q) {

@@ -4,6 +4,7 @@
 // in list order, the text encoding, the history of shown quotes and the random source. Every
 // window of the viewer looks at the same book; the book knows no window.
 
+#include "FileFailure.h"
 #include "LineBuffer.h"
 #include "QuoteHistory.h"
 #include "QuoteIndex.h"
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +31,18 @@ class QuoteBook : public QObject {
     explicit QuoteBook(QObject* parent = nullptr);
     ~QuoteBook() override;
 
-    // Makes `path` the quote file and reads it (see reload). The path is kept even when the file
-    // cannot be read, so it is what the settings remember.
+    // Makes `path` the quote file and reads it (see reload), when it is a readable regular file
+    // (RegularFile.h). Anything else throws FileFailure("Cannot open file " + path, reason) and
+    // changes nothing: the quote on show and the file remembered stay.
     void open(const std::string& path);
+    // Makes `path` the quote file whatever it is, as the file the settings remember: one that cannot
+    // be read shows as the placeholder quote and is still the file remembered, so a file on a drive
+    // not mounted yet is not forgotten. Gives the failure to read it, if any.
+    std::optional<vq::FileFailure> openRemembered(const std::string& path);
     // Reads the quote file again and rebuilds the index and the names: a file that cannot be read
-    // becomes the one placeholder quote. Ends by showing a random quote, pushed on the history,
-    // which is never cleared.
-    void reload();
+    // becomes the one placeholder quote, and the failure is given back. Ends by showing a random
+    // quote, pushed on the history, which is never cleared.
+    std::optional<vq::FileFailure> reload();
 
     const std::string& path() const { return path_; }
     // The encoding of the lines the book holds: UTF-8 for a UTF-16 file, whose text is read as UTF-8.

@@ -10,7 +10,8 @@ namespace keys = vq::keys;
 ViewerSettings::ViewerSettings() : ViewerSettings(vq::settingsFilePath(keys::SettingsFile)) {}
 
 ViewerSettings::ViewerSettings(const std::string& iniPath)
-    : file_(iniPath), quoteFile_(vq::startQuoteFile(file_, keys::ViewerDefaultQuoteFile)),
+    : file_(iniPath), quoteFileNamed_(vq::settingsNameQuoteFile(file_)),
+      quoteFile_(vq::startQuoteFile(file_, keys::ViewerDefaultQuoteFile)),
       installDir_(file_.readString(keys::QuoteFileSection, keys::InstallDir, "")),
       textSize_(file_.readInteger(keys::QuoteFileSection, keys::FontSize, keys::DefaultFontSize)) {
     // A size the pane cannot take is as good as no size at all.

@@ -17,6 +17,8 @@ class ViewerSettings {
 
     // The quote file to open: the one named, or a first run's (StartQuoteFile.h).
     const std::string& quoteFile() const { return quoteFile_; }
+    // Whether the settings named it, rather than a first run chose it.
+    bool quoteFileNamed() const { return quoteFileNamed_; }
     // The folder of the favourites file and the open dialog's start folder; never written.
     const std::string& installDir() const { return installDir_; }
 
@@ -24,8 +26,8 @@ class ViewerSettings {
     int textSize() const { return textSize_; }
     void setTextSize(int points) { textSize_ = points; }
 
-    // Writes the quote file's name and the text size. Throws "Unable to write to ..." when the
-    // write is refused.
+    // Writes the quote file's name and the text size. Throws FileFailure("Unable to write to ...",
+    // reason) when the write is refused.
     void save(const std::string& quoteFile, int textSize);
 
     // The settings file itself, for the commands that keep more in it.
@@ -33,6 +35,7 @@ class ViewerSettings {
 
   private:
     vq::IniFile file_;
+    bool quoteFileNamed_;
     std::string quoteFile_;
     std::string installDir_;
     int textSize_;

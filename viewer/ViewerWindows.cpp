@@ -10,7 +10,7 @@
 ViewerWindows::ViewerWindows(const std::string& quoteFile) {
     main_ = std::make_unique<MainWindow>(book_, settings_);
     // The first quote is on show before any other window exists.
-    vq::guarded([&] { book_.open(quoteFile.empty() ? settings_.quoteFile() : quoteFile); });
+    vq::guarded([&] { openFirstFile(quoteFile); });
     about_ = std::make_unique<AboutBox>();
     search_ = std::make_unique<SearchDialog>(book_, main_->popupMenu());
     favourites_ = std::make_unique<FavouritesDialog>(book_, settings_);
@@ -29,3 +29,20 @@ ViewerWindows::ViewerWindows(const std::string& quoteFile) {
 }
 
 ViewerWindows::~ViewerWindows() = default;
+
+void ViewerWindows::openFirstFile(const std::string& named) {
+    if (!named.empty()) {
+        try {
+            book_.open(named);
+            return;
+        } catch (const std::exception& failure) {
+            // Not the file it names, nor any file: the one remembered stays, and is opened.
+            vq::showFailure(failure);
+        }
+    }
+    // As designed, the placeholder quote stands in for a remembered file that cannot be read; the
+    // user is told why, unless no file was named at all (a first run without a quote file at hand).
+    const auto failure = book_.openRemembered(settings_.quoteFile());
+    if (failure && settings_.quoteFileNamed())
+        throw *failure;
+}

@@ -20,7 +20,8 @@ class ViewerWindows {
     // windows, hidden, in their fixed order (About box, search dialog, favourites dialog), and
     // shows the main window. A failure on the way is shown, and the windows are made all the same.
     // A non-empty `quoteFile` (named on the command line) is opened instead of the settings' file,
-    // and remembered on close as one chosen with Open.
+    // and remembered on close as one chosen with Open; when it is no quote file that can be read,
+    // the failure is shown and the settings' file opened, as if none had been named.
     explicit ViewerWindows(const std::string& quoteFile = {});
     // Deletes the windows again in the reverse order, the main window last, then the book.
     ~ViewerWindows();
@@ -36,6 +37,8 @@ class ViewerWindows {
     FavouritesDialog& favouritesDialog() { return *favourites_; }
 
   private:
+    void openFirstFile(const std::string& named);
+
     // In the order of making; members go in the reverse order.
     ViewerSettings settings_;
     QuoteBook book_;

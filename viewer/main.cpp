@@ -5,8 +5,7 @@
 #include "PlatformChoice.h"
 #include "ViewerWindows.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <string>
 
 namespace {
 const vq::ProgramDescription Viewer{
@@ -19,16 +18,16 @@ int main(int argc, char** argv) {
     const vq::CommandLine commandLine = vq::readCommandLine(Viewer, argc, argv);
     if (!commandLine.run)
         return vq::answerCommandLine(commandLine);
-    vq::applyWindowSystemChoice();
-    vq::Application app(argc, argv);
+    vq::ApplicationArguments arguments(argc, argv);
+    vq::Application app(arguments.argc(), arguments.argv());
     vq::identifyProgram(Viewer);
     vq::setApplicationTitle("VEK Quote");
     // As the open dialog gives it: a full path, so the next start finds it from any working folder.
-    const QString file =
-        commandLine.file.isEmpty() ? QString() : QFileInfo(commandLine.file).absoluteFilePath();
+    const std::string file =
+        commandLine.file.empty() ? std::string() : vq::absoluteFileName(commandLine.file);
     int status = 0;
     {
-        ViewerWindows viewer(QFile::encodeName(file).toStdString());
+        ViewerWindows viewer(file);
         status = app.exec();
     }
     return vq::Application::finish(status);

@@ -99,7 +99,7 @@ int logic(int layout, const std::string& path) {
 
 // A failure box would wait for a click that never comes: report the failure and stop instead.
 void exitOnFailure() {
-    vq::setFailureSink([](const QString&, const QString& text) {
+    vq::setFailureSink([](const QString&, const QString& text, const QStringList&) -> int {
         std::cerr << text.toStdString() << '\n';
         std::exit(1);
     });

@@ -496,10 +496,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"a_folder", "%1/folder.txt", "Cannot open file %1/folder.txt.", true,
                                 "Quotes 7, File Converted:earlier.txt", kUntouched},
                     FailureCase{"copy_cannot_be_created", "%1/locked.txt",
-                                "Cannot create file %1/locked.txt.bak.", true,
+                                "Cannot create file %1/locked.txt.bak.\nFilename refers to a directory", true,
                                 "Quotes 7, File Converted:earlier.txt", kUntouched},
-                    FailureCase{"file_cannot_be_replaced", "%1/big.txt", "Cannot create file %1/big.txt.",
-                                true, "Quotes 20000", kWithBigCopy}),
+                    FailureCase{"file_cannot_be_replaced", "%1/big.txt",
+                                "Cannot create file %1/big.txt.\nFile too large", true, "Quotes 20000",
+                                kWithBigCopy}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteConversion.h"
+#include "FileFailure.h"
 #include "FileSizeLimit.h"
 #include "LineList.h"
 #include "QuoteIndex.h"
@@ -9,6 +10,9 @@
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <stdexcept>
 #include <sys/stat.h>
@@ -384,8 +388,9 @@ TEST_F(ConvertFile, AFullDiskWhileWritingTheResultLeavesTheFileWhole) {
         vqtest::FileSizeLimit limit(100000);
         vq::convertQuoteFile(f, InputLayout::OneQuotePerLine);
         ADD_FAILURE() << "the write past the limit was not reported";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + f);
+    } catch (const vq::FileFailure& e) {
+        EXPECT_EQ(e.message(), "Cannot create file " + f);
+        EXPECT_EQ(e.reason(), std::strerror(EFBIG)) << "the system's reason";
     }
     EXPECT_TRUE(vqtest::readBytes(f) == source);
     EXPECT_TRUE(vqtest::readBytes(f + ".bak") == vq::joinLines(vq::splitLines(source)));
@@ -400,8 +405,9 @@ TEST_F(ConvertFile, AFullDiskWhileWritingTheCopyTouchesNothing) {
         vqtest::FileSizeLimit limit(source.size() / 2);
         vq::convertQuoteFile(f, InputLayout::OneQuotePerLine);
         ADD_FAILURE() << "the write past the limit was not reported";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + f + ".bak");
+    } catch (const vq::FileFailure& e) {
+        EXPECT_EQ(e.message(), "Cannot create file " + f + ".bak");
+        EXPECT_EQ(e.reason(), std::strerror(EFBIG));
     }
     EXPECT_TRUE(vqtest::readBytes(f) == source);
     EXPECT_EQ(folderEntries(), (std::vector<std::string>{"quotes.txt"}));

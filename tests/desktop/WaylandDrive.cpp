@@ -63,14 +63,15 @@ int main(int argc, char** argv) {
     const char* program = argv[1];
     std::signal(SIGALRM, reportStuck);
     ::alarm(StuckLimitS);
-    vq::applyWindowSystemChoice();
+    vq::ApplicationArguments arguments(argc, argv);
     stage = "connecting to the window system";
-    vq::Application app(argc, argv);
+    vq::Application app(arguments.argc(), arguments.argv());
     // A failure box would wait for a click that never comes; its text is what matters here.
     bool failureShown = false;
-    vq::setFailureSink([&](const QString&, const QString& text) {
+    vq::setFailureSink([&](const QString&, const QString& text, const QStringList&) {
         std::fprintf(stderr, "wayland_drive: failure box: %s\n", qPrintable(text));
         failureShown = true;
+        return -1;
     });
 
     std::unique_ptr<ViewerWindows> viewer;

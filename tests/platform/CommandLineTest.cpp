@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 namespace {
@@ -18,7 +19,7 @@ vq::CommandLine read(const vq::ProgramDescription& program, QStringList argument
 struct RunCase {
     const char* name;
     QStringList arguments;
-    QString file;
+    std::string file;
 };
 
 void PrintTo(const RunCase& c, std::ostream* out) {
@@ -41,8 +42,73 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"a_name_with_blanks", {"my quotes.txt"}, "my quotes.txt"},
                     RunCase{"a_name_like_an_option_after_double_dash", {"--", "-x.txt"}, "-x.txt"},
                     RunCase{"qt_options_are_left_for_qt", {"-style", "Fusion", "-reverse", "a.txt"}, "a.txt"},
-                    RunCase{"qt_options_with_two_dashes", {"--platform", "xcb", "a.txt"}, "a.txt"}),
+                    RunCase{"qt_options_with_two_dashes", {"--platform", "xcb", "a.txt"}, "a.txt"},
+                    RunCase{"x11_options_are_left_for_qt",
+                            {"-title", "My title", "-name", "fish", "-icon", "fish.png", "-visual", "0x21",
+                             "a.txt"},
+                            "a.txt"},
+                    RunCase{"qt_options_with_their_value_after_an_equals_sign",
+                            {"-style=Fusion", "-stylesheet=look.qss", "-qmljsdebugger=port:1234", "a.txt"},
+                            "a.txt"},
+                    RunCase{"every_other_option_of_qt",
+                            {"-platformpluginpath",
+                             "p",
+                             "-platformtheme",
+                             "t",
+                             "-plugin",
+                             "p",
+                             "-qwindowgeometry",
+                             "1x1",
+                             "-qwindowicon",
+                             "i",
+                             "-qwindowtitle",
+                             "t",
+                             "-session",
+                             "s",
+                             "-geometry",
+                             "1x1",
+                             "-display",
+                             ":1",
+                             "-testability",
+                             "-widgetcount",
+                             "-qdevel",
+                             "-qdebug",
+                             "-nograb",
+                             "-dograb",
+                             "a.txt"},
+                            "a.txt"}),
     [](const auto& info) { return info.param.name; });
+
+// A file name from a file manager or a terminal may be any bytes: an old file's Windows-1252 name
+// is no valid UTF-8, and must still name that very file.
+TEST(CommandLine, AFileNameKeepsItsVeryBytes) {
+    std::string program = "/usr/bin/quoteprog", title = "-title", titleValue = "\xff title",
+                file = "caf\xe9 \xc3.txt";
+    char* argv[] = {program.data(), title.data(), titleValue.data(), file.data(), nullptr};
+    const vq::CommandLine line = vq::readCommandLine(TakesAFile, 4, argv);
+    EXPECT_TRUE(line.run);
+    EXPECT_EQ(line.file, file);
+}
+
+TEST(CommandLine, ArgumentTextTurnsBackIntoItsVeryBytes) {
+    for (const std::string bytes :
+         {"plain", "caf\xc3\xa9", "\xf0\x9f\x98\x80 emoji", "\xe2\x80\x9cquoted\xe2\x80\x9d", "caf\xe9",
+          "\xff\xfe", "cut \xc3", "overlong \xc0\xaf", "surrogate \xed\xa0\x80", "beyond \xf4\x90\x80\x80",
+          "\xe9\xf0\x9f\x98\x80\xe9", "\x80"}) {
+        EXPECT_EQ(vq::argumentBytes(vq::argumentText(bytes)), bytes) << bytes;
+        if (QString::fromUtf8(bytes).toUtf8().toStdString() == bytes) {
+            EXPECT_EQ(vq::argumentText(bytes), QString::fromUtf8(bytes)) << "valid text reads as itself";
+        }
+    }
+}
+
+TEST(CommandLine, AFileNameBecomesAFullPathByItsNameAlone) {
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(vq::absoluteFileName("caf\xe9.txt"), here + "/caf\xe9.txt");
+    EXPECT_EQ(vq::absoluteFileName("./a/../b.txt"), here + "/b.txt");
+    EXPECT_EQ(vq::absoluteFileName("-"), here + "/-");
+    EXPECT_EQ(vq::absoluteFileName("/x//y/./z.txt"), "/x/y/z.txt");
+}
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputAndEndTheProgram) {
     for (const char* option : {"--help", "-h", "-?"}) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
+#include "FileFailure.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "TestSupport.h"
@@ -9,19 +10,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Expects `action` to throw exactly "Unable to write to <path>".
-template <typename Action> void expectRefused(const std::string& path, Action action) {
+const std::string LineBreakRefused = "A settings line cannot hold a line break";
+
+// Expects `action` to throw exactly "Unable to write to <path>" with the reason.
+template <typename Action>
+void expectRefused(const std::string& path, const std::string& reason, Action action) {
     try {
         action();
         ADD_FAILURE() << "the write was not refused";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    } catch (const vq::FileFailure& e) {
+        EXPECT_EQ(e.message(), "Unable to write to " + path);
+        EXPECT_EQ(e.reason(), reason);
     }
 }
 
@@ -263,7 +270,9 @@ TEST(IniFile, WriteStringsEqualsWritesOneAfterAnother) {
         EXPECT_EQ(vqtest::readBytes(batch), vqtest::readBytes(one)) << section;
     }
     const std::string path = home.file("batch.ini");
-    expectRefused(path, [&] { vq::IniFile(path).writeStrings("s", {{"a", "1"}, {"b", "2\n[evil]"}}); });
+    expectRefused(path, LineBreakRefused, [&] {
+        vq::IniFile(path).writeStrings("s", {{"a", "1"}, {"b", "2\n[evil]"}});
+    });
     EXPECT_EQ(vq::IniFile(path).readString("s", "a", "none"), "none")
         << "nothing of a refused batch is written";
 }
@@ -273,9 +282,9 @@ TEST(IniFile, LineBreaksInNamesOrValuesAreRefused) {
     const std::string path = home.file("breaks.ini");
     vqtest::writeBytes(path, "[s]\r\nk=1\r\n");
     vq::IniFile ini(path);
-    expectRefused(path, [&] { ini.writeString("s", "k", "a\r\n[evil]\r\nb"); });
-    expectRefused(path, [&] { ini.writeString("s", "k\n", "v"); });
-    expectRefused(path, [&] { ini.writeString("s\r", "k", "v"); });
+    expectRefused(path, LineBreakRefused, [&] { ini.writeString("s", "k", "a\r\n[evil]\r\nb"); });
+    expectRefused(path, LineBreakRefused, [&] { ini.writeString("s", "k\n", "v"); });
+    expectRefused(path, LineBreakRefused, [&] { ini.writeString("s\r", "k", "v"); });
     EXPECT_EQ(vqtest::readBytes(path), "[s]\r\nk=1\r\n");
 }
 
@@ -284,8 +293,8 @@ TEST(IniFile, AFolderThatCannotBeMadeRefusesTheWrite) {
     vqtest::writeBytes(home.file("plain"), "a file, not a folder");
     const std::string path = home.file("plain") + "/sub/vekquote.ini";
     vq::IniFile ini(path);
-    expectRefused(path, [&] { ini.writeInteger("quotefile", "FontSize", 9); });
-    expectRefused(path, [&] { ini.writeString("quotefile", "filename", "x"); });
+    expectRefused(path, std::strerror(ENOTDIR), [&] { ini.writeInteger("quotefile", "FontSize", 9); });
+    expectRefused(path, std::strerror(ENOTDIR), [&] { ini.writeString("quotefile", "filename", "x"); });
 }
 
 // An existing file that cannot be read must never be replaced by one holding only the new key.
@@ -299,8 +308,8 @@ TEST(IniFile, AnUnreadableFileIsNeverReplaced) {
     const auto attempt = [&] {
         try {
             vq::IniFile(path).writeString("quotefile", "FontSize", "10");
-        } catch (const std::runtime_error& e) {
-            return std::string(e.what()) == "Unable to write to " + path ? 0 : 2;
+        } catch (const vq::FileFailure& e) {
+            return e.message() == "Unable to write to " + path && e.reason() == std::strerror(EACCES) ? 0 : 2;
         }
         return 1;
     };

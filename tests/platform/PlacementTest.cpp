@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileFailure.h"
 #include "FormPlacement.h"
 #include "IniFile.h"
 #include "PlacementRecord.h"
@@ -12,6 +13,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cmath>
 #include <memory>
@@ -272,13 +276,15 @@ TEST_F(FormPlacementTest, RefusedWriteThrowsAndDestructionShowsIt) {
         try {
             placement.save(false);
             ADD_FAILURE() << "a refused write must throw";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + refused);
+        } catch (const vq::FileFailure& e) {
+            EXPECT_EQ(e.message(), "Unable to write to " + refused);
+            EXPECT_EQ(e.reason(), std::strerror(ENOTDIR));
         }
         EXPECT_TRUE(failures.shown().empty());
     }
     ASSERT_EQ(failures.shown().size(), 1u) << "the destructor tries again and shows the failure";
-    EXPECT_EQ(failures.lastText().toStdString(), "Unable to write to " + refused + ".");
+    EXPECT_EQ(failures.lastText().toStdString(),
+              "Unable to write to " + refused + ".\n" + std::strerror(ENOTDIR));
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlatformChoice.h"
 
+#include <QProcess>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,5 +47,62 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"empty_wayland_display_is_unset", nullptr, "", ":0", std::nullopt},
                     ChoiceCase{"empty_display_is_unset", nullptr, "wayland-0", "", "wayland"}),
     [](const auto& info) { return info.param.name; });
+
+// Sets an environment variable for as long as it lives, null to unset it.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value)
+        : name_(name), old_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (wasSet_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    QByteArray old_;
+    bool wasSet_;
+};
+
+std::vector<std::string> argumentsOf(vq::ApplicationArguments& arguments) {
+    std::vector<std::string> list;
+    for (int i = 0; i < arguments.argc(); ++i)
+        list.emplace_back(arguments.argv()[i]);
+    EXPECT_EQ(arguments.argv()[arguments.argc()], nullptr) << "ends as argv ends";
+    return list;
+}
+
+// Under Wayland with XWayland the choice goes to the application object as an argument, ahead of
+// the user's own, and the environment that programs started from the suite inherit stays as it was.
+TEST(WindowSystemChoice, GoesToTheApplicationObjectAndNotToTheEnvironment) {
+    const ScopedVariable platform("QT_QPA_PLATFORM", nullptr), wayland("WAYLAND_DISPLAY", "wayland-0"),
+        x11("DISPLAY", ":0");
+    std::string program = "vekquote", theirs = "-platform", theirValue = "offscreen", file = "a.txt";
+    char* argv[] = {program.data(), theirs.data(), theirValue.data(), file.data(), nullptr};
+    vq::ApplicationArguments arguments(4, argv);
+    EXPECT_EQ(argumentsOf(arguments),
+              (std::vector<std::string>{"vekquote", "-platform", "xcb", "-platform", "offscreen", "a.txt"}));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+
+    QProcess started;
+    started.start(QStringLiteral("/usr/bin/env"), {});
+    ASSERT_TRUE(started.waitForFinished(10000));
+    EXPECT_FALSE(started.readAllStandardOutput().contains("QT_QPA_PLATFORM="));
+}
+
+TEST(WindowSystemChoice, LeavesTheArgumentsAsTheyAreWhenQtsOwnChoiceStands) {
+    const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen"), wayland("WAYLAND_DISPLAY", "wayland-0");
+    std::string program = "vekquote";
+    char* argv[] = {program.data(), nullptr};
+    vq::ApplicationArguments arguments(1, argv);
+    EXPECT_EQ(argumentsOf(arguments), (std::vector<std::string>{"vekquote"}));
+}
 
 } // namespace

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
             "fortune_quote_without_text_shows_the_one_above", {"a", "%", "", "%", "b"}, 2, 3, "\n\ra"},
         CaptionCase{
             "fortune_first_quote_without_text_shows_the_one_below", {"%", "", "%", "b", "%"}, 0, 2, "\n\rb"},
-        CaptionCase{"fortune_of_separators_only", {"%", "%"}, 0, 1, ""}),
+        CaptionCase{"fortune_of_separators_only", {"%", "%"}, 0, 1, ""},
+        CaptionCase{"fortune_r_beyond_the_end_is_the_last_line", {"A", "%", "B", "C"}, 2, 10, "\n\rB\n\rC"}),
     [](const auto& info) { return info.param.name; });
 
 // The caption by the steps as the popup was first described: a scan back from r, then a copy.

@@ -2,6 +2,7 @@
 #include "PopupWindow.h"
 #include "BevelPanel.h"
 #include "PrefixLabel.h"
+#include "StrangePaths.h"
 #include "TestSupport.h"
 #include "Utf16Bytes.h"
 
@@ -191,6 +192,21 @@ INSTANTIATE_TEST_SUITE_P(Table, PopupWindowFailure,
                                          FailureCase{"no_settings_default_missing", false,
                                                      "Cannot open file Quotes.txt."}),
                          [](const auto& info) { return info.param.name; });
+
+// What the settings name may be anything at all: the popup opens at every log-in, so it must never
+// wait on a named pipe nor read an endless device, only show its one failure box and go.
+TEST_F(PopupWindowTest, AnythingButAReadableRegularFileGivesTheDesignedBoxAtOnce) {
+    const vqtest::Watchdog watchdog(30);
+    for (const auto& strange : vqtest::strangePaths(home.path())) {
+        SCOPED_TRACE(strange.kind);
+        nameQuoteFile(strange.path);
+        vqtest::FailureRecorder failures;
+        auto form = makeWindow();
+        ASSERT_EQ(failures.shown().size(), 1u);
+        EXPECT_EQ(failures.lastText(), QString::fromStdString("Cannot open file " + strange.path + "."));
+        EXPECT_EQ(quoteOf(*form)->text(), "Display");
+    }
+}
 
 TEST_F(PopupWindowTest, AFirstRunWithoutQuotesTxtInTheWorkingFolderShowsTheInstalledSample) {
     const QString oldCurrent = QDir::currentPath();

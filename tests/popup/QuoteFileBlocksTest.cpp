@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineList.h"
 #include "PopupQuote.h"
+#include "StrangePaths.h"
 #include "TestSupport.h"
 #include "TextCodec.h"
 #include "Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -98,10 +100,14 @@ TEST(ChoosePopupQuoteUtf16, ReadsTheTextOfEitherByteOrderInBlocks) {
     }
 }
 
-TEST(ChoosePopupQuoteFailures, UnreadableFilesFailWithTheirNameAndADeviceReadsAsEmpty) {
+TEST(ChoosePopupQuoteFailures, AnythingButAReadableRegularFileFailsWithItsNameAtOnce) {
     vqtest::TempHome home;
     const auto draw = [](std::size_t) { return std::size_t{0}; };
-    for (const std::string& path : {home.file("missing.txt"), home.path(), std::string()}) {
+    std::vector<std::string> paths{std::string(), "/dev/null"};
+    for (const auto& strange : vqtest::strangePaths(home.path()))
+        paths.push_back(strange.path);
+    const vqtest::Watchdog watchdog(20);
+    for (const std::string& path : paths) {
         try {
             vq::choosePopupQuote(path, draw);
             ADD_FAILURE() << "no failure for '" << path << "'";
@@ -109,9 +115,27 @@ TEST(ChoosePopupQuoteFailures, UnreadableFilesFailWithTheirNameAndADeviceReadsAs
             EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
         }
     }
-    const auto device = vq::choosePopupQuote("/dev/null", draw);
-    EXPECT_EQ(device.lineCount, 0u);
-    EXPECT_EQ(device.caption, "");
+}
+
+// Another program adding to the file between the two passes, or during one: both read the file as
+// it was when the popup opened it, so the count and the caption agree.
+TEST(ChoosePopupQuote, ReadsTheFileOnlyAsFarAsItReachedWhenOpened) {
+    vqtest::TempHome home;
+    const std::string path = home.file("quotes.txt");
+    vqtest::writeBytes(path, "A1\r\nA2\r\n");
+    for (const std::size_t bufferSize : {1, 3, 1 << 16}) {
+        vq::QuoteFileBlocks blocks(path, bufferSize);
+        std::ofstream(path, std::ios::app | std::ios::binary) << "\r\n\r\nB1\r\n";
+        for (int pass = 0; pass < 2; ++pass) {
+            std::string read;
+            std::string_view block;
+            while (blocks.next(block))
+                read += block;
+            EXPECT_EQ(read, "A1\r\nA2\r\n") << "buffer " << bufferSize << ", pass " << pass;
+            blocks.rewind();
+        }
+        vqtest::writeBytes(path, "A1\r\nA2\r\n");
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineList.h"
+#include "FileFailure.h"
 #include "LineBuffer.h"
 #include "TestSupport.h"
 
@@ -53,8 +54,9 @@ TEST(LineList, ReadingFailsWithTheFileNameForMissingFoldersAndEmptyNames) {
         try {
             vq::readLineList(path);
             ADD_FAILURE() << "no failure for '" << path << "'";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+        } catch (const vq::FileFailure& e) {
+            EXPECT_EQ(e.message(), "Cannot open file " + path);
+            EXPECT_FALSE(e.reason().empty());
         }
     }
 }

@@ -7,7 +7,9 @@
 
 #include "FavouritesDialog.h"
 #include "SettingsKeys.h"
+#include "StrangePaths.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -101,6 +104,87 @@ TEST_F(StrangeFilesTest, TheFavouritesFileOnShowDeletedThenAppendedTo) {
     EXPECT_EQ(book().count(), 1);
     EXPECT_EQ(shown(), "Quote 5\n");
     EXPECT_TRUE(failures->shown().empty());
+}
+
+// A path that names no quote file, in each way a path reaches the viewer.
+enum class Way { CommandLine, OpenDialog };
+
+class NoQuoteFile : public StrangeFilesTest,
+                    public testing::WithParamInterface<std::tuple<const char*, Way>> {
+  protected:
+    vqtest::StrangePath strange() const { return vqtest::strangePath(home->path(), std::get<0>(GetParam())); }
+};
+
+std::string caseName(const testing::TestParamInfo<std::tuple<const char*, Way>>& info) {
+    return std::string(std::get<1>(info.param) == Way::CommandLine ? "command_line_" : "open_dialog_") +
+           std::get<0>(info.param);
+}
+
+// Named on the command line (as a file manager's Open With names it) or chosen with Open, the path
+// is refused: one box names it and says why, and the file on show stays the file remembered.
+TEST_P(NoQuoteFile, IsRefusedWithItsReasonAndTheFileBeforeStays) {
+    const vqtest::Watchdog watchdog(30);
+    const auto bad = strange();
+    const std::string good = writeFile("Good.txt", tenQuotes());
+    writeSettings("[quotefile]\r\nfilename=" + good + "\r\n");
+    if (std::get<1>(GetParam()) == Way::CommandLine) {
+        start(bad.path);
+    } else {
+        start();
+        window().setOpenFileDialog(
+            [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(bad.path); });
+        window().findChild<QAction*>("Open1")->trigger();
+    }
+    ASSERT_EQ(failures->shown().size(), 1u);
+    EXPECT_EQ(failures->lastText(),
+              QString::fromStdString("Cannot open file " + bad.path + ".\n" + bad.reason));
+    EXPECT_EQ(book().path(), good);
+    EXPECT_EQ(book().count(), 10);
+    EXPECT_EQ(window().windowTitle(), "VEKQuote : Good.txt");
+    window().close();
+    EXPECT_NE(settingsText().find("filename=" + good + "\r\n"), std::string::npos) << settingsText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NoQuoteFile,
+                         testing::Combine(testing::ValuesIn(vqtest::StrangeKinds),
+                                          testing::Values(Way::CommandLine, Way::OpenDialog)),
+                         caseName);
+
+// Named in the settings at start: the placeholder quote shows, as designed for a missing file, the
+// box says why, and the settings keep naming the file, which may be back at the next start (a
+// drive not mounted yet).
+class NoQuoteFileInTheSettings : public StrangeFilesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NoQuoteFileInTheSettings, ShowsThePlaceholderWithItsReasonAndIsStillRemembered) {
+    const vqtest::Watchdog watchdog(30);
+    const auto bad = vqtest::strangePath(home->path(), GetParam());
+    writeSettings("[quotefile]\r\nfilename=" + bad.path + "\r\n");
+    start();
+    ASSERT_EQ(failures->shown().size(), 1u);
+    EXPECT_EQ(failures->lastText(),
+              QString::fromStdString("Cannot open file " + bad.path + ".\n" + bad.reason));
+    EXPECT_EQ(shown(), "Please Select New Quote File\n");
+    EXPECT_EQ(book().count(), 1);
+    window().close();
+    EXPECT_NE(settingsText().find("filename=" + bad.path + "\r\n"), std::string::npos) << settingsText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NoQuoteFileInTheSettings, testing::ValuesIn(vqtest::StrangeKinds),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A name that is no valid UTF-8 (a file from an old system, a Windows-1252 name) opens from the
+// command line as the very file it names, and the settings remember its bytes.
+TEST_F(StrangeFilesTest, ANameThatIsNoValidUtf8OpensAndIsRememberedByItsBytes) {
+    const std::string name = home->file("caf\xe9 quotes.txt");
+    vqtest::writeBytes(name, tenQuotes());
+    start(name);
+    EXPECT_TRUE(failures->shown().empty());
+    EXPECT_EQ(book().path(), name);
+    EXPECT_EQ(book().count(), 10);
+    window().close();
+    EXPECT_NE(settingsText().find("filename=" + name + "\r\n"), std::string::npos) << settingsText();
+    restart();
+    EXPECT_EQ(book().count(), 10);
 }
 
 // Nothing after a NUL byte is text, so a file of NUL bytes holds no quote at all.

@@ -6,19 +6,26 @@
 
 #include "ChildProcess.h"
 #include "FavouritesAppend.h"
+#include "FileFailure.h"
 #include "FileLock.h"
 #include "IniFile.h"
 #include "LineList.h"
+#include "MarqueeText.h"
 #include "PlacementRecord.h"
+#include "SettingsKeys.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <grp.h>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +127,114 @@ TEST(TwoPrograms, WritingKeysOfOneSettingsFileAtOnceKeepsEveryKey) {
     EXPECT_EQ(lost, 0);
 }
 
+// Viewers setting their quotes as screen saver text at the same moment: control.ini, marquee.txt and
+// the "lastquote" lines each end up holding one quote whole, never lines of two.
+TEST(TwoPrograms, SettingTheScreenSaverTextAtOnceNeverMixesTwoQuotes) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string folder = temp.path().toStdString();
+    const vq::ScreenSaverFiles files{folder + "/control.ini", folder + "/marquee.txt"};
+    const std::string settingsPath = folder + "/vekquote.ini";
+    // Quotes of different lengths, so that a longer one's last lines would outlive a mix.
+    constexpr int programs = 3;
+    std::vector<std::vector<std::string>> quotes(programs);
+    for (int p = 0; p < programs; ++p)
+        for (int line = 0; line < 2 + 2 * p; ++line)
+            quotes[p].push_back("viewer " + std::to_string(p) + " line " + std::to_string(line));
+
+    int mixed = 0;
+    constexpr int rounds = 15;
+    for (int round = 0; round < rounds; ++round) {
+        runTogether(1, programs, [&](int, int p) {
+            vq::IniFile settings(settingsPath);
+            for (int k = 0; k < 4; ++k)
+                vq::setScreenSaverText(quotes[p], vq::TextEncoding::Utf8, settings, files);
+        });
+        const vq::IniFile settings(settingsPath);
+        std::map<std::string, std::string> recorded;
+        for (const std::string& key : settings.sectionKeys(vq::keys::LastQuoteSection))
+            recorded[key] = settings.readString(vq::keys::LastQuoteSection, key, "");
+        bool whole = false;
+        for (const auto& quote : quotes) {
+            std::map<std::string, std::string> expected;
+            for (std::size_t i = 0; i < quote.size(); ++i)
+                expected[std::to_string(i)] = quote[i];
+            whole = whole || recorded == expected;
+        }
+        mixed += !whole;
+        const auto control =
+            vq::IniFile(files.controlFile).readString(vq::keys::MarqueeSection, vq::keys::MarqueeText, "");
+        const auto text = readAll(files.textFile);
+        bool controlWhole = false, textWhole = false;
+        for (const auto& quote : quotes) {
+            // The settings file gives its values without their leading blank.
+            controlWhole = controlWhole || " " + control == vq::marqueeText(quote);
+            textWhole = textWhole || text == vq::marqueeText(quote) + "\n";
+        }
+        EXPECT_TRUE(controlWhole) << control;
+        EXPECT_TRUE(textWhole) << text;
+    }
+    std::cout << "[two programs] screen saver text: " << rounds << " rounds of " << programs
+              << " viewers at once, " << mixed << " with the lines of two quotes" << std::endl;
+    EXPECT_EQ(mixed, 0);
+}
+
+// Takes on an ordinary user's identity for good: the child runs as that user from here on.
+void becomeUser(uid_t user) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+        ::_exit(9);
+}
+
+// Two users who share a folder (a favourites file in a common InstallDir) share its lock: the lock
+// file one user makes lets the other in, who locks it through a read-only descriptor.
+TEST(TwoPrograms, UsersSharingAFolderShareItsLocks) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "running processes as two users needs root";
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    ASSERT_EQ(::chmod(temp.path().toLocal8Bit().constData(), 0777), 0);
+    const std::string path = temp.path().toStdString() + "/FavQuote.txt";
+    const std::string lockPath = vq::lockFilePath(path);
+    constexpr uid_t firstUser = 60001, secondUser = 60002;
+
+    vqtest::StartLine letGo;
+    vqtest::ChildProcess holder([&] {
+        becomeUser(firstUser);
+        ::umask(022);
+        const vq::FileLock lock(path);
+        if (!lock.held())
+            ::_exit(2);
+        letGo.closeInChild();
+        letGo.wait();
+    });
+    holder.begun();
+    struct stat st {};
+    for (int i = 0; i < 500 && ::stat(lockPath.c_str(), &st) != 0; ++i)
+        ::usleep(10 * 1000);
+    ASSERT_EQ(::stat(lockPath.c_str(), &st), 0) << "the first user made no lock file";
+    EXPECT_EQ(st.st_uid, firstUser);
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << "the permissions the umask allows";
+    ::usleep(100 * 1000); // the holder has its lock by now
+
+    const auto runAsSecondUser = [&](std::chrono::milliseconds wait, bool expectHeld) {
+        vqtest::ChildProcess other([&] {
+            becomeUser(secondUser);
+            const vq::FileLock lock(path, wait);
+            ::_exit(lock.held() == expectHeld && lock.acquired() == expectHeld ? 0 : 3);
+        });
+        int status = 0;
+        EXPECT_TRUE(other.waitUntil(Clock::now() + std::chrono::seconds(20), status));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (expectHeld ? "the second user could not lock the file"
+                           : "the second user went ahead unlocked");
+    };
+    runAsSecondUser(std::chrono::milliseconds(0), false);
+    letGo.release();
+    int status = 0;
+    EXPECT_TRUE(holder.waitUntil(Clock::now() + std::chrono::seconds(20), status));
+    runAsSecondUser(std::chrono::milliseconds(5000), true);
+}
+
 // The lock is released when its holder ends, however it ends: a write that waited goes ahead.
 TEST(TwoPrograms, AWriteWaitsForAnotherProgramsWriteAndThenGoesAhead) {
     QTemporaryDir temp;
@@ -168,8 +283,9 @@ TEST_P(HeldLock, GivesTheWritesOwnFailureAfterAFewSeconds) {
     try {
         GetParam().write(path);
         ADD_FAILURE() << "the write went ahead";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), GetParam().message + path);
+    } catch (const vq::FileFailure& e) {
+        EXPECT_EQ(e.message(), GetParam().message + path);
+        EXPECT_EQ(e.reason(), vq::FileLock::HeldElsewhere);
     }
     const auto waited = Clock::now() - start;
     EXPECT_GE(waited, vq::FileLock::DefaultWait - std::chrono::milliseconds(50));

@@ -47,8 +47,24 @@ std::string readBytes(const std::string& path) {
 }
 
 FailureRecorder::FailureRecorder() {
-    vq::setFailureSink(
-        [this](const QString& title, const QString& text) { shown_.emplace_back(title, text); });
+    vq::setFailureSink([this](const QString& title, const QString& text, const QStringList& buttons) {
+        shown_.emplace_back(title, text);
+        buttons_.push_back(buttons);
+        if (buttons.isEmpty())
+            return 0;
+        if (whenAsked_)
+            whenAsked_();
+        if (answers_.empty())
+            return -1;
+        const QString caption = answers_.front();
+        answers_.erase(answers_.begin());
+        return static_cast<int>(buttons.indexOf(caption));
+    });
+}
+
+void FailureRecorder::answer(std::vector<QString> captions, std::function<void()> whenAsked) {
+    answers_ = std::move(captions);
+    whenAsked_ = std::move(whenAsked);
 }
 
 FailureRecorder::~FailureRecorder() {

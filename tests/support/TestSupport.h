@@ -3,8 +3,10 @@
 // Helpers shared by the tests: temporary folders and files, and a recorder for failure boxes.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,16 +31,28 @@ class TempHome {
 void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
 
-// Records every failure the programs would show in a message box.
+// Records every failure the programs would show in a message box, and answers the boxes that offer
+// a choice.
 class FailureRecorder {
   public:
     FailureRecorder();
     ~FailureRecorder();
+    // Title and text of every box, in order.
     const std::vector<std::pair<QString, QString>>& shown() const { return shown_; }
     QString lastText() const { return shown_.empty() ? QString() : shown_.back().second; }
+    // The buttons of every box, none for the plain box with OK.
+    const std::vector<QStringList>& buttons() const { return buttons_; }
+
+    // How the boxes with buttons that come next are answered, in turn: by the caption of a button,
+    // or by an empty string for Esc. A box with no answer left is left with Esc. `whenAsked` runs
+    // as each is answered, while the box would be on screen.
+    void answer(std::vector<QString> captions, std::function<void()> whenAsked = {});
 
   private:
     std::vector<std::pair<QString, QString>> shown_;
+    std::vector<QStringList> buttons_;
+    std::vector<QString> answers_;
+    std::function<void()> whenAsked_;
 };
 
 } // namespace vqtest

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FavouritesAppend.h"
+#include "FileFailure.h"
 #include "LineList.h"
 #include "QuoteIndex.h"
 #include "TestSupport.h"
@@ -120,8 +121,9 @@ TEST(FavouritesFile, OnlyAMissingFileReadsAsAbsent) {
     try {
         vq::readFavourites(home.file("folder"));
         ADD_FAILURE() << "a folder at the favourites path read as a file";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file " + home.file("folder"));
+    } catch (const vq::FileFailure& e) {
+        EXPECT_EQ(e.message(), "Cannot open file " + home.file("folder"));
+        EXPECT_EQ(e.reason(), "Is a folder, not a file");
     }
 }
 

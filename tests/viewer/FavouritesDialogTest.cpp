@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FileSizeLimit.h"
+#include "StrangePaths.h"
 #include "ViewerFixture.h"
 
 #include "FavouritesDialog.h"
@@ -17,10 +18,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -72,6 +74,18 @@ class FavouritesDialogTest : public ViewerTest {
     static QWidget* ok(const FavouritesDialog& d) { return control(d, "AddOK"); }
     void pressOK() {
         addQuote([](FavouritesDialog& d) { QTest::mouseClick(ok(d), Qt::LeftButton); });
+    }
+    // OK when the append cannot be done: the dialog stays open with the text as the user left it,
+    // to try again or to copy it elsewhere; Cancel then closes it.
+    void pressOKThatFails() {
+        addQuote([](FavouritesDialog& d) {
+            const QString typed = QStringLiteral("Typed with care,\nand not to be lost.");
+            memo(d)->setPlainText(typed);
+            QTest::mouseClick(ok(d), Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible()) << "the dialog closed";
+            EXPECT_EQ(memo(d)->toPlainText(), typed);
+            QTest::mouseClick(control(d, "AddCancel"), Qt::LeftButton);
+        });
     }
 };
 
@@ -236,19 +250,7 @@ TEST_P(FavouritesDismissed, WritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, FavouritesDismissed, testing::Values("Cancel", "Esc", "CloseBox"));
 
-// Makes a file unreadable for this process even when it runs as root, where permissions alone do
-// not stop reads: the file system user becomes an ordinary one for as long as this object lives.
-class ReadsAsOrdinaryUser {
-  public:
-    ReadsAsOrdinaryUser() {
-        if (::geteuid() == 0)
-            ::setfsuid(65534);
-    }
-    ~ReadsAsOrdinaryUser() {
-        if (::geteuid() == 0)
-            ::setfsuid(0);
-    }
-};
+using vqtest::ReadsAsOrdinaryUser;
 
 // What stands at the favourites path cannot be read: it must stay as it was, and the failure is
 // shown.
@@ -272,10 +274,13 @@ TEST_P(FavouritesUnreadable, KeepsItsContent) {
         if (kind == "NoReadPermission") {
             ASSERT_LT(::open(favourites().c_str(), O_RDONLY), 0) << "the file must be unreadable here";
         }
-        pressOK();
+        pressOKThatFails();
     }
     ASSERT_EQ(failures->shown().size(), 1u);
-    EXPECT_EQ(failures->lastText(), QString::fromStdString("Cannot open file " + favourites() + "."));
+    EXPECT_EQ(failures->lastText(),
+              QString::fromStdString(
+                  "Cannot open file " + favourites() + ".\n" +
+                  (kind == "NoReadPermission" ? std::strerror(EACCES) : "Is a folder, not a file")));
     if (kind == "NoReadPermission") {
         fs::permissions(favourites(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(vqtest::readBytes(favourites()), "Precious\r\n\r\n\r\n");
@@ -297,10 +302,11 @@ TEST_F(FavouritesDialogTest, ARefusedWriteKeepsTheFileAndSkipsTheReload) {
     {
         // Room for a few bytes more than the file holds: a cut-off copy would differ from it.
         vqtest::FileSizeLimit full(before.size() + 5);
-        pressOK();
+        pressOKThatFails();
     }
     ASSERT_EQ(failures->shown().size(), 1u);
-    EXPECT_EQ(failures->lastText(), QString::fromStdString("Cannot create file " + favourites() + "."));
+    EXPECT_EQ(failures->lastText(),
+              QString::fromStdString("Cannot create file " + favourites() + ".\n" + std::strerror(EFBIG)));
     EXPECT_EQ(vqtest::readBytes(favourites()), before);
     EXPECT_EQ(book().count(), 2);
     EXPECT_EQ(book().history().size(), shows);
@@ -310,6 +316,22 @@ TEST_F(FavouritesDialogTest, ARefusedWriteKeepsTheFileAndSkipsTheReload) {
         EXPECT_EQ(entry.path().filename().string().find("FavQuote.txt."), std::string::npos)
             << "no temporary file is left behind: " << entry.path();
     }
+}
+
+// The disk is full at the first OK; once there is room, OK again appends the text as typed.
+TEST_F(FavouritesDialogTest, AFailedAppendCanBeDoneAgainWithTheTextAsTyped) {
+    startOn(0);
+    addQuote([&](FavouritesDialog& d) {
+        memo(d)->setPlainText(QStringLiteral("Mine"));
+        {
+            vqtest::FileSizeLimit full(2);
+            QTest::mouseClick(ok(d), Qt::LeftButton);
+        }
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(ok(d), Qt::LeftButton);
+    });
+    EXPECT_EQ(failures->shown().size(), 1u);
+    EXPECT_EQ(vqtest::readBytes(favourites()), "Mine\r\n\r\n");
 }
 
 } // namespace

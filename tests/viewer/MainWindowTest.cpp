@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, FirstRunShowsQuoteTxtFromTheWorkingFolder) {
     EXPECT_TRUE(failures->shown().empty());
 }
 
-TEST_F(MainWindowTest, AMissingQuoteFileShowsThePlaceholder) {
+TEST_F(MainWindowTest, AMissingQuoteFileShowsThePlaceholderAndSaysWhy) {
     writeSettings("[quotefile]\r\nfilename=" + home->file("gone.txt") + "\r\n");
     start();
     EXPECT_EQ(window().windowTitle(), "VEKQuote : gone.txt");
@@ -98,7 +98,9 @@ TEST_F(MainWindowTest, AMissingQuoteFileShowsThePlaceholder) {
     EXPECT_EQ(shown(), "Please Select New Quote File\n");
     EXPECT_EQ(listItems(*mainControl<QComboBox>("QuoteList")),
               QStringList{"Please Select New Quote File [0]"});
-    EXPECT_TRUE(failures->shown().empty()) << "the placeholder is the only answer";
+    ASSERT_EQ(failures->shown().size(), 1u);
+    EXPECT_EQ(failures->lastText(), QString::fromStdString("Cannot open file " + home->file("gone.txt") +
+                                                           ".\nNo such file or directory"));
 }
 
 TEST_F(MainWindowTest, TheDropDownShowsEightNamesAtATime) {

@@ -2,6 +2,7 @@
 // The screen saver text and the "lastquote" record written by the Set screen saver text command.
 
 #include "MarqueeText.h"
+#include "FileFailure.h"
 #include "SettingsFolder.h"
 #include "TestSupport.h"
 
@@ -137,8 +138,9 @@ TEST_P(MarqueeRefusalTest, StopsAtTheRefusedFile) {
     try {
         vq::setScreenSaverText({"New"}, vq::TextEncoding::Utf8, settings, files);
         FAIL() << "the refused write was not reported";
-    } catch (const std::runtime_error& failure) {
-        EXPECT_EQ(failure.what(), c.messagePrefix + home.settingsFile(c.folderInTheWay));
+    } catch (const vq::FileFailure& failure) {
+        EXPECT_EQ(failure.message(), c.messagePrefix + home.settingsFile(c.folderInTheWay));
+        EXPECT_FALSE(failure.reason().empty());
     }
 
     EXPECT_EQ(QFileInfo(QString::fromStdString(files.controlFile)).isFile(), c.controlWritten);

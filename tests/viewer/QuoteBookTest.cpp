@@ -4,6 +4,7 @@
 
 #include "QuoteBook.h"
 #include "QuoteFiles.h"
+#include "StrangePaths.h"
 #include "TestSupport.h"
 #include "Utf16Bytes.h"
 
@@ -85,27 +86,39 @@ TEST_F(QuoteBookTest, OpenIndexesTheFileNamesItsQuotesAndShowsOne) {
     EXPECT_EQ(book.history().newest(), book.current());
 }
 
-TEST_F(QuoteBookTest, AFileThatCannotBeReadIsThePlaceholderQuote) {
+TEST_F(QuoteBookTest, ARememberedFileThatCannotBeReadIsThePlaceholderQuote) {
     const std::string missing = home.file("gone.txt");
-    book.open(missing);
+    const auto failure = book.openRemembered(missing);
     EXPECT_EQ(book.path(), missing) << "the file named stays the file remembered";
     EXPECT_EQ(book.count(), 1);
     EXPECT_EQ(book.quoteText(0), "Please Select New Quote File\n");
     EXPECT_EQ(rows(*book.names()), QStringList{"Please Select New Quote File [0]"});
-    EXPECT_TRUE(failures.shown().empty()) << "the placeholder is the only answer";
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->message(), "Cannot open file " + missing);
+    EXPECT_TRUE(failures.shown().empty()) << "the caller shows it";
 }
 
-TEST_F(QuoteBookTest, AFolderAPipeOrADeviceIsThePlaceholderQuote) {
-    const std::string folder = home.file("folder.txt");
-    QDir().mkpath(QString::fromStdString(folder));
-    const std::string pipe = home.file("pipe.txt");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& special : {folder, pipe, std::string("/dev/zero")}) {
-        book.open(special);
-        EXPECT_EQ(book.quoteText(0), "Please Select New Quote File\n") << special;
-        EXPECT_EQ(book.count(), 1);
+// A folder, a pipe or a device is never opened in the place of the file on show: the path, the
+// quotes and the quote on show stay, and nothing is read that might never end.
+TEST_F(QuoteBookTest, OpenRefusesWhatIsNoQuoteFileAndChangesNothing) {
+    const std::string good = writeFile("Quote.txt", tenQuotes());
+    book.open(good);
+    book.show(3);
+    QSignalSpy loads(&book, &QuoteBook::loaded);
+    const vqtest::Watchdog watchdog(20);
+    for (const auto& strange : vqtest::strangePaths(home.path())) {
+        try {
+            book.open(strange.path);
+            ADD_FAILURE() << strange.kind << " opened";
+        } catch (const vq::FileFailure& e) {
+            EXPECT_EQ(e.message(), "Cannot open file " + strange.path);
+            EXPECT_EQ(e.reason(), strange.reason);
+        }
+        EXPECT_EQ(book.path(), good);
+        EXPECT_EQ(book.count(), 10);
+        EXPECT_EQ(book.current(), 3);
     }
-    EXPECT_TRUE(failures.shown().empty());
+    EXPECT_EQ(loads.count(), 0);
 }
 
 TEST_F(QuoteBookTest, NamesSortIgnoringCaseWithNumbersAsText) {

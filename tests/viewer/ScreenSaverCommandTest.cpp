@@ -78,7 +78,8 @@ TEST_F(ViewerCommandTest, RefusedScreenSaverFileIsShownAndTheSettingsStayAsTheyW
     window().findChild<QAction*>("SetMarqueText1")->trigger();
 
     EXPECT_EQ(failures->lastText(),
-              QString::fromStdString("Unable to write to " + home->settingsFile("control.ini") + "."));
+              QString::fromStdString("Unable to write to " + home->settingsFile("control.ini") + ".\n" +
+                                     "Is a folder, not a file"));
     EXPECT_EQ(settingsText(), before);
 }
 

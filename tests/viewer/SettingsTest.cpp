@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FullFileSystem.h"
 #include "ViewerFixture.h"
 
 #include "SearchDialog.h"
@@ -14,10 +15,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -73,7 +79,7 @@ TEST_F(ViewerTest, TheNextRunStartsWithWhatTheLastOneWrote) {
     EXPECT_EQ(control<QPlainTextEdit>(second, "Display")->font().pointSize(), 6);
 }
 
-TEST_F(ViewerTest, AnUnreadableChoiceIsStillTheFileRemembered) {
+TEST_F(ViewerTest, AnUnreadableChoiceIsRefusedAndTheFileBeforeStays) {
     writeFile("Quote.txt", kFourQuotes);
     const std::string folder = home->file("not-a-file.txt");
     QDir().mkpath(QString::fromStdString(folder));
@@ -82,30 +88,119 @@ TEST_F(ViewerTest, AnUnreadableChoiceIsStillTheFileRemembered) {
     f.setOpenFileDialog(
         [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(folder); });
     f.findChild<QAction*>("Open1")->trigger();
-    EXPECT_EQ(shown(), "Please Select New Quote File\n");
-    EXPECT_EQ(f.windowTitle(), "VEKQuote : not-a-file.txt");
+    EXPECT_EQ(failures->lastText(),
+              QString::fromStdString("Cannot open file " + folder + ".\nIs a folder, not a file"));
+    EXPECT_EQ(book().count(), 4);
+    EXPECT_EQ(f.windowTitle(), "VEKQuote : Quote.txt");
     f.close();
-    EXPECT_NE(settingsText().find("filename=" + folder + "\r\n"), std::string::npos);
+    EXPECT_NE(settingsText().find("filename=Quote.txt\r\n"), std::string::npos);
 }
 
-TEST_F(ViewerTest, ARefusedSettingsWriteKeepsTheWindowOpen) {
+const QStringList CloseChoices{"Try Again", "Close Without Saving"};
+
+// A folder where the settings file should be, so no write can replace it: every close offers to
+// try again or to leave without saving, and Esc goes back to the viewer.
+TEST_F(ViewerTest, ARefusedSettingsWriteAsksOnceWhetherToTryAgainOrCloseWithoutSaving) {
     writeFile("Quote.txt", kFourQuotes);
     start();
     MainWindow& f = window();
-    // A folder where the settings file should be: no write can replace it.
     const std::string blocked = vq::settingsFilePath("vekquote.ini");
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(blocked)));
 
+    failures->answer({""}); // Esc
     f.close();
-    EXPECT_TRUE(f.isVisible());
-    ASSERT_FALSE(failures->shown().empty());
+    EXPECT_TRUE(f.isVisible()) << "Esc goes back to the viewer";
+    ASSERT_EQ(failures->shown().size(), 1u) << "one box for both records of vekquote.ini";
     EXPECT_EQ(failures->shown().back().first, "VEK Quote");
-    EXPECT_EQ(failures->lastText(), QString::fromStdString("Unable to write to " + blocked + "."));
+    EXPECT_EQ(failures->buttons().back(), CloseChoices);
+    EXPECT_TRUE(
+        failures->lastText().startsWith(QString::fromStdString("Unable to write to " + blocked + ".\n")))
+        << failures->lastText().toStdString();
+    EXPECT_EQ(failures->lastText().count(QStringLiteral("Unable to write to")), 1);
 
-    QDir(QString::fromStdString(blocked)).removeRecursively();
+    // Try Again once the user has made room: the writes are done and the window closes.
+    failures->answer({"Try Again"}, [&] { QDir(QString::fromStdString(blocked)).removeRecursively(); });
     f.close();
     EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(failures->shown().size(), 2u);
     EXPECT_NE(settingsText().find("FontSize=8"), std::string::npos);
+    EXPECT_NE(settingsText().find("[Position]"), std::string::npos);
+}
+
+TEST_F(ViewerTest, CloseWithoutSavingEndsTheViewerAndWritesNothingMore) {
+    writeFile("Quote.txt", kFourQuotes);
+    start();
+    MainWindow& f = window();
+    const std::string blocked = vq::settingsFilePath("vekquote.ini");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(blocked)));
+
+    // Try Again while nothing has changed asks again.
+    failures->answer({"Try Again", "Close Without Saving"});
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(failures->shown().size(), 2u);
+    stop();
+    EXPECT_EQ(failures->shown().size(), 2u) << "no further box when the windows go";
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(blocked)).isDir());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(vq::settingsFilePath("VekQuote"))))
+        << "the record that could be written is";
+}
+
+// The settings folder on a full disk: one box names every file that could not be written and why.
+class FullSettingsFolderTest : public ViewerTest {
+  protected:
+    void SetUp() override {
+        ViewerTest::SetUp();
+        const std::string folder = home->path() + "/config/vekquote";
+        QDir().mkpath(QString::fromStdString(folder));
+        disk = std::make_unique<vqtest::FullFileSystem>(folder);
+        if (!disk->mounted())
+            GTEST_SKIP() << "a small file system for the settings folder can only be mounted as root";
+        writeFile("Quote.txt", kFourQuotes);
+        writeSettings("[quotefile]\r\nfilename=Quote.txt\r\nFontSize=10\r\n");
+        start();
+        window().findChild<QAction*>("IncreaseFontSize1")->trigger();
+        disk->fill();
+    }
+    void TearDown() override {
+        stop(); // while the file system is there for anything the windows write as they go
+        disk.reset();
+        ViewerTest::TearDown();
+    }
+
+    QString expectedBox() const {
+        const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        return QString::fromStdString("Unable to write to " + home->settingsFile("vekquote.ini") + ".\n") +
+               full + "\n\n" +
+               QString::fromStdString("Unable to write to " + home->settingsFile("VekQuote") + ".\n") + full;
+    }
+
+    std::unique_ptr<vqtest::FullFileSystem> disk;
+};
+
+TEST_F(FullSettingsFolderTest, OneBoxThenCloseWithoutSavingEndsTheViewerAndLeavesTheFiles) {
+    const std::string before = settingsText();
+    failures->answer({"Close Without Saving"});
+    window().close();
+    EXPECT_FALSE(window().isVisible());
+    ASSERT_EQ(failures->shown().size(), 1u);
+    EXPECT_EQ(failures->buttons().back(), CloseChoices);
+    EXPECT_EQ(failures->lastText(), expectedBox());
+    stop();
+    EXPECT_EQ(failures->shown().size(), 1u) << "no further box when the windows go";
+    EXPECT_EQ(settingsText(), before);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(home->settingsFile("VekQuote"))));
+}
+
+TEST_F(FullSettingsFolderTest, TryAgainOnceThereIsRoomWritesEverythingAndCloses) {
+    failures->answer({"Try Again"}, [&] { disk->makeRoom(); });
+    window().close();
+    EXPECT_FALSE(window().isVisible());
+    ASSERT_EQ(failures->shown().size(), 1u);
+    EXPECT_EQ(failures->lastText(), expectedBox());
+    EXPECT_NE(settingsText().find("FontSize=12\r\n"), std::string::npos) << settingsText();
+    EXPECT_NE(settingsText().find("[Position]"), std::string::npos);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(home->settingsFile("VekQuote"))));
 }
 
 TEST_F(ViewerTest, OpenHidesTheSearchWindowAndStartsInTheInstallFolder) {
@@ -135,6 +230,7 @@ TEST_F(ViewerTest, OpenHidesTheSearchWindowAndStartsInTheInstallFolder) {
 TEST_F(ViewerTest, ANameThatNoSettingsLineCanHoldStillCloses) {
     writeFile("Quote.txt", kFourQuotes);
     writeSettings("[quotefile]\r\nfilename=Quote.txt\r\n");
+    writeFile("two\nlines.txt", kFourQuotes);
     start();
     book().open("two\nlines.txt");
     window().close();

@@ -31,12 +31,16 @@ TEST_F(ViewerTest, AFileNamedOnTheCommandLineIsOpenedAndRememberedAsIfChosenWith
     EXPECT_EQ(shown(), "From the command line\n") << "the next start without a file opens it again";
 }
 
-TEST_F(ViewerTest, AnUnreadableFileNamedOnTheCommandLineShowsThePlaceholderAndIsRemembered) {
+TEST_F(ViewerTest, AMissingFileNamedOnTheCommandLineIsRefusedAndTheFirstRunsFileOpens) {
+    const std::string sample = installSample(*home);
     const std::string missing = home->file("missing.txt");
     start(missing);
-    EXPECT_EQ(shown(), "Please Select New Quote File\n");
+    ASSERT_EQ(failures->shown().size(), 1u);
+    EXPECT_EQ(failures->lastText().toStdString(),
+              "Cannot open file " + missing + ".\nNo such file or directory");
+    EXPECT_EQ(shown(), "The installed sample\n");
     window().close();
-    EXPECT_NE(settingsText().find("filename=" + missing + "\r\n"), std::string::npos) << settingsText();
+    EXPECT_NE(settingsText().find("filename=" + sample + "\r\n"), std::string::npos) << settingsText();
 }
 
 TEST_F(ViewerTest, AFirstRunOutsideTheSamplesFolderOpensTheInstalledSample) {
@@ -61,6 +65,13 @@ TEST_F(ViewerTest, ANamedFileThatCannotBeReadKeepsThePlaceholderThoughASampleIsI
     writeSettings("[quotefile]\r\nfilename=" + home->file("gone.txt") + "\r\n");
     start();
     EXPECT_EQ(shown(), "Please Select New Quote File\n");
+    EXPECT_EQ(failures->shown().size(), 1u) << "the user is told why";
+}
+
+TEST_F(ViewerTest, AFirstRunWithNoQuoteFileAtHandShowsThePlaceholderWithoutABox) {
+    start();
+    EXPECT_EQ(shown(), "Please Select New Quote File\n");
+    EXPECT_TRUE(failures->shown().empty()) << "no file was named, so none failed";
 }
 
 } // namespace

@@ -46,8 +46,12 @@ ViewerWindows& ViewerTest::start(const std::string& quoteFile) {
 }
 
 ViewerWindows& ViewerTest::restart() {
-    viewer_.reset();
+    stop();
     return start();
+}
+
+void ViewerTest::stop() {
+    viewer_.reset();
 }
 
 QString ViewerTest::shown() const {

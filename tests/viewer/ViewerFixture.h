@@ -41,6 +41,8 @@ class ViewerTest : public ::testing::Test {
     ViewerWindows& start(const std::string& quoteFile = {});
     // Ends it and starts it again, as a second run of the program would.
     ViewerWindows& restart();
+    // Ends it: its windows go, as when the program ends.
+    void stop();
 
     ViewerWindows& viewer() const { return *viewer_; }
     MainWindow& window() const { return viewer_->mainWindow(); }

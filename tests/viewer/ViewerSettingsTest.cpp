@@ -2,6 +2,7 @@
 // What the viewer reads from its settings file at start and writes back at close.
 
 #include "ViewerSettings.h"
+#include "FileFailure.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -79,8 +80,9 @@ TEST_F(ViewerSettingsTest, ARefusedWriteThrowsTheDesignedMessage) {
     try {
         settings.save("Quote.txt", 8);
         FAIL() << "the write went through";
-    } catch (const std::exception& failure) {
-        EXPECT_EQ(std::string(failure.what()), "Unable to write to " + path);
+    } catch (const vq::FileFailure& failure) {
+        EXPECT_EQ(failure.message(), "Unable to write to " + path);
+        EXPECT_EQ(failure.reason(), "Is a folder, not a file");
     }
 }
 

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RegularFile.h"
+
+#include "FileFailure.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vq {
+
+namespace {
+
+FileProblem problemOfKind(mode_t mode) {
+    if (S_ISDIR(mode))
+        return FileProblem::Folder;
+    if (S_ISFIFO(mode))
+        return FileProblem::NamedPipe;
+    if (S_ISSOCK(mode))
+        return FileProblem::Socket;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileProblem::Device;
+    return FileProblem::Other;
+}
+
+FileProblem problemOfError(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return FileProblem::Missing;
+    case EACCES:
+    case EPERM:
+        return FileProblem::NoPermission;
+    case EISDIR:
+        return FileProblem::Folder;
+    default:
+        return FileProblem::Other;
+    }
+}
+
+} // namespace
+
+RegularFile::RegularFile(const std::string& path) {
+    const auto refuse = [this](int error) {
+        problem_ = problemOfError(error);
+        error_ = error;
+    };
+    if (path.empty()) {
+        refuse(ENOENT);
+        return;
+    }
+    // Looked at before it is opened: opening a device may itself do something (a tape rewinds, a
+    // line hangs up), and opening a named pipe waits for a writer.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        refuse(errno);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem_ = problemOfKind(st.st_mode);
+        return;
+    }
+    // Should the path have become something else since, O_NONBLOCK keeps the open from waiting and
+    // the second look refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        refuse(errno);
+        return;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        if (S_ISREG(st.st_mode))
+            refuse(error);
+        else
+            problem_ = problemOfKind(st.st_mode);
+        return;
+    }
+    fd_ = fd;
+    size_ = static_cast<std::size_t>(st.st_size);
+}
+
+RegularFile::~RegularFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::string RegularFile::reason() const {
+    switch (problem_) {
+    case FileProblem::None:
+        return {};
+    case FileProblem::Folder:
+        return "Is a folder, not a file";
+    case FileProblem::Device:
+        return "Is a device, not a file";
+    case FileProblem::NamedPipe:
+        return "Is a named pipe, not a file";
+    case FileProblem::Socket:
+        return "Is a socket, not a file";
+    case FileProblem::Missing:
+    case FileProblem::NoPermission:
+    case FileProblem::Other:
+        break;
+    }
+    return error_ != 0 ? systemReason(error_) : "Not a regular file";
+}
+
+std::string quoteFileProblem(const std::string& path) {
+    return RegularFile(path).reason();
+}
+
+} // namespace vq

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one check every quote file passes before it is remembered or read: it must be a regular file
+// this user can read. Anything else is refused with the reason, and refused without blocking: a
+// named pipe would hold the program until someone writes into it, and a device such as /dev/zero
+// never ends. The file is opened once and read through the same descriptor, so what was checked is
+// what is read, and it is read only up to the size it had when it was opened.
+
+#include <cstddef>
+#include <string>
+
+namespace vq {
+
+// Why a path is no readable regular file.
+enum class FileProblem { None, Missing, Folder, Device, NamedPipe, Socket, NoPermission, Other };
+
+class RegularFile {
+  public:
+    // Opens `path` for reading without ever waiting: a path that is no regular file is not opened
+    // at all.
+    explicit RegularFile(const std::string& path);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+    // The file's size when it was opened: the most that is read of it.
+    std::size_t size() const { return size_; }
+
+    FileProblem problem() const { return problem_; }
+    // The reason as the user reads it, empty when the file is open: "No such file or directory",
+    // "Is a folder, not a file", "Permission denied", ...
+    std::string reason() const;
+
+  private:
+    int fd_ = -1;
+    std::size_t size_ = 0;
+    FileProblem problem_ = FileProblem::None;
+    int error_ = 0; // errno behind Missing, NoPermission and Other
+};
+
+// Opens and closes `path`: nothing when it can be read as a quote file, else the reason.
+std::string quoteFileProblem(const std::string& path);
+
+} // namespace vq
