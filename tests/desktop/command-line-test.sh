@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed programs' command line: --help and --version answer on standard output with no
 # display at all, and an unknown option or argument is one line on standard error with status 2;
-# `vekquote FILE` shows a quote of FILE and remembers FILE when it closes.
+# `vekquote FILE` shows a quote of FILE and remembers FILE when it closes, takes Qt's X11 options,
+# and refuses a named pipe at once; so does the popup.
 # Usage: command-line-test.sh BUILD_FOLDER PROJECT_VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,4 +63,41 @@ x_keys "VEKQuote : my quotes.txt" ctrl+x
 ended "$viewer" || fail "the viewer did not end cleanly on Ctrl+X (status $?)"
 grep -qxF "filename=$work/files/my quotes.txt"$'\r' "$XDG_CONFIG_HOME/vekquote/vekquote.ini" ||
     fail "the viewer did not remember the file: $(cat "$XDG_CONFIG_HOME/vekquote/vekquote.ini")"
+
+# Qt's X11 options reach Qt: the window takes the title and the instance name given. The session
+# looks like Wayland with XWayland, so the program chooses X11 and tells Qt by an argument. A name
+# whose bytes are no UTF-8 opens that very file and is remembered by those bytes.
+name=$(printf 'caf\xe9 quotes.txt')
+printf 'Cats purr.\r\n' >"$work/files/$name"
+(cd "$work/files" && WAYLAND_DISPLAY=no-compositor-here exec "$bin/vekquote" -title "Fish Title" -name fishy \
+    -icon "$here/../../data/icons/org.example.vekquote.svg" -visual default "$name") &
+viewer=$!
+pids+=($viewer)
+x_keys "Fish Title" ctrl+c
+[ "$(x_clipboard)" = "Cats purr." ] || fail "the viewer did not open the file named by its bytes"
+xprop -id "$(x_window "Fish Title")" WM_CLASS | grep -q '"fishy"' || fail "-name did not reach Qt"
+x_keys "Fish Title" ctrl+x
+ended "$viewer" || fail "the viewer with Qt's options did not end cleanly (status $?)"
+grep -qaxF "filename=$work/files/$name"$'\r' "$XDG_CONFIG_HOME/vekquote/vekquote.ini" ||
+    fail "the viewer did not remember the file's bytes: $(cat -v "$XDG_CONFIG_HOME/vekquote/vekquote.ini")"
+
+# A named pipe nobody writes into, named on the command line: one box says why at once, and after
+# it the viewer shows the file it remembered, which it still remembers when it closes.
+mkfifo "$work/files/pipe.txt"
+"$bin/vekquote" "$work/files/pipe.txt" &
+viewer=$!
+pids+=($viewer)
+x_keys "VEK Quote" Return
+x_keys "VEKQuote : caf.* quotes.txt" ctrl+x # the title shows the byte as a replacement character
+ended "$viewer" || fail "the viewer given a named pipe did not end cleanly (status $?)"
+grep -qaxF "filename=$work/files/$name"$'\r' "$XDG_CONFIG_HOME/vekquote/vekquote.ini" ||
+    fail "a refused file was remembered: $(cat -v "$XDG_CONFIG_HOME/vekquote/vekquote.ini")"
+
+# The popup on the same pipe, named in the settings: its failure box comes at once.
+printf '[quotefile]\r\nfilename=%s\r\n' "$work/files/pipe.txt" >"$XDG_CONFIG_HOME/vekquote/vekquote.ini"
+"$bin/VEKQuoteDS" &
+popup=$!
+pids+=($popup)
+x_window "Vekquoteds" >/dev/null || fail "the popup showed no failure box for a named pipe"
+kill "$popup"
 echo "Every installed program answers its command line without a display; the viewer opens a named file."
