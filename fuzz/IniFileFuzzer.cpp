@@ -4,6 +4,7 @@
 // must stand where the rules put it, a second reader must see the write, and integers must read as
 // a plain digit-by-digit reading of the rules gives.
 
+#include "FileFailure.h"
 #include "FuzzSupport.h"
 #include "IniFile.h"
 #include "PlacementRecord.h"
@@ -190,8 +191,9 @@ std::string pickName(FuzzedDataProvider& input, const std::vector<std::string>& 
 void expectRefused(const std::string& path, const auto& action) {
     try {
         action();
-    } catch (const std::runtime_error& e) {
-        FUZZ_CHECK(std::string(e.what()) == "Unable to write to " + path);
+    } catch (const vq::FileFailure& e) {
+        FUZZ_CHECK(e.message() == "Unable to write to " + path);
+        FUZZ_CHECK(!e.reason().empty());
         return;
     }
     FUZZ_CHECK(false && "the write was not refused");

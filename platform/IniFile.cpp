@@ -292,8 +292,10 @@ void IniFile::rewrite(const std::function<bool(std::string&)>& change, bool crea
     const std::string failure = "Unable to write to " + path_;
     const QString name = QFile::decodeName(QByteArray::fromStdString(path_));
     if (createsFile) {
+        // The settings folder is made on the first write; the reason it cannot be is the reason.
         std::error_code madeFolder;
-        std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), madeFolder);
+        if (const auto folder = std::filesystem::path(path_).parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder, madeFolder);
         if (madeFolder)
             throw FileFailure(failure, madeFolder.message());
     } else if (!QFileInfo::exists(name)) {
