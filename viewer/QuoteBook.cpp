@@ -11,6 +11,8 @@
 #include "WaitCursor.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 
 QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameModel(this)) {
     random_.seedFromClock();
@@ -44,9 +46,14 @@ std::optional<vq::FileFailure> QuoteBook::reload() {
         lines_ = vq::LineBuffer(std::move(file.text));
         // The buffer holds the text before any NUL byte: what follows has no say in the decoding.
         encoding_ = file.utf16 ? vq::TextEncoding::Utf8 : vq::detectEncoding(lines_.text());
-    } catch (const std::exception& unreadable) {
-        const auto* file = dynamic_cast<const vq::FileFailure*>(&unreadable);
-        failure = file ? *file : vq::FileFailure("Cannot open file " + path_, unreadable.what());
+    } catch (const vq::FileFailure& unreadable) {
+        failure = unreadable;
+    } catch (const std::bad_alloc&) {
+        failure = vq::FileFailure("Cannot open file " + path_, vq::systemReason(ENOMEM));
+    } catch (const std::exception&) {
+        failure = vq::FileFailure("Cannot open file " + path_, {});
+    }
+    if (failure) {
         lines_ = vq::LineBuffer(vq::LineList{vq::keys::PlaceholderQuote});
         encoding_ = vq::TextEncoding::Utf8;
     }
