@@ -3,6 +3,7 @@
 
 #include "AtomicFile.h"
 #include "FileFailure.h"
+#include "RegularFile.h"
 #include "Utf16Lines.h"
 
 #include <QFile>
@@ -11,10 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vq {
@@ -288,42 +287,32 @@ class PiecewiseReplacement {
 // Reads a file in pieces; any failure is "Cannot open file " + path.
 class PiecewiseReader {
   public:
-    explicit PiecewiseReader(const std::string& path) : path_(path) {
-        if (path.empty())
-            fail();
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat st {};
-        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode))
-            fail();
+    // Only a readable regular file is converted: a named pipe would hold the window until someone
+    // wrote to it, and a device such as /dev/zero would never end. A file that grows meanwhile is
+    // read up to the size it had when it was opened.
+    explicit PiecewiseReader(const std::string& path) : path_(path), file_(path) {
+        if (path.empty() || !file_.isOpen())
+            throw std::runtime_error("Cannot open file " + path_);
+        left_ = file_.size();
     }
-    ~PiecewiseReader() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    PiecewiseReader(const PiecewiseReader&) = delete;
-    PiecewiseReader& operator=(const PiecewiseReader&) = delete;
 
     // The next piece, empty at the end of the file.
     std::string_view read(std::string& buffer) {
         for (;;) {
-            const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
-            if (n >= 0)
+            const ssize_t n = ::read(file_.descriptor(), buffer.data(), std::min(buffer.size(), left_));
+            if (n >= 0) {
+                left_ -= static_cast<std::size_t>(n);
                 return std::string_view(buffer.data(), static_cast<std::size_t>(n));
+            }
             if (errno != EINTR)
-                fail();
+                throw std::runtime_error("Cannot open file " + path_);
         }
     }
 
   private:
-    [[noreturn]] void fail() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-        throw std::runtime_error("Cannot open file " + path_);
-    }
-
     std::string path_;
-    int fd_ = -1;
+    RegularFile file_;
+    std::size_t left_ = 0;
 };
 
 } // namespace

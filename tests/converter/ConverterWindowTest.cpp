@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 #include <utility>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -451,6 +452,7 @@ TEST_P(ConversionFailure, ShowsTheMessageAndLeavesTheFilesAlone) {
     const std::string source = "a\n\nb\n";
     vqtest::writeBytes(home.file("quotes.txt"), source);
     QDir(dir).mkdir("folder.txt");
+    ASSERT_EQ(::mkfifo(home.file("pipe.txt").c_str(), 0600), 0);
     QDir(dir).mkdir("locked.txt.bak");
     vqtest::writeBytes(home.file("locked.txt"), source);
     std::string big;
@@ -494,6 +496,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"empty_name", "", "Cannot open file ", true,
                                 "Quotes 7, File Converted:earlier.txt", kUntouched},
                     FailureCase{"a_folder", "%1/folder.txt", "Cannot open file %1/folder.txt.", true,
+                                "Quotes 7, File Converted:earlier.txt", kUntouched},
+                    // Refused at once: reading a named pipe would hold the window until someone wrote.
+                    FailureCase{"a_named_pipe", "%1/pipe.txt", "Cannot open file %1/pipe.txt.", true,
                                 "Quotes 7, File Converted:earlier.txt", kUntouched},
                     FailureCase{"copy_cannot_be_created", "%1/locked.txt",
                                 "Cannot create file %1/locked.txt.bak.\nFilename refers to a directory", true,
