@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Line splitting, the first step of every reader of quote files: the line list, the line buffer the
-// viewer keeps and the popup's line views must all give the lines a plain byte-by-byte reading of
-// the rules gives, and a file must read back as the bytes written. The line list of the writers,
-// which keeps a NUL as a byte of its line, and the lines of UTF-16 text, split on 16-bit units and
-// in pieces of any size, are checked against plain readings too; the viewer's reading of a file
-// gives UTF-16 as its UTF-8 and any other file as its bytes.
+// Line splitting, the first step of every reader of quote files: the line list, the line walk the
+// viewer splits its quotes by and the popup's line views must all give the lines a plain
+// byte-by-byte reading of the rules gives, and a file must read back as the bytes written. The line
+// list of the writers, which keeps a NUL as a byte of its line, and the lines of UTF-16 text, split
+// on 16-bit units and in pieces of any size, are checked against plain readings too; the viewer's
+// reading of a file gives UTF-16 as its UTF-8 and any other file as its bytes.
 
 #include "FuzzSupport.h"
-#include "LineBuffer.h"
+#include "LineEnds.h"
 #include "LineList.h"
+#include "QuoteFile.h"
 #include "QuoteFileBlocks.h"
 #include "QuoteFileText.h"
 #include "Utf16Lines.h"
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // back, a mark in front.
     for (const auto order : {vq::Utf16Order::LittleEndian, vq::Utf16Order::BigEndian}) {
         const std::vector<std::string> lines = vqfuzz::referenceUtf16Lines(text, order);
-        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, text.size() / 2 + 1}) {
+        for (const std::size_t piece :
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, text.size() / 2 + 1}) {
             vq::Utf16LineSplitter splitter(order);
             std::vector<std::string> found;
             const auto line = [&](std::string_view l) { found.emplace_back(l); };
@@ -68,12 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    mark + vqfuzz::referenceUtf16Written(lines, order));
     }
 
-    const vq::LineBuffer buffer{std::string(text)};
-    FUZZ_CHECK(buffer.size() == expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        FUZZ_CHECK(buffer[i] == expected[i]);
-    FUZZ_CHECK(buffer.text() == text.substr(0, text.find('\0')));
-    FUZZ_CHECK(buffer == vq::LineBuffer(expected));
+    const std::string_view beforeNul = vq::detail::textBeforeNul(text);
+    FUZZ_CHECK(beforeNul == text.substr(0, text.find('\0')));
+    vq::LineList walked;
+    vq::detail::forEachLine(beforeNul,
+                            [&](const char* begin, const char* end) { walked.emplace_back(begin, end); });
+    FUZZ_CHECK(walked == expected);
 
     vq::LineViews views{std::string_view("earlier line")};
     vq::splitLineViews(text, views);
@@ -88,11 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = vqfuzz::scratchFile("lines.txt");
     vqfuzz::writeFile(path, text);
     FUZZ_CHECK(vq::readFileBytes(path) == text);
-    FUZZ_CHECK(vq::readLineBuffer(path) == buffer);
     FUZZ_CHECK(vq::readLineList(path) == expected);
     const vq::QuoteFileText file = vq::readQuoteFileText(path);
     const std::optional<vq::Utf16Order> utf16 = vqfuzz::referenceUtf16Mark(text);
     FUZZ_CHECK(file.utf16 == utf16);
-    FUZZ_CHECK(std::string_view(file.text) == (utf16 ? vqfuzz::referenceUtf16ToUtf8(text.substr(2), *utf16) : text));
+    FUZZ_CHECK(std::string_view(file.text) ==
+               (utf16 ? vqfuzz::referenceUtf16ToUtf8(text.substr(2), *utf16) : text));
+    // The quote file the viewer holds: that text up to its first NUL.
+    FUZZ_CHECK(vq::readQuoteFile(path).text() == vq::detail::textBeforeNul(file.text));
     return 0;
 }

@@ -2,7 +2,6 @@
 #include "NameSort.h"
 
 #include "HugePageAllocator.h"
-#include "QuoteName.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -18,7 +17,9 @@
 #include <memory>
 #include <numeric>
 #include <optional>
-#include <unordered_map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace vq {
 
@@ -181,6 +182,21 @@ class PrimaryRanks {
         return w;
     }
 
+    // The ranks of every character of the name, one byte each, so that two ranked names compare
+    // as their rank strings do (a shorter one first when it is the other's beginning); false, with
+    // `out` unfinished, when some character has no rank.
+    template <typename Text> bool rankString(const Text& text, std::string& out) const {
+        const auto length = static_cast<std::size_t>(text.size());
+        out.resize(length);
+        for (std::size_t k = 0; k < length; ++k) {
+            const std::uint8_t rank = of(text[static_cast<qsizetype>(k)]);
+            if (rank == 0)
+                return false;
+            out[k] = static_cast<char>(rank);
+        }
+        return true;
+    }
+
   private:
     std::array<std::uint8_t, 128> ranks_{}; // 0: no rank
 };
@@ -193,9 +209,11 @@ constexpr std::size_t WordsAhead = 2;
 struct SortEntry {
     std::uint64_t head; // the ranks of the first eight characters (later: of the eight sorted by)
     std::uint64_t ahead[WordsAhead]; // the ranks of the characters after them, eight to a word
-    std::uint32_t position;          // in the input; keeps equal names in their order
-    std::uint32_t ranked;            // 1 when every character of the name has a rank
+    std::uint32_t position;          // in the source; keeps equal names in their order
+    std::uint32_t local : 31;        // in the names being sorted, where the full key is kept
+    std::uint32_t ranked : 1;        // 1 when every character of the name has a rank
 };
+static_assert(sizeof(SortEntry) + sizeof(SortEntry) + 2 * sizeof(std::uint32_t) <= SortBytesPerName);
 
 // A stable sort by `head`, a digit at a time from the lowest; digits that all entries share are
 // skipped. Long lists take 16-bit digits, half the passes over them for a table of counts that only
@@ -225,125 +243,278 @@ int compareBytes(const std::uint8_t* a, std::size_t aLength, const std::uint8_t*
     return aLength < bLength ? -1 : (aLength > bLength ? 1 : 0);
 }
 
-// The positions of a source's names in list order; empty when ICU fails us. The source gives
-// `count`, `rankable(i)` (name i as it can be ranked: a QString or bytes) and `text(i)` (name i as
-// shown), so names of plain ASCII never need to become strings of the toolkit.
-template <typename Source> std::vector<std::uint32_t> icuOrder(const Source& names) {
+// Puts names of a source in list order. The source gives `count`, `rankable(i)` (name i as it can
+// be ranked: a QString, or bytes valid until the next call) and `text(i)` (name i as shown), so
+// names of plain ASCII never need to become strings of the toolkit.
+//
+// The order: two names whose characters all have ranks and whose ranks differ go by their ranks;
+// any other two by their full sort keys; names with equal keys by their positions. Every way of
+// sorting below gives exactly that order.
+template <typename Source> class Sorter {
+  public:
+    Sorter(const Source& names, const UCollator* collator, std::size_t budget)
+        : names_(names), collator_(collator), ranks_(collator), budget_(budget) {}
+
+    // Sorts the names at positions[0] to positions[n - 1]; with `ascending`, those positions are
+    // 0 to n - 1 in order.
+    void sort(std::uint32_t* positions, std::size_t n, bool ascending) {
+        if (n < 2)
+            return;
+        if (n <= budget_ / SortBytesPerName && n < (std::size_t{1} << 31))
+            sortInOneGo(positions, n);
+        else
+            sortInBuckets(positions, n, ascending);
+    }
+
+    // ICU gave no key for some name: the order is not to be trusted.
+    bool failed() const { return failed_; }
+
+  private:
+    // All names in one table of sort entries, which takes SortBytesPerName a name.
+    void sortInOneGo(std::uint32_t* positions, std::size_t n) {
+        BigVector<SortEntry> entries;
+        entries.reserve(n);
+        // Full sort keys, made when first needed: at once for names without ranks, else only for
+        // the rare comparison that the ranks cannot settle.
+        constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+        std::vector<std::uint32_t> keyOffset, keyLength;
+        std::vector<std::uint8_t> keys;
+        const auto ensureKey = [&](const SortEntry& e) {
+            if (keyOffset.empty()) {
+                keyOffset.assign(n, none);
+                keyLength.assign(n, 0);
+            }
+            if (keyOffset[e.local] != none)
+                return;
+            const std::size_t offset = keys.size();
+            if (!appendSortKey(collator_, names_.text(e.position), keys) || keys.size() >= none) {
+                failed_ = true;
+                keys.resize(offset);
+            }
+            keyOffset[e.local] = static_cast<std::uint32_t>(offset);
+            keyLength[e.local] = static_cast<std::uint32_t>(keys.size() - offset);
+        };
+
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& name = names_.rankable(positions[i]);
+            const auto head = ranks_.head(name);
+            SortEntry entry{
+                head.value_or(0), {}, positions[i], static_cast<std::uint32_t>(i), head ? 1u : 0u};
+            if (head)
+                for (std::size_t depth = 1; depth <= WordsAhead; ++depth)
+                    entry.ahead[depth - 1] = ranks_.word(name, depth);
+            entries.push_back(entry);
+            if (!head)
+                ensureKey(entries.back());
+        }
+        // The ranks of a ranked name from `depth` words on.
+        const auto word = [&](const SortEntry& e, std::size_t depth) {
+            return depth <= WordsAhead ? e.ahead[depth - 1] : ranks_.word(names_.rankable(e.position), depth);
+        };
+
+        // Names whose ranks are all equal, and names without ranks, are ordered by their full keys.
+        const auto byKey = [&](const SortEntry& a, const SortEntry& b) {
+            ensureKey(a);
+            ensureKey(b);
+            const std::uint8_t* k = keys.data();
+            if (const int c = compareBytes(k + keyOffset[a.local], keyLength[a.local], k + keyOffset[b.local],
+                                           keyLength[b.local]);
+                c != 0)
+                return c < 0;
+            return a.position < b.position;
+        };
+        if (std::all_of(entries.begin(), entries.end(), [](const SortEntry& e) { return e.ranked; })) {
+            // Only ranked names, the usual case: sorted eight ranks at a time, a radix sort on the
+            // first eight, then each run that shares them by the next eight, and so on; so no
+            // comparison walks a prefix that names share more than once.
+            radixSortByHead(entries);
+            struct Run {
+                std::size_t begin, end, depth;
+            };
+            std::vector<Run> runs;
+            const auto splitRuns = [&](std::size_t begin, std::size_t end, std::size_t depth) {
+                for (std::size_t i = begin; i < end;) {
+                    std::size_t j = i + 1;
+                    while (j < end && entries[j].head == entries[i].head)
+                        ++j;
+                    if (j - i > 1) {
+                        // A word that ends in a zero holds the end of its names: they rank alike.
+                        if ((entries[i].head & 0xFF) == 0)
+                            std::sort(entries.begin() + i, entries.begin() + j, byKey);
+                        else
+                            runs.push_back({i, j, depth + 1});
+                    }
+                    i = j;
+                }
+            };
+            splitRuns(0, n, 0);
+            while (!runs.empty()) {
+                const Run run = runs.back();
+                runs.pop_back();
+                for (std::size_t i = run.begin; i < run.end; ++i)
+                    entries[i].head = word(entries[i], run.depth);
+                std::sort(entries.begin() + run.begin, entries.begin() + run.end,
+                          [](const SortEntry& a, const SortEntry& b) { return a.head < b.head; });
+                splitRuns(run.begin, run.end, run.depth);
+            }
+        } else {
+            // Some names need their full keys anyway: compare ranks where both have them.
+            std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
+                if (a.ranked && b.ranked) {
+                    if (a.head != b.head)
+                        return a.head < b.head;
+                    for (std::size_t depth = 1;; ++depth) {
+                        const std::uint64_t x = word(a, depth);
+                        const std::uint64_t y = word(b, depth);
+                        if (x != y)
+                            return x < y;
+                        if ((x & 0xFF) == 0)
+                            break;
+                    }
+                }
+                return byKey(a, b);
+            });
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            positions[i] = entries[i].position;
+    }
+
+    // One name as the bucketing looks at it.
+    struct Probe {
+        std::uint32_t position = 0;
+        bool ranked = false;
+        std::string ranks; // when ranked: the rank of every character
+        bool keyMade = false;
+        std::vector<std::uint8_t> key; // the full sort key, once needed
+    };
+
+    void load(Probe& probe, std::uint32_t position) {
+        probe.position = position;
+        probe.ranked = ranks_.rankString(names_.rankable(position), probe.ranks);
+        probe.keyMade = false;
+    }
+    const std::vector<std::uint8_t>& keyOf(Probe& probe) {
+        if (!probe.keyMade) {
+            probe.key.clear();
+            if (!appendSortKey(collator_, names_.text(probe.position), probe.key))
+                failed_ = true;
+            probe.keyMade = true;
+        }
+        return probe.key;
+    }
+    bool less(Probe& a, Probe& b) {
+        if (a.ranked && b.ranked) {
+            if (const int c = a.ranks.compare(b.ranks); c != 0)
+                return c < 0;
+        }
+        const auto& x = keyOf(a);
+        const auto& y = keyOf(b);
+        if (const int c = compareBytes(x.data(), x.size(), y.data(), y.size()); c != 0)
+            return c < 0;
+        return a.position < b.position;
+    }
+
+    // Too many names for one table: names drawn from all over the list part it into buckets, each
+    // name is put in its bucket (one byte a name says which), and each bucket is sorted on its own.
+    void sortInBuckets(std::uint32_t* positions, std::size_t n, bool ascending) {
+        // Buckets of half the budget each, as far as 256 buckets go; a bucket that comes out too big
+        // is parted again.
+        const std::size_t perBucket = std::max<std::size_t>(budget_ / 2 / SortBytesPerName, 1);
+        const std::size_t buckets = std::clamp<std::size_t>((n + perBucket - 1) / perBucket, 2, 256);
+
+        // 32 names a bucket, one from each stretch of the list, at a place that varies from stretch
+        // to stretch so that no regular pattern of the file can line up with the draw.
+        std::vector<std::uint32_t> splitters;
+        {
+            const std::size_t drawn = std::min(n, buckets * 32);
+            std::vector<Probe> sample(drawn);
+            std::uint64_t state = 0x9E3779B97F4A7C15u;
+            for (std::size_t k = 0; k < drawn; ++k) {
+                const std::size_t from = k * n / drawn, to = (k + 1) * n / drawn;
+                state = state * 6364136223846793005u + 1442695040888963407u;
+                load(sample[k], positions[from + static_cast<std::size_t>((state >> 33) % (to - from))]);
+            }
+            std::vector<std::size_t> sorted(drawn);
+            std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+            std::sort(sorted.begin(), sorted.end(),
+                      [&](std::size_t a, std::size_t b) { return less(sample[a], sample[b]); });
+            for (std::size_t b = 1; b < buckets; ++b)
+                splitters.push_back(sample[sorted[b * drawn / buckets]].position);
+        }
+        std::vector<Probe> bounds(splitters.size());
+        for (std::size_t b = 0; b < splitters.size(); ++b)
+            load(bounds[b], splitters[b]);
+
+        // Name i goes into the bucket of the first bound above it.
+        std::vector<std::uint8_t> bucketOf(n);
+        std::vector<std::size_t> start(buckets + 1, 0);
+        Probe probe;
+        for (std::size_t i = 0; i < n; ++i) {
+            load(probe, positions[i]);
+            std::size_t low = 0, high = bounds.size();
+            while (low < high) {
+                const std::size_t middle = (low + high) / 2;
+                if (less(probe, bounds[middle]))
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            bucketOf[i] = static_cast<std::uint8_t>(low);
+            ++start[low + 1];
+        }
+        for (std::size_t b = 1; b <= buckets; ++b)
+            start[b] += start[b - 1];
+
+        if (ascending) {
+            // Positions 0 to n - 1 are rewritten in bucket order, each bucket still in file order,
+            // so its names are read front to back.
+            std::vector<std::size_t> next(start.begin(), start.end() - 1);
+            for (std::size_t i = 0; i < n; ++i)
+                positions[next[bucketOf[i]]++] = static_cast<std::uint32_t>(i);
+        } else {
+            // In place, swapping each misplaced name into its bucket; then each bucket in file order.
+            std::vector<std::size_t> next(start.begin(), start.end() - 1);
+            for (std::size_t b = 0; b < buckets; ++b) {
+                while (next[b] < start[b + 1]) {
+                    const std::size_t i = next[b];
+                    const std::uint8_t home = bucketOf[i];
+                    if (home == b) {
+                        ++next[b];
+                        continue;
+                    }
+                    const std::size_t j = next[home]++;
+                    std::swap(positions[i], positions[j]);
+                    std::swap(bucketOf[i], bucketOf[j]);
+                }
+            }
+            for (std::size_t b = 0; b < buckets; ++b)
+                std::sort(positions + start[b], positions + start[b + 1]);
+        }
+        bucketOf = {};
+        bounds = {};
+        for (std::size_t b = 0; b < buckets; ++b)
+            sort(positions + start[b], start[b + 1] - start[b], false);
+    }
+
+    const Source& names_;
+    const UCollator* collator_;
+    const PrimaryRanks ranks_;
+    const std::size_t budget_;
+    bool failed_ = false;
+};
+
+// The positions of a source's names in list order; empty when ICU fails us.
+template <typename Source> std::vector<std::uint32_t> icuOrder(const Source& names, std::size_t budget) {
     const IcuCollator collator = openListCollator();
     const std::size_t count = names.count;
     if (!collator || count >= std::numeric_limits<std::uint32_t>::max())
         return {};
-    const PrimaryRanks ranks(collator.get());
-
-    BigVector<SortEntry> entries;
-    entries.reserve(count);
-    // Full sort keys, made when first needed: at once for names without ranks, else only for the
-    // rare comparison that the ranks cannot settle.
-    constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint32_t> keyOffset, keyLength;
-    std::vector<std::uint8_t> keys;
-    bool failed = false;
-    const auto ensureKey = [&](std::uint32_t position) {
-        if (keyOffset.empty()) {
-            keyOffset.assign(count, none);
-            keyLength.assign(count, 0);
-        }
-        if (keyOffset[position] != none)
-            return;
-        const std::size_t offset = keys.size();
-        if (!appendSortKey(collator.get(), names.text(position), keys) || keys.size() >= none) {
-            failed = true;
-            keys.resize(offset);
-        }
-        keyOffset[position] = static_cast<std::uint32_t>(offset);
-        keyLength[position] = static_cast<std::uint32_t>(keys.size() - offset);
-    };
-
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto position = static_cast<std::uint32_t>(i);
-        const auto& name = names.rankable(i);
-        const auto head = ranks.head(name);
-        if (!head)
-            ensureKey(position);
-        SortEntry entry{head.value_or(0), {}, position, head ? 1u : 0u};
-        if (head)
-            for (std::size_t depth = 1; depth <= WordsAhead; ++depth)
-                entry.ahead[depth - 1] = ranks.word(name, depth);
-        entries.push_back(entry);
-    }
-
-    // Names whose ranks are all equal, and names without ranks, are ordered by their full keys.
-    const auto byKey = [&](const SortEntry& a, const SortEntry& b) {
-        ensureKey(a.position);
-        ensureKey(b.position);
-        const std::uint8_t* k = keys.data();
-        if (const int c = compareBytes(k + keyOffset[a.position], keyLength[a.position],
-                                       k + keyOffset[b.position], keyLength[b.position]);
-            c != 0)
-            return c < 0;
-        return a.position < b.position;
-    };
-    if (std::all_of(entries.begin(), entries.end(), [](const SortEntry& e) { return e.ranked; })) {
-        // Only ranked names, the usual case: sorted eight ranks at a time, a radix sort on the first
-        // eight, then each run that shares them by the next eight, and so on; so no comparison walks
-        // a prefix that names share more than once.
-        radixSortByHead(entries);
-        struct Run {
-            std::size_t begin, end, depth;
-        };
-        std::vector<Run> runs;
-        const auto splitRuns = [&](std::size_t begin, std::size_t end, std::size_t depth) {
-            for (std::size_t i = begin; i < end;) {
-                std::size_t j = i + 1;
-                while (j < end && entries[j].head == entries[i].head)
-                    ++j;
-                if (j - i > 1) {
-                    // A word that ends in a zero holds the end of its names: they rank alike.
-                    if ((entries[i].head & 0xFF) == 0)
-                        std::sort(entries.begin() + i, entries.begin() + j, byKey);
-                    else
-                        runs.push_back({i, j, depth + 1});
-                }
-                i = j;
-            }
-        };
-        splitRuns(0, count, 0);
-        while (!runs.empty()) {
-            const Run run = runs.back();
-            runs.pop_back();
-            for (std::size_t i = run.begin; i < run.end; ++i)
-                entries[i].head = run.depth <= WordsAhead
-                                      ? entries[i].ahead[run.depth - 1]
-                                      : ranks.word(names.rankable(entries[i].position), run.depth);
-            std::sort(entries.begin() + run.begin, entries.begin() + run.end,
-                      [](const SortEntry& a, const SortEntry& b) { return a.head < b.head; });
-            splitRuns(run.begin, run.end, run.depth);
-        }
-    } else {
-        // Some names need their full keys anyway: compare ranks where both have them.
-        std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
-            if (a.ranked && b.ranked) {
-                if (a.head != b.head)
-                    return a.head < b.head;
-                for (std::size_t depth = 1;; ++depth) {
-                    const std::uint64_t x = ranks.word(names.rankable(a.position), depth);
-                    const std::uint64_t y = ranks.word(names.rankable(b.position), depth);
-                    if (x != y)
-                        return x < y;
-                    if ((x & 0xFF) == 0)
-                        break;
-                }
-            }
-            return byKey(a, b);
-        });
-    }
-    if (failed)
+    std::vector<std::uint32_t> order(count);
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    Sorter<Source> sorter(names, collator.get(), budget);
+    sorter.sort(order.data(), count, true);
+    if (sorter.failed())
         return {};
-
-    std::vector<std::uint32_t> order;
-    order.reserve(count);
-    for (const SortEntry& e : entries)
-        order.push_back(e.position);
     return order;
 }
 
@@ -361,8 +532,8 @@ template <typename Source> std::vector<std::uint32_t> qtOrder(const Source& name
     return order;
 }
 
-template <typename Source> std::vector<std::uint32_t> orderOf(const Source& names) {
-    std::vector<std::uint32_t> order = icuOrder(names);
+template <typename Source> std::vector<std::uint32_t> orderOf(const Source& names, std::size_t budget) {
+    std::vector<std::uint32_t> order = icuOrder(names, budget);
     if (order.size() != names.count)
         order = qtOrder(names);
     return order;
@@ -375,36 +546,31 @@ struct DisplayNames {
     const QString& text(std::size_t i) const { return rankable(i); }
 };
 
-// A file's names as the list shows them: decoded by the file's encoding, the rare absurdly long
-// one cut short.
+// A file's names as the list shows them, made one at a time into one buffer.
 struct FileNames {
-    FileNames(const NameTable& table, TextEncoding encoding) : table(table), encoding(encoding) {
-        for (std::size_t i = 0; i < count; ++i)
-            if (table[i].size() > ListNameLimit)
-                shortened.emplace(i, listName(table[i]));
-    }
+    FileNames(const NameSource& source, TextEncoding encoding) : source(source), encoding(encoding) {}
     std::string_view rankable(std::size_t i) const {
-        if (shortened.empty())
-            return table[i];
-        const auto cut = shortened.find(i);
-        return cut == shortened.end() ? table[i] : std::string_view(cut->second);
+        buffer.clear();
+        source.appendName(i, buffer);
+        return buffer;
     }
     QString text(std::size_t i) const { return decodeText(rankable(i), encoding); }
 
-    const NameTable& table;
+    const NameSource& source;
     TextEncoding encoding;
-    std::size_t count = table.size();
-    std::unordered_map<std::size_t, std::string> shortened;
+    std::size_t count = source.count();
+    mutable std::string buffer;
 };
 
 } // namespace
 
 std::vector<std::uint32_t> listOrder(const QStringList& names) {
-    return orderOf(DisplayNames{names});
+    return orderOf(DisplayNames{names}, std::numeric_limits<std::size_t>::max());
 }
 
-std::vector<std::uint32_t> listOrder(const NameTable& names, TextEncoding encoding) {
-    return orderOf(FileNames(names, encoding));
+std::vector<std::uint32_t> listOrder(const NameSource& names, TextEncoding encoding,
+                                     std::size_t tableBudget) {
+    return orderOf(FileNames(names, encoding), tableBudget);
 }
 
 void sortDisplayNames(QStringList& names) {

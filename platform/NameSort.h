@@ -3,21 +3,32 @@
 // The order of names in on-screen lists: alphabetical, ignoring case, by the locale's collation,
 // character by character (so "x [10]" comes before "x [9]").
 
-#include "NameTable.h"
+#include "NameSource.h"
 #include "TextCodec.h"
 
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace vq {
 
+// What sorting names in one go takes a name, in bytes: its sort entry, the spare entry the radix
+// sort moves it to, its place in the result and, for names that need them, where its full key lies.
+inline constexpr std::size_t SortBytesPerName = 76;
+
 // The positions of the names in list order.
 std::vector<std::uint32_t> listOrder(const QStringList& names);
-// The same for a quote file's names as the lists show them (decoded by the file's encoding, cut
-// short by listName). Names of plain ASCII are ordered on their bytes, without decoding them.
-std::vector<std::uint32_t> listOrder(const NameTable& names, TextEncoding encoding);
+// The same for a file's names, decoded by the file's encoding. Names of plain ASCII are ordered on
+// their bytes, without decoding them. The sort's tables take at most `tableBudget` bytes beside
+// the result (with at least one bucket's worth): a list whose tables would take more is first
+// parted into up to 256 buckets of names by names drawn from it, one byte a name, and sorted a
+// bucket at a time. The order is the same either way.
+std::vector<std::uint32_t> listOrder(const NameSource& names, TextEncoding encoding,
+                                     std::size_t tableBudget = std::numeric_limits<std::size_t>::max());
 
 // Puts names already on screen in list order.
 void sortDisplayNames(QStringList& names);

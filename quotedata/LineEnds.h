@@ -4,13 +4,14 @@
 
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace vq::detail {
 
 // Calls `line(begin, end)` for every line of `text`: a line ends at CR LF, a lone CR or a lone LF;
-// a last line without a line end is a line, a line end at the very end adds none. Line ends are
-// found with memchr, one search for CR and one for LF, each resumed only once the other has
-// passed it.
+// a last line without a line end is a line, a line end at the very end adds none. A `line` that
+// returns a truth value stops the walk by returning false. Line ends are found with memchr, one
+// search for CR and one for LF, each resumed only once the other has passed it.
 template <typename LineFn> void forEachLine(std::string_view text, LineFn&& line) {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -26,7 +27,12 @@ template <typename LineFn> void forEachLine(std::string_view text, LineFn&& line
         if (lf < p)
             lf = next(p, '\n');
         const char* eol = cr < lf ? cr : lf;
-        line(p, eol);
+        if constexpr (std::is_same_v<decltype(line(p, eol)), bool>) {
+            if (!line(p, eol))
+                break;
+        } else {
+            line(p, eol);
+        }
         if (eol == end)
             break;
         p = eol + ((eol == cr && eol + 1 == lf) ? 2 : 1);

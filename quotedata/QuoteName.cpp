@@ -44,6 +44,27 @@ std::string quoteName(std::string_view firstLine, int number) {
     return name;
 }
 
+void appendListName(std::string& out, std::string_view text, int number, std::size_t limit) {
+    const auto lineEnds = [&](std::size_t i) {
+        return i >= text.size() || text[i] == '\r' || text[i] == '\n';
+    };
+    // The first line's leading characters go while more than two remain: while the line holds the
+    // characters skip, skip + 1 and skip + 2.
+    std::size_t skip = 0;
+    while (!lineEnds(skip) && !lineEnds(skip + 1) && !lineEnds(skip + 2) &&
+           !isAsciiAlnum(static_cast<unsigned char>(text[skip])))
+        ++skip;
+    // What is left of the line, looked at no further than one byte past the limit: enough to tell
+    // whether the list cuts it.
+    std::string_view rest = text.substr(skip, limit + 1);
+    for (const char end : {'\r', '\n'})
+        if (const auto at = rest.find(end); at != std::string_view::npos)
+            rest = rest.substr(0, at);
+    if (rest.size() > limit)
+        rest = rest.substr(0, utf8CutAt(rest, limit));
+    appendQuoteName(out, rest, number);
+}
+
 std::optional<int> quoteNumberFromName(std::string_view name) {
     const auto open = name.find('[');
     const auto close = name.find(']');

@@ -30,6 +30,11 @@ std::optional<int> quoteNumberFromName(std::string_view name);
 inline constexpr std::size_t ListNameLimit = 1'000;
 std::string listName(std::string_view name, std::size_t limit = ListNameLimit);
 
+// Appends listName(quoteName(firstLine, number), limit) to `out`, where the first line is `text`
+// up to its first CR or LF. Only what the name shows is read: a line of a hundred megabytes costs
+// no more than one of a thousand bytes (unless it opens with that many characters to drop).
+void appendListName(std::string& out, std::string_view text, int number, std::size_t limit = ListNameLimit);
+
 // The longest prefix of `text` of at most `limit` bytes that does not split a UTF-8 sequence. In a
 // Windows-1252 text this may end a few bytes early, which nobody can see.
 std::size_t utf8CutAt(std::string_view text, std::size_t limit);

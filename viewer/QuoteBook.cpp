@@ -12,7 +12,23 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <new>
+
+namespace {
+
+// What the name sort's tables may take. A file is held as its text and at most four bytes a quote
+// for where the quotes start; the list of names takes four bytes a quote, parting the names into
+// buckets one more. The tables get what that leaves of three times the file's size, and never less
+// than 16 MB (the tables of some two hundred thousand names at once, which a file of a few
+// megabytes is welcome to).
+std::size_t nameSortBudget(const vq::QuoteFile& file) {
+    const std::size_t size = file.text().size();
+    const std::size_t held = size + 9 * static_cast<std::size_t>(file.count());
+    return std::max<std::size_t>(std::size_t{16} << 20, 3 * size > held ? 3 * size - held : 0);
+}
+
+} // namespace
 
 QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameModel(this)) {
     random_.seedFromClock();
@@ -41,11 +57,14 @@ std::optional<vq::FileFailure> QuoteBook::reload() {
     vq::WaitCursor hourglass;
     std::optional<vq::FileFailure> failure;
     try {
+        // The old file and its list go first: two files are never held at once.
+        names_->reset(&file_, {}, encoding_);
+        file_ = {};
         // A UTF-16 file arrives as UTF-8, which is then the encoding of everything the book holds.
-        vq::QuoteFileText file = vq::readQuoteFileText(path_, vq::LineBuffer::MaxText);
-        lines_ = vq::LineBuffer(std::move(file.text));
-        // The buffer holds the text before any NUL byte: what follows has no say in the decoding.
-        encoding_ = file.utf16 ? vq::TextEncoding::Utf8 : vq::detectEncoding(lines_.text());
+        vq::QuoteFileText text = vq::readQuoteFileText(path_, vq::QuoteFile::MaxText);
+        file_ = vq::QuoteFile(std::move(text.text));
+        // The file holds the text before any NUL byte: what follows has no say in the decoding.
+        encoding_ = text.utf16 ? vq::TextEncoding::Utf8 : vq::detectEncoding(file_.text());
     } catch (const vq::FileFailure& unreadable) {
         failure = unreadable;
     } catch (const std::bad_alloc&) {
@@ -54,11 +73,11 @@ std::optional<vq::FileFailure> QuoteBook::reload() {
         failure = vq::FileFailure("Cannot open file " + path_, {});
     }
     if (failure) {
-        lines_ = vq::LineBuffer(vq::LineList{vq::keys::PlaceholderQuote});
+        file_ = vq::QuoteFile(std::string_view(vq::keys::PlaceholderQuote));
         encoding_ = vq::TextEncoding::Utf8;
     }
-    index_ = vq::buildQuoteIndex(lines_);
-    names_->reset(&index_.QuoteNames, vq::listOrder(index_.QuoteNames, encoding_), encoding_);
+    names_->reset(&file_, vq::listOrder(vq::QuoteFileNames(file_), encoding_, nameSortBudget(file_)),
+                  encoding_);
     emit loaded();
     showRandom();
     return failure;
@@ -105,9 +124,8 @@ bool QuoteBook::showNamed(std::string_view name) {
 }
 
 std::string QuoteBook::quoteBytes(std::int32_t q, vq::TextLimits limits) const {
-    // A number beyond this file's table names no lines.
-    const vq::LineRange range = index_.linesOf(q);
-    return vq::shownQuoteText(lines_, range.first, range.end, limits, index_.showsEmptyLines());
+    // A number beyond this file names no lines.
+    return vq::shownQuoteText(file_.quote(q), limits, file_.showsEmptyLines());
 }
 
 QString QuoteBook::quoteText(std::int32_t q, vq::TextLimits limits) const {
@@ -127,8 +145,7 @@ std::vector<std::int32_t> QuoteBook::find(const QString& typed) const {
     // Text the encoding cannot hold must not turn into "?" and find question marks.
     if (vq::decodeText(text, encoding_) != typed)
         return {};
-    std::vector<std::int32_t> found = vq::findQuotes(lines_, index_, text);
-    std::sort(found.begin(), found.end(),
-              [this](std::int32_t a, std::int32_t b) { return names_->rowOf(a) < names_->rowOf(b); });
-    return found;
+    std::vector<bool> found(static_cast<std::size_t>(count()));
+    vq::findQuotes(file_, text, [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
+    return names_->inListOrder(found);
 }

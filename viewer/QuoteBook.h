@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The quote file the viewer has open and the quote on show: its lines, the quote index, the names
-// in list order, the text encoding, the history of shown quotes and the random source. Every
-// window of the viewer looks at the same book; the book knows no window.
+// The quote file the viewer has open and the quote on show: its text and quotes, the names in list
+// order, the text encoding, the history of shown quotes and the random source. Every window of the
+// viewer looks at the same book; the book knows no window.
 
 #include "FileFailure.h"
-#include "LineBuffer.h"
+#include "QuoteFile.h"
 #include "QuoteHistory.h"
-#include "QuoteIndex.h"
 #include "QuoteRandom.h"
 #include "QuoteText.h"
 #include "TextCodec.h"
@@ -45,11 +44,10 @@ class QuoteBook : public QObject {
     std::optional<vq::FileFailure> reload();
 
     const std::string& path() const { return path_; }
-    // The encoding of the lines the book holds: UTF-8 for a UTF-16 file, whose text is read as UTF-8.
+    // The encoding of the text the book holds: UTF-8 for a UTF-16 file, whose text is read as UTF-8.
     vq::TextEncoding encoding() const { return encoding_; }
-    const vq::LineBuffer& lines() const { return lines_; }
-    const vq::QuoteIndex& index() const { return index_; }
-    std::int32_t count() const { return index_.QuoteCount; }
+    const vq::QuoteFile& file() const { return file_; }
+    std::int32_t count() const { return file_.count(); }
 
     // The quote on show. After another file was opened, Back may bring a number this file lacks:
     // such a quote has no lines.
@@ -90,8 +88,7 @@ class QuoteBook : public QObject {
 
   private:
     std::string path_;
-    vq::LineBuffer lines_;
-    vq::QuoteIndex index_;
+    vq::QuoteFile file_;
     vq::TextEncoding encoding_ = vq::TextEncoding::Utf8;
     QuoteNameModel* names_;
     std::int32_t current_ = 0;

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteNameModel.h"
 
-#include "QuoteName.h"
-
 QuoteNameModel::QuoteNameModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void QuoteNameModel::reset(const vq::NameTable* names, std::vector<std::uint32_t> order,
+void QuoteNameModel::reset(const vq::QuoteFile* file, std::vector<std::uint32_t> order,
                            vq::TextEncoding encoding) {
     beginResetModel();
-    names_ = names;
+    file_ = file;
     order_ = std::move(order);
     encoding_ = encoding;
-    rowOf_.assign(order_.size(), 0);
-    for (std::size_t row = 0; row < order_.size(); ++row)
-        rowOf_[order_[row]] = static_cast<std::uint32_t>(row);
     endResetModel();
 }
 
@@ -28,9 +23,18 @@ QVariant QuoteNameModel::data(const QModelIndex& index, int role) const {
 }
 
 QString QuoteNameModel::nameOf(std::int32_t q) const {
-    if (!names_ || q < 0 || static_cast<std::size_t>(q) >= names_->size())
+    if (!file_ || q < 0 || q >= file_->count())
         return {};
-    const std::string_view name = (*names_)[static_cast<std::size_t>(q)];
-    return vq::decodeText(name.size() > vq::ListNameLimit ? std::string_view(vq::listName(name)) : name,
-                          encoding_);
+    std::string name;
+    file_->appendListName(name, q, q);
+    return vq::decodeText(name, encoding_);
+}
+
+std::vector<std::int32_t> QuoteNameModel::inListOrder(const std::vector<bool>& chosen) const {
+    // One walk down the list: no table from quote to row is kept for the rare search.
+    std::vector<std::int32_t> quotes;
+    for (const std::uint32_t q : order_)
+        if (q < chosen.size() && chosen[q])
+            quotes.push_back(static_cast<std::int32_t>(q));
+    return quotes;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteSearch.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -18,8 +17,8 @@ constexpr std::array<unsigned char, 256> makeLowerTable() {
 }
 constexpr auto kLower = makeLowerTable();
 
-// A Horspool search over the lowered bytes of a line. The needle is lowered and the skip table
-// built once per search, so testing a line neither copies nor allocates.
+// A Horspool search over lowered bytes. The needle is lowered and the skip table built once per
+// search, so searching neither copies nor allocates.
 class LoweredSearcher {
   public:
     explicit LoweredSearcher(std::string_view text) : needle_(text.size(), '\0') {
@@ -40,27 +39,43 @@ class LoweredSearcher {
         }
     }
 
-    bool foundIn(std::string_view line) const {
+    // Where the needle first occurs in `hay` at or after `from`; npos when nowhere. Calls must come
+    // with `from` never decreasing.
+    std::size_t find(std::string_view hay, std::size_t from) {
         const std::size_t n = needle_.size();
-        if (n == 0 || line.size() < n)
-            return false;
-        const auto* hay = reinterpret_cast<const unsigned char*>(line.data());
-        if (n == 1)
-            return std::memchr(hay, first_, line.size()) != nullptr ||
-                   (firstUpper_ != first_ && std::memchr(hay, firstUpper_, line.size()) != nullptr);
+        if (n == 0 || hay.size() < n || from > hay.size() - n)
+            return std::string_view::npos;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(hay.data());
+        if (n == 1) {
+            // One letter in either case: each of the two searches goes on only once the other one's
+            // hit has been passed, so a letter that is common in one case and rare in the other
+            // costs one pass over the text.
+            const auto next = [&](std::size_t& at, unsigned char c) {
+                if (at < from || at == Unsearched) {
+                    const void* hit = std::memchr(bytes + from, c, hay.size() - from);
+                    at = hit ? static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - bytes)
+                             : std::string_view::npos;
+                }
+                return at;
+            };
+            const std::size_t lower = next(lowerAt_, first_);
+            return firstUpper_ == first_ ? lower : std::min(lower, next(upperAt_, firstUpper_));
+        }
         const auto* needle = reinterpret_cast<const unsigned char*>(needle_.data());
-        const std::size_t lastPos = line.size() - n;
-        std::size_t pos = 0;
-        while (pos <= lastPos) {
-            const unsigned char tail = hay[pos + n - 1];
-            if (kLower[tail] == last_ && kLower[hay[pos]] == needle[0] && matchesAt(hay + pos, needle, n - 1))
-                return true;
+        const std::size_t lastPos = hay.size() - n;
+        for (std::size_t pos = from; pos <= lastPos;) {
+            const unsigned char tail = bytes[pos + n - 1];
+            if (kLower[tail] == last_ && kLower[bytes[pos]] == needle[0] &&
+                matchesAt(bytes + pos, needle, n - 1))
+                return pos;
             pos += skip_[tail];
         }
-        return false;
+        return std::string_view::npos;
     }
 
   private:
+    static constexpr std::size_t Unsearched = std::string_view::npos - 1;
+
     static bool matchesAt(const unsigned char* hay, const unsigned char* needle, std::size_t count) {
         for (std::size_t i = 1; i < count; ++i)
             if (kLower[hay[i]] != needle[i])
@@ -71,48 +86,45 @@ class LoweredSearcher {
     std::string needle_;
     std::array<std::size_t, 256> skip_{};
     unsigned char first_ = 0, firstUpper_ = 0, last_ = 0;
+    std::size_t lowerAt_ = Unsearched, upperAt_ = Unsearched;
 };
-
-// The quotes whose lines, as `rangeOf` gives them, hold the text.
-template <typename RangeOf>
-std::vector<std::int32_t> findIn(const LineBuffer& lines, std::int32_t quoteCount, std::string_view text,
-                                 const RangeOf& rangeOf) {
-    std::vector<std::int32_t> matches;
-    if (text.empty())
-        return matches;
-    const LoweredSearcher searcher(text);
-    const auto lineCount = static_cast<std::int64_t>(lines.size());
-    for (std::int32_t q = 0; q < quoteCount; ++q) {
-        const LineRange range = rangeOf(q);
-        const std::int64_t first = std::clamp<std::int64_t>(range.first, 0, lineCount);
-        const std::int64_t end = std::clamp<std::int64_t>(range.end, 0, lineCount);
-        for (std::int64_t i = first; i < end; ++i) {
-            if (searcher.foundIn(lines[static_cast<std::size_t>(i)])) {
-                matches.push_back(q);
-                break;
-            }
-        }
-    }
-    return matches;
-}
 
 } // namespace
 
-std::vector<std::int32_t> findQuotes(const LineBuffer& lines, std::span<const std::int32_t> quoteStart,
-                                     std::int32_t quoteCount, std::string_view text) {
-    const auto startOf = [&](std::int64_t k) -> std::int64_t {
-        return (k >= 0 && k < static_cast<std::int64_t>(quoteStart.size()))
-                   ? quoteStart[static_cast<std::size_t>(k)]
-                   : 0;
-    };
-    return findIn(lines, quoteCount, text, [&](std::int32_t q) {
-        return LineRange{startOf(q), startOf(q + 1)};
-    });
-}
-
-std::vector<std::int32_t> findQuotes(const LineBuffer& lines, const QuoteIndex& index,
-                                     std::string_view text) {
-    return findIn(lines, index.QuoteCount, text, [&](std::int32_t q) { return index.linesOf(q); });
+void findQuotes(const QuoteFile& file, std::string_view text,
+                const std::function<void(std::int32_t)>& found) {
+    const std::int32_t count = file.count();
+    // A line holds no line end, so a text with one is in no line.
+    if (text.empty() || count == 0 || text.find_first_of("\r\n") != std::string_view::npos)
+        return;
+    // The whole text is searched at once: a hit holds no line end, so it lies inside one line, and
+    // every line from the first quote on belongs to a quote, or in a fortune file lies between two.
+    const std::string_view hay = file.text();
+    LoweredSearcher searcher(text);
+    std::int32_t q = 0;
+    for (std::size_t from = file.startOf(0);;) {
+        const std::size_t at = searcher.find(hay, from);
+        if (at == std::string_view::npos)
+            return;
+        // The quote holding the hit is the last one to start at or before it.
+        if (file.startOf(q + 1) <= at) {
+            std::int32_t low = q + 1, high = count - 1;
+            while (low < high) {
+                const std::int32_t middle = low + (high - low + 1) / 2;
+                if (file.startOf(middle) <= at)
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            q = low;
+        }
+        const std::string_view quote = file.quote(q);
+        if (at + text.size() <= static_cast<std::size_t>(quote.data() - hay.data()) + quote.size())
+            found(q);
+        if (++q == count)
+            return;
+        from = file.startOf(q);
+    }
 }
 
 } // namespace vq

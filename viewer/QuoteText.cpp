@@ -1,28 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteText.h"
 
+#include "LineEnds.h"
 #include "QuoteName.h"
-
-#include <algorithm>
 
 namespace vq {
 
-std::string shownQuoteText(const LineBuffer& lines, std::int64_t first, std::int64_t end, TextLimits limits,
-                           bool keepEmptyLines) {
-    const auto count = static_cast<std::int64_t>(lines.size());
-    first = std::max<std::int64_t>(first, 0);
-    end = std::min(end, count);
+std::string shownQuoteText(std::string_view quote, TextLimits limits, bool keepEmptyLines) {
     std::string text;
-    for (std::int64_t i = first; i < end; ++i) {
-        const std::string_view line = lines[static_cast<std::size_t>(i)];
+    detail::forEachLine(quote, [&](const char* begin, const char* end) {
+        const std::string_view line(begin, static_cast<std::size_t>(end - begin));
         if (line.empty() && !keepEmptyLines)
-            continue;
+            return true;
         const std::size_t length = utf8CutAt(line, limits.line);
         if (text.size() + length + 1 > limits.total)
-            break;
+            return false;
         text.append(line.substr(0, length));
         text += '\n';
-    }
+        return true;
+    });
     return text;
 }
 

@@ -2,8 +2,6 @@
 #pragma once
 // What the quote pane and the window caption show, as bytes of the quote file.
 
-#include "LineBuffer.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -22,12 +20,10 @@ struct TextLimits {
 };
 inline constexpr TextLimits PaneLimits{10'000, 200'000};
 
-// The lines from `first` up to `end` (not included) that are not empty, each followed by "\n";
-// with `keepEmptyLines`, the empty ones too. A range that is empty, reversed or outside the list
-// yields what lies inside the list. A line longer than limits.line is cut; lines that would pass
-// limits.total are left out.
-std::string shownQuoteText(const LineBuffer& lines, std::int64_t first, std::int64_t end,
-                           TextLimits limits = {}, bool keepEmptyLines = false);
+// The lines of a quote's bytes (split by the rules of splitLines) that are not empty, each
+// followed by "\n"; with `keepEmptyLines`, the empty ones too. A line longer than limits.line is
+// cut; lines that would pass limits.total are left out.
+std::string shownQuoteText(std::string_view quote, TextLimits limits = {}, bool keepEmptyLines = false);
 
 // The file-name part of a path: the text after its last "/" or "\", else after its last ":",
 // else the whole path.

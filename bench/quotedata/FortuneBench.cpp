@@ -5,9 +5,9 @@
 // 1.2 times as long. Needs Debian's `fortunes` package; exits with 1 when the target is missed.
 
 #include "BestTimes.h"
-#include "LineBuffer.h"
+#include "LineList.h"
 #include "NameSort.h"
-#include "QuoteIndex.h"
+#include "QuoteFile.h"
 
 #include <QTemporaryDir>
 
@@ -27,11 +27,11 @@ std::string fortunePath, suitePath;
 void open(benchmark::State& state, const std::string& path) {
     std::int32_t quotes = 0;
     for (auto _ : state) {
-        const vq::LineBuffer lines = vq::readLineBuffer(path);
-        const vq::QuoteIndex index = vq::buildQuoteIndex(lines);
-        const std::vector<std::uint32_t> order = vq::listOrder(index.QuoteNames, vq::TextEncoding::Utf8);
+        const vq::QuoteFile file = vq::readQuoteFile(path);
+        const std::vector<std::uint32_t> order =
+            vq::listOrder(vq::QuoteFileNames(file), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
-        quotes = index.QuoteCount;
+        quotes = file.count();
     }
     state.counters["quotes"] = quotes;
 }
@@ -65,17 +65,16 @@ std::string fortuneCollection(const fs::path& folder) {
 // The same quotes in the suite's layout: each quote's lines, runs of empty lines inside it made
 // single so it stays one quote, then two empty lines.
 std::string inSuiteLayout(const std::string& fortunes) {
-    const vq::LineBuffer lines{std::string_view(fortunes)};
-    const vq::QuoteIndex index = vq::buildQuoteIndex(lines);
-    if (index.layout != vq::QuoteLayout::Fortune)
+    const vq::QuoteFile file{std::string_view(fortunes)};
+    if (file.layout() != vq::QuoteLayout::Fortune)
         throw std::runtime_error("the collection does not read as a fortune file");
     std::string text;
-    for (std::int32_t q = 0; q < index.QuoteCount; ++q) {
-        const vq::LineRange range = index.linesOf(q);
-        for (std::int64_t i = range.first; i < range.end; ++i) {
-            const std::string_view line = lines[static_cast<std::size_t>(i)];
-            if (line.empty() && lines[static_cast<std::size_t>(i - 1)].empty())
+    for (std::int32_t q = 0; q < file.count(); ++q) {
+        bool lastEmpty = false;
+        for (const std::string& line : vq::splitLines(file.quote(q))) {
+            if (line.empty() && lastEmpty)
                 continue;
+            lastEmpty = line.empty();
             text.append(line);
             text += '\n';
         }

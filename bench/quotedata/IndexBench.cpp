@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a quote file alone against reading it, building its index and sorting its names for the
-// drop-down list, on generated files of 33,000 and 300,000 quotes.
+// Reading a quote file and splitting its lines, what every reader of one does, against reading it
+// as the viewer does, finding its quotes and sorting its names for the drop-down list, on
+// generated files of 33,000 and 300,000 quotes.
 
 #include "BenchWords.h"
-#include "LineBuffer.h"
+#include "FileRead.h"
+#include "LineEnds.h"
+#include "LineList.h"
 #include "NameSort.h"
-#include "QuoteIndex.h"
+#include "QuoteFile.h"
 
 #include <QTemporaryDir>
 
@@ -80,34 +83,38 @@ const QuoteFiles& files() {
 void ReadAndSplit(benchmark::State& state) {
     const std::string path = files().path(state.range(0));
     for (auto _ : state) {
-        vq::LineBuffer lines = vq::readLineBuffer(path);
-        benchmark::DoNotOptimize(lines.text().data());
+        const vq::BigString text = vq::detail::readWholeFile<vq::BigString>(path);
+        std::size_t lines = 0;
+        vq::detail::forEachLine(text, [&](const char*, const char*) { ++lines; });
+        benchmark::DoNotOptimize(lines);
     }
 }
 
+// Both sizes sort their names in one go, as the viewer does within its budget for them.
 void ReadIndexAndSortNames(benchmark::State& state) {
     const std::string path = files().path(state.range(0));
     for (auto _ : state) {
-        const vq::LineBuffer lines = vq::readLineBuffer(path);
-        const vq::QuoteIndex index = vq::buildQuoteIndex(lines);
-        const std::vector<std::uint32_t> order = vq::listOrder(index.QuoteNames, vq::TextEncoding::Utf8);
+        const vq::QuoteFile file = vq::readQuoteFile(path);
+        const std::vector<std::uint32_t> order =
+            vq::listOrder(vq::QuoteFileNames(file), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
     }
 }
 
 // The two steps of the second benchmark on their own, to see where its time goes.
 void IndexOnly(benchmark::State& state) {
-    const vq::LineBuffer lines = vq::readLineBuffer(files().path(state.range(0)));
+    const vq::BigString text = vq::detail::readWholeFile<vq::BigString>(files().path(state.range(0)));
     for (auto _ : state) {
-        vq::QuoteIndex index = vq::buildQuoteIndex(lines);
-        benchmark::DoNotOptimize(index.QuoteStart.data());
+        const vq::QuoteFile file(text);
+        benchmark::DoNotOptimize(file.count());
     }
 }
 
 void SortNamesOnly(benchmark::State& state) {
-    const vq::QuoteIndex index = vq::buildQuoteIndex(vq::readLineBuffer(files().path(state.range(0))));
+    const vq::QuoteFile file = vq::readQuoteFile(files().path(state.range(0)));
     for (auto _ : state) {
-        const std::vector<std::uint32_t> order = vq::listOrder(index.QuoteNames, vq::TextEncoding::Utf8);
+        const std::vector<std::uint32_t> order =
+            vq::listOrder(vq::QuoteFileNames(file), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
     }
 }

@@ -166,8 +166,7 @@ int main(int argc, char** argv) {
     book.open(data.path);
     data.book = &book;
     corpus = &data;
-    std::printf("file: %.1f MB, %d quotes, %zu lines\n", static_cast<double>(text.size()) / 1e6, book.count(),
-                book.lines().size());
+    std::printf("file: %.1f MB, %d quotes\n", static_cast<double>(text.size()) / 1e6, book.count());
 
     vqbench::BestTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

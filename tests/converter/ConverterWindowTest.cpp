@@ -4,7 +4,7 @@
 #include "FileNameBox.h"
 #include "FileSizeLimit.h"
 #include "LineList.h"
-#include "QuoteIndex.h"
+#include "QuoteFile.h"
 #include "RadioCheckList.h"
 #include "TestSupport.h"
 
@@ -216,7 +216,7 @@ TEST_P(ConvertThroughWindow, WritesBothFilesAndReports) {
     EXPECT_EQ(statusBar->currentMessage(), QString("Quotes %1, File Converted:%2").arg(c.counter).arg(f));
     EXPECT_TRUE(fileName->text().isEmpty());
     EXPECT_EQ(fileType->chosenIndex(), c.layout);
-    EXPECT_EQ(vq::buildQuoteIndex(vq::readLineList(f.toStdString())).QuoteCount, c.quotesInResult);
+    EXPECT_EQ(vq::readQuoteFile(f.toStdString()).count(), c.quotesInResult);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,7 +3,7 @@
 #include "FileFailure.h"
 #include "FileSizeLimit.h"
 #include "LineList.h"
-#include "QuoteIndex.h"
+#include "QuoteFile.h"
 #include "TestSupport.h"
 #include "Utf16Bytes.h"
 
@@ -310,7 +310,7 @@ TEST_F(ConvertFile, SecondConversionKeepsTheFirstResultAsItsCopy) {
     EXPECT_EQ(vq::convertQuoteFile(f, InputLayout::BlankLineSeparated), 1);
     EXPECT_EQ(vqtest::readBytes(f + ".bak"), first);
     EXPECT_EQ(vqtest::readBytes(f), first);
-    EXPECT_EQ(vq::buildQuoteIndex(vq::readLineList(f)).QuoteCount, 2);
+    EXPECT_EQ(vq::readQuoteFile(f).count(), 2);
 }
 
 // The file is read and written in pieces: a line, a CR LF or a NUL split between two pieces must

@@ -2,6 +2,7 @@
 // The list order must be exactly what the locale's collator says, whichever shortcut the sorting
 // takes: checked against QCollator itself for locales whose rules touch plain ASCII letters.
 
+#include "ByteNames.h"
 #include "NameSort.h"
 
 #include <QCollator>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 namespace {
@@ -86,9 +88,10 @@ TEST_P(NameOrder, IsTheCollatorsOrder) {
     vq::sortDisplayNames(sorted);
     EXPECT_EQ(sorted, collatorOrder(ascii, locale));
 
-    // The same names as a file's bytes, in both encodings a file may have.
+    // The same names as a file's bytes, in both encodings a file may have, sorted in one go and a
+    // bucket at a time, down to buckets of one name.
     for (const auto encoding : {vq::TextEncoding::Utf8, vq::TextEncoding::Windows1252}) {
-        vq::NameTable table;
+        ByteNames table;
         QStringList held; // what the encoding can hold, as it reads back
         for (const QString& name : names) {
             const std::string bytes = vq::encodeText(name, encoding);
@@ -97,11 +100,15 @@ TEST_P(NameOrder, IsTheCollatorsOrder) {
             table.push_back(bytes);
             held.push_back(name);
         }
-        QStringList byBytes;
-        for (const std::uint32_t i : vq::listOrder(table, encoding))
-            byBytes.push_back(held[static_cast<qsizetype>(i)]);
-        EXPECT_EQ(byBytes, collatorOrder(held, locale))
-            << (encoding == vq::TextEncoding::Utf8 ? "UTF-8" : "1252");
+        const QStringList expected = collatorOrder(held, locale);
+        for (const std::size_t budget :
+             {std::numeric_limits<std::size_t>::max(), vq::SortBytesPerName * 100, std::size_t{0}}) {
+            QStringList byBytes;
+            for (const std::uint32_t i : vq::listOrder(table, encoding, budget))
+                byBytes.push_back(held[static_cast<qsizetype>(i)]);
+            EXPECT_EQ(byBytes, expected)
+                << (encoding == vq::TextEncoding::Utf8 ? "UTF-8" : "1252") << " budget " << budget;
+        }
     }
 }
 
@@ -119,7 +126,17 @@ TEST(NameOrderOfLongLists, IsTheCollatorsOrderToo) {
     }
     QStringList sorted = names;
     vq::sortDisplayNames(sorted);
-    EXPECT_TRUE(sorted == collatorOrder(names, QLocale(QLocale::English, QLocale::UnitedStates)));
+    const QStringList expected = collatorOrder(names, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(sorted == expected);
+
+    // As a file's names too big for one table: buckets of about 5,000 names, sorted in one go each.
+    ByteNames bytes;
+    for (const QString& name : names)
+        bytes.push_back(name.toStdString());
+    QStringList inBuckets;
+    for (const std::uint32_t i : vq::listOrder(bytes, vq::TextEncoding::Utf8, vq::SortBytesPerName * 10'000))
+        inBuckets.push_back(names[static_cast<qsizetype>(i)]);
+    EXPECT_TRUE(inBuckets == expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NameOrder,

@@ -2,8 +2,8 @@
 // Debian's fortune collections, where they are installed, read as fortune's own index tool
 // `strfile` reads them: as many quotes, and the same first and last quote.
 
-#include "LineBuffer.h"
-#include "QuoteIndex.h"
+#include "LineList.h"
+#include "QuoteFile.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -79,14 +79,11 @@ std::string strfileQuote(const std::string& text, std::size_t offset) {
     return quote;
 }
 
-std::string ourQuote(const vq::LineBuffer& lines, const vq::QuoteIndex& index, std::int32_t q) {
-    const vq::LineRange range = index.linesOf(q);
+std::string ourQuote(const vq::QuoteFile& file, std::int32_t q) {
     std::string quote;
-    for (std::int64_t i = range.first; i < range.end; ++i) {
-        if (i > range.first)
-            quote += '\n';
-        quote += lines[static_cast<std::size_t>(i)];
-    }
+    const vq::LineList lines = vq::splitLines(file.quote(q));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        quote += (i > 0 ? "\n" : "") + lines[i];
     return quote;
 }
 
@@ -101,15 +98,14 @@ TEST(DebianFortuneFiles, OpenWithStrfilesQuotes) {
             continue;
         SCOPED_TRACE(file.string());
         const StrfileIndex expected = runStrfile(file, home.file("index.dat"));
-        const vq::LineBuffer lines = vq::readLineBuffer(file.string());
-        const vq::QuoteIndex index = vq::buildQuoteIndex(lines);
-        EXPECT_EQ(index.layout, vq::QuoteLayout::Fortune);
-        ASSERT_EQ(static_cast<std::uint32_t>(index.QuoteCount), expected.count);
+        const vq::QuoteFile ours = vq::readQuoteFile(file.string());
+        EXPECT_EQ(ours.layout(), vq::QuoteLayout::Fortune);
+        ASSERT_EQ(static_cast<std::uint32_t>(ours.count()), expected.count);
         ASSERT_GE(expected.offsets.size(), expected.count);
         const std::string text = vqtest::readBytes(file.string());
         if (expected.count > 0) {
-            EXPECT_EQ(ourQuote(lines, index, 0), strfileQuote(text, expected.offsets.front()));
-            EXPECT_EQ(ourQuote(lines, index, index.QuoteCount - 1),
+            EXPECT_EQ(ourQuote(ours, 0), strfileQuote(text, expected.offsets.front()));
+            EXPECT_EQ(ourQuote(ours, ours.count() - 1),
                       strfileQuote(text, expected.offsets[expected.count - 1]));
         }
         ++checked;

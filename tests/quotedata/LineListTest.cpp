@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineList.h"
 #include "FileFailure.h"
-#include "LineBuffer.h"
+#include "LineEnds.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +22,13 @@ TEST_P(SplitLines, SplitsAtEveryKindOfLineEnd) {
     EXPECT_EQ(vq::splitLines(GetParam().bytes), GetParam().lines);
 }
 
-TEST_P(SplitLines, TheLineBufferReadsTheSameLines) {
-    const vq::LineBuffer buffer(GetParam().bytes);
-    ASSERT_EQ(buffer.size(), GetParam().lines.size());
-    for (std::size_t i = 0; i < buffer.size(); ++i)
-        EXPECT_EQ(buffer[i], GetParam().lines[i]) << "line " << i;
-    EXPECT_EQ(buffer.text().find('\0'), std::string_view::npos);
+TEST_P(SplitLines, TheLineWalkReadsTheSameLines) {
+    // The walk the viewer splits quotes by: it sees no NUL, the file having ended the text there.
+    const std::string& bytes = GetParam().bytes;
+    LineList walked;
+    vq::detail::forEachLine(vq::detail::textBeforeNul(bytes),
+                            [&](const char* begin, const char* end) { walked.emplace_back(begin, end); });
+    EXPECT_EQ(walked, GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SplitLines,
@@ -70,10 +71,11 @@ TEST(LineList, ReadsAWholeFileWithoutALineEnd) {
     EXPECT_EQ(lines[0].size(), big.size());
 }
 
-TEST(LineBuffer, KeepsGivenLinesExactlyAndComparesByLine) {
-    const vq::LineBuffer given(vq::LineList{"a", "", "b\r\nc"});
-    ASSERT_EQ(given.size(), 3u);
-    EXPECT_EQ(given[2], "b\r\nc");
-    EXPECT_EQ(given, vq::LineBuffer(vq::LineList{"a", "", "b\r\nc"}));
-    EXPECT_FALSE(given == vq::LineBuffer(vq::LineList{"a", "", "b", "c"}));
+TEST(LineWalk, StopsWhereTheCallerSays) {
+    LineList walked;
+    vq::detail::forEachLine("a\nb\nc\n", [&](const char* begin, const char* end) {
+        walked.emplace_back(begin, end);
+        return walked.size() < 2;
+    });
+    EXPECT_EQ(walked, (LineList{"a", "b"}));
 }

@@ -2,7 +2,7 @@
 // Which layout a file is read in, and how a fortune file's quotes are found.
 
 #include "LineList.h"
-#include "QuoteIndex.h"
+#include "QuoteFile.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,14 @@ class QuoteLayoutTable : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(QuoteLayoutTable, DecidesTheLayoutAndFindsTheQuotes) {
     const vq::LineList lines = vq::splitLines(GetParam().bytes);
-    const vq::QuoteIndex index = vq::buildQuoteIndex(lines);
-    EXPECT_EQ(index.layout, GetParam().layout);
-    ASSERT_EQ(index.QuoteCount, static_cast<std::int32_t>(GetParam().quotes.size()));
-    ASSERT_EQ(index.QuoteNames.size(), GetParam().quotes.size());
-    for (std::int32_t q = 0; q < index.QuoteCount; ++q) {
-        const vq::LineRange range = index.linesOf(q);
-        EXPECT_EQ(std::make_pair(range.first, range.end), GetParam().quotes[static_cast<std::size_t>(q)])
+    const vq::QuoteFile file(GetParam().bytes);
+    EXPECT_EQ(file.layout(), GetParam().layout);
+    ASSERT_EQ(file.count(), static_cast<std::int32_t>(GetParam().quotes.size()));
+    for (std::int32_t q = 0; q < file.count(); ++q) {
+        const auto [first, end] = GetParam().quotes[static_cast<std::size_t>(q)];
+        EXPECT_EQ(vq::splitLines(file.quote(q)), vq::LineList(lines.begin() + first, lines.begin() + end))
             << "quote " << q;
     }
-    EXPECT_EQ(index.QuoteStart.back(), static_cast<std::int32_t>(lines.size()));
 }
 
 using vq::QuoteLayout;
@@ -64,19 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"double_percent_is_text", "A\n%%\nB\n", QuoteLayout::Suite, {{0, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FortuneIndex, NamesComeFromEachQuotesFirstTextLine) {
-    const vq::QuoteIndex index = vq::buildQuoteIndex(vq::splitLines("\n  ...Well [sic]\nsaid\n%\n\nB\n"));
-    ASSERT_EQ(index.QuoteCount, 2);
-    EXPECT_EQ(index.QuoteNames[0], "Well (sic) [0]");
-    EXPECT_EQ(index.QuoteNames[1], "B [1]");
+TEST(FortuneFile, NamesComeFromEachQuotesFirstTextLine) {
+    const vq::QuoteFile file(std::string_view("\n  ...Well [sic]\nsaid\n%\n\nB\n"));
+    ASSERT_EQ(file.count(), 2);
+    std::string names;
+    for (std::int32_t q = 0; q < 2; ++q) {
+        file.appendListName(names, q, q);
+        names += '|';
+    }
+    EXPECT_EQ(names, "Well (sic) [0]|B [1]|");
 }
 
-TEST(FortuneIndex, QuoteNumbersBeyondTheFileHaveNoLines) {
-    const vq::QuoteIndex index = vq::buildQuoteIndex(vq::splitLines("A\n%\nB\n"));
-    for (const std::int64_t q : {-1, 2, 3, 40000}) {
-        const vq::LineRange range = index.linesOf(q);
-        EXPECT_GE(range.first, range.end) << q;
-    }
+TEST(FortuneFile, QuoteNumbersBeyondTheFileHaveNoLines) {
+    const vq::QuoteFile file(std::string_view("A\n%\nB\n"));
+    for (const std::int64_t q : {-1, 2, 3, 40000})
+        EXPECT_TRUE(file.quote(q).empty()) << q;
 }
 
 } // namespace

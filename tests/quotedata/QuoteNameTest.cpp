@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
 struct NameCase {
     const char* name;
     std::string firstLine;
@@ -42,4 +48,45 @@ TEST(ListName, CutsTheTextButKeepsTheNumber) {
     EXPECT_EQ(vq::listName("Short name [12]", 20), "Short name [12]");
     EXPECT_EQ(vq::listName(std::string(50, 'x') + " [7]", 10), std::string(10, 'x') + " [7]");
     EXPECT_EQ(vq::listName("abcdefgh\xc3\xa9xyz [3]", 9), "abcdefgh [3]");
+}
+
+TEST(ListNameFromText, IsTheListNameOfTheFirstLineReadNoFurtherThanItShows) {
+    // Each first line ended in each way a line ends, at every limit: the name as quoteName and
+    // listName make it from the whole line.
+    const std::vector<std::string> firstLines{"Hello",
+                                              "...word",
+                                              "     ",
+                                              "?!",
+                                              "-",
+                                              "--x",
+                                              "x[a] b]",
+                                              "\xe9t\xe9",
+                                              "",
+                                              "ab",
+                                              "abcdef",
+                                              "..........xy",
+                                              "...a\xc3\xa9\xc3\xa9z",
+                                              "[[[[["};
+    for (const std::string& line : firstLines)
+        for (const std::string ending : {"", "\r\nnext", "\nnext", "\rnext"})
+            for (const std::size_t limit : {1u, 2u, 3u, 4u, 1000u}) {
+                std::string name = "kept|";
+                vq::appendListName(name, line + ending, 12, limit);
+                EXPECT_EQ(name, "kept|" + vq::listName(vq::quoteName(line, 12), limit))
+                    << "line \"" << line << "\" limit " << limit;
+            }
+}
+
+TEST(ListNameFromText, ReadsALongLineOnlyAsFarAsTheListShows) {
+    // A line that runs on into a page nobody may read: the name must come from the page before.
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    void* mapped = ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    ASSERT_EQ(::mprotect(static_cast<char*>(mapped) + page, page, PROT_NONE), 0);
+    char* const text = static_cast<char*>(mapped);
+    std::fill(text, text + page, 'x');
+    std::string name;
+    vq::appendListName(name, std::string_view(text, 2 * page), 0);
+    EXPECT_EQ(name, std::string(vq::ListNameLimit, 'x') + " [0]");
+    ::munmap(mapped, 2 * page);
 }

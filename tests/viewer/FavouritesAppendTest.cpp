@@ -2,7 +2,7 @@
 #include "FavouritesAppend.h"
 #include "FileFailure.h"
 #include "LineList.h"
-#include "QuoteIndex.h"
+#include "QuoteFile.h"
 #include "TestSupport.h"
 #include "Utf16Bytes.h"
 
@@ -31,7 +31,7 @@ TEST_P(FavouritesAppendTable, AppendsTheMemoAsOneEntryAndTwoEmptyLines) {
     const auto& c = GetParam();
     const std::string result = vq::appendFavourite(c.file, c.memo);
     EXPECT_EQ(result, c.expected);
-    EXPECT_EQ(vq::buildQuoteIndex(vq::splitLines(result)).QuoteCount, c.quotesAfter);
+    EXPECT_EQ(vq::QuoteFile(result).count(), c.quotesAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

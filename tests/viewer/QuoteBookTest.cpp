@@ -3,6 +3,7 @@
 // moving between quotes through the history.
 
 #include "QuoteBook.h"
+#include "LineList.h"
 #include "QuoteFiles.h"
 #include "StrangePaths.h"
 #include "TestSupport.h"
@@ -72,7 +73,10 @@ TEST_F(QuoteBookTest, OpenIndexesTheFileNamesItsQuotesAndShowsOne) {
 
     EXPECT_EQ(book.path(), path);
     EXPECT_EQ(book.count(), 4);
-    EXPECT_EQ(book.index().QuoteStart, (std::vector<std::int32_t>{0, 4, 7, 12, 13}));
+    // Each quote holds its lines up to the next, the empty lines after it included.
+    const std::size_t lineCounts[] = {4, 3, 5, 1};
+    for (int q = 0; q < 4; ++q)
+        EXPECT_EQ(vq::splitLines(book.file().quote(q)).size(), lineCounts[q]) << q;
     EXPECT_EQ(rows(*book.names()), (QStringList{"Alpha one [0]", "Bravo [1]", "Charlie [2]", "Delta [3]"}));
     const QStringList texts{"Alpha one\nAlpha two\n", "Bravo\n", "Charlie\nstill Charlie\n", "Delta\n"};
     for (int q = 0; q < 4; ++q)
@@ -187,6 +191,14 @@ TEST_F(QuoteBookTest, ATenMegabyteLineIsCutForThePaneButWholeOtherwise) {
     EXPECT_TRUE(name.endsWith(" [0]"));
     EXPECT_TRUE(book.showNamed(name.toStdString()));
     EXPECT_EQ(book.current(), 0);
+}
+
+TEST_F(QuoteBookTest, AbsurdlyLongNamesSortAsTheListShowsThem) {
+    // Cut to the list's length, the two names differ only in their numbers.
+    book.open(
+        writeFile("Quote.txt", std::string(2000, 'b') + "z\r\n\r\n\r\n" + std::string(2000, 'b') + "a\r\n"));
+    const QString shown = QString(1000, 'b');
+    EXPECT_EQ(rows(*book.names()), (QStringList{shown + " [0]", shown + " [1]"}));
 }
 
 TEST_F(QuoteBookTest, MoreThan33000QuotesLoadWhole) {

@@ -76,7 +76,8 @@ TEST(QuoteRandom, TheSameSeedReplaysTheSameDraws) {
 
 struct ShownCase {
     const char* name;
-    std::int64_t first, end;
+    const char* quote;
+    bool keepEmptyLines;
     const char* expected;
 };
 void PrintTo(const ShownCase& c, std::ostream* os) {
@@ -85,26 +86,29 @@ void PrintTo(const ShownCase& c, std::ostream* os) {
 
 class ShownQuoteText : public ::testing::TestWithParam<ShownCase> {};
 
-TEST_P(ShownQuoteText, ShowsTheNonEmptyLinesOfTheRange) {
-    const vq::LineList lines{"", "A", "", "  ", "B", "", "", "C"};
-    EXPECT_EQ(vq::shownQuoteText(lines, GetParam().first, GetParam().end), GetParam().expected);
+TEST_P(ShownQuoteText, ShowsTheLinesOfTheQuote) {
+    EXPECT_EQ(vq::shownQuoteText(GetParam().quote, {}, GetParam().keepEmptyLines), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, ShownQuoteText,
-    ::testing::Values(ShownCase{"whole quote, inner empty lines left out", 1, 7, "A\n  \nB\n"},
-                      ShownCase{"last quote", 7, 8, "C\n"}, ShownCase{"end beyond the list", 7, 100, "C\n"},
-                      ShownCase{"empty range", 4, 4, ""}, ShownCase{"reversed range", 8, 0, ""},
-                      ShownCase{"negative start", -5, 2, "A\n"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Quotes, ShownQuoteText,
+                         ::testing::Values(ShownCase{"inner and trailing empty lines left out",
+                                                     "A\r\n\r\n  \r\nB\r\n\r\n\r\n", false, "A\n  \nB\n"},
+                                           ShownCase{"every kind of line end", "A\rB\nC\r\n\n\rD", false,
+                                                     "A\nB\nC\nD\n"},
+                                           ShownCase{"last line without a line end", "C", false, "C\n"},
+                                           ShownCase{"no lines", "", false, ""},
+                                           ShownCase{"only empty lines", "\r\n\r\n", false, ""},
+                                           ShownCase{"empty lines kept inside a fortune quote", "Q\n\nA\n\tB",
+                                                     true, "Q\n\nA\n\tB\n"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ShownQuoteTextLimits, CutLongLinesAtCharacterBoundariesAndStopAtTheTotal) {
     // "\xc3\xa9" is one character in UTF-8: a cut never splits it.
-    const vq::LineList lines{"abcd\xc3\xa9z", "12345", "", "67890", "abc"};
-    EXPECT_EQ(vq::shownQuoteText(lines, 0, 1, {5, 1000}), "abcd\n");
-    EXPECT_EQ(vq::shownQuoteText(lines, 0, 1, {6, 1000}), "abcd\xc3\xa9\n");
-    EXPECT_EQ(vq::shownQuoteText(lines, 1, 5, {100, 12}), "12345\n67890\n") << "whole lines only";
-    EXPECT_EQ(vq::shownQuoteText(lines, 1, 5, {3, 12}), "123\n678\nabc\n");
+    EXPECT_EQ(vq::shownQuoteText("abcd\xc3\xa9z", {5, 1000}), "abcd\n");
+    EXPECT_EQ(vq::shownQuoteText("abcd\xc3\xa9z", {6, 1000}), "abcd\xc3\xa9\n");
+    const std::string lines = "12345\r\n\r\n67890\r\nabc\r\n";
+    EXPECT_EQ(vq::shownQuoteText(lines, {100, 12}), "12345\n67890\n") << "whole lines only";
+    EXPECT_EQ(vq::shownQuoteText(lines, {3, 12}), "123\n678\nabc\n");
 }
 
 TEST(NameFromFilename, TakesThePartAfterTheLastSeparator) {

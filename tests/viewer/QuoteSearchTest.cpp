@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteSearch.h"
-#include "QuoteIndex.h"
+
+#include "LineList.h"
+#include "QuoteFile.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +35,15 @@ const vq::LineList kLines = {
     "spoken softly",
 };
 
-const vq::QuoteIndex& index() {
-    static const vq::QuoteIndex built = vq::buildQuoteIndex(kLines);
-    return built;
+std::vector<std::int32_t> search(const vq::QuoteFile& file, std::string_view text) {
+    std::vector<std::int32_t> found;
+    vq::findQuotes(file, text, [&](std::int32_t q) { found.push_back(q); });
+    return found;
 }
 
 std::vector<std::int32_t> search(std::string_view text) {
-    return vq::findQuotes(kLines, index().QuoteStart, index().QuoteCount, text);
+    static const vq::QuoteFile file(vq::joinLines(kLines));
+    return search(file, text);
 }
 
 struct SearchCase {
@@ -82,21 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"one_letter", "W", {0, 1, 4}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(QuoteSearch, StartTableFromAnEarlierFileReadsNoLinesOutsideTheList) {
-    // A table and count that no longer fit the lines: nothing is read past the list's end.
-    const std::vector<std::int32_t> staleStart = {0, 3, 40, 90};
-    EXPECT_EQ(vq::findQuotes(kLines, staleStart, 3, "words"), (std::vector<std::int32_t>{1}));
-    EXPECT_EQ(vq::findQuotes(kLines, staleStart, 6, "know"), (std::vector<std::int32_t>{0, 1}));
-    EXPECT_TRUE(vq::findQuotes({}, staleStart, 3, "know").empty());
+TEST(QuoteSearch, InAFortuneFileOnlyTheQuotesLinesCount) {
+    // The "%" lines, and the empty lines before and after a quote, belong to no quote.
+    const vq::QuoteFile file(std::string_view("%\n\nA % sign\n\n%\n%\nB\n\nb again\n\n%\nC\n"));
+    ASSERT_EQ(file.count(), 3);
+    EXPECT_EQ(search(file, "%"), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(search(file, "b"), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(search(file, "C"), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(search(file, "A % sign\n"), (std::vector<std::int32_t>{})) << "no line holds a line end";
 }
 
 TEST(QuoteSearch, AgreesWithAPlainScanOnRandomText) {
-    // The skip search must find every occurrence a byte-by-byte scan finds, at any position and
-    // with repeated letters; a small alphabet makes near misses common.
+    // The skip search over the whole text must find every quote a line-by-line scan finds, at any
+    // position and with repeated letters; a small alphabet makes near misses common, and quotes of
+    // several lines with every kind of line end make hits that a line end would cut.
     std::mt19937 random(20240611);
     const std::string alphabet = "aAbB \xE9\xC9";
-    const auto randomText = [&](std::size_t maxLength) {
-        std::string s(std::uniform_int_distribution<std::size_t>(0, maxLength)(random), ' ');
+    const auto randomText = [&](std::size_t minLength, std::size_t maxLength) {
+        std::string s(std::uniform_int_distribution<std::size_t>(minLength, maxLength)(random), ' ');
         for (char& c : s)
             c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
         return s;
@@ -107,20 +114,29 @@ TEST(QuoteSearch, AgreesWithAPlainScanOnRandomText) {
                 c = static_cast<char>(c + 32);
         return s;
     };
-    vq::LineList lines;
-    std::vector<std::int32_t> start;
-    for (int q = 0; q < 300; ++q) {
-        start.push_back(static_cast<std::int32_t>(lines.size()));
-        lines.push_back(randomText(12));
+    const std::string ends[] = {"\r\n", "\n", "\r"};
+    std::vector<vq::LineList> quotes(300);
+    std::string bytes;
+    for (vq::LineList& quote : quotes) {
+        const std::string& end = ends[random() % 3];
+        for (std::size_t l = 0, lines = 1 + random() % 3; l < lines; ++l) {
+            quote.push_back(randomText(1, 12));
+            bytes += quote.back() + end;
+        }
+        bytes += end + end;
     }
-    start.push_back(static_cast<std::int32_t>(lines.size()));
+    const vq::QuoteFile file(bytes);
+    ASSERT_EQ(file.count(), 300);
     for (int round = 0; round < 300; ++round) {
-        const std::string text = randomText(5);
+        const std::string text = randomText(0, 5);
         std::vector<std::int32_t> expected;
         for (std::int32_t q = 0; !text.empty() && q < 300; ++q)
-            if (lower(lines[static_cast<std::size_t>(q)]).find(lower(text)) != std::string::npos)
-                expected.push_back(q);
-        ASSERT_EQ(vq::findQuotes(lines, start, 300, text), expected) << "text \"" << text << "\"";
+            for (const std::string& line : quotes[static_cast<std::size_t>(q)])
+                if (lower(line).find(lower(text)) != std::string::npos) {
+                    expected.push_back(q);
+                    break;
+                }
+        ASSERT_EQ(search(file, text), expected) << "text \"" << text << "\"";
     }
 }
 

@@ -217,13 +217,13 @@ TEST_F(ViewerTest, OpenHidesTheSearchWindowAndStartsInTheInstallFolder) {
         filter = pattern;
         return QString();
     });
-    const auto linesBefore = book().lines();
+    const std::string textBefore(book().file().text());
     f.findChild<QAction*>("Open1")->trigger();
     EXPECT_FALSE(search.isVisible()) << "hidden even though no file was picked";
     EXPECT_EQ(startFolder, QString::fromStdString(home->path()));
     EXPECT_EQ(filter, "Text Files (*.txt);;All Files (*)") << "the designed filter first";
     EXPECT_EQ(book().path(), "Quote.txt") << "a cancelled dialog changes nothing";
-    EXPECT_EQ(book().lines(), linesBefore);
+    EXPECT_EQ(book().file().text(), textBefore);
     EXPECT_FALSE(control<QLabel>(f, "Countdown")->isVisible());
 }
 

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QuoteFile.h"
+
+#include "LineEnds.h"
+#include "QuoteFileText.h"
+#include "QuoteName.h"
+
+#include <stdexcept>
+
+namespace vq {
+
+namespace {
+
+// Finds the quotes in the suite's layout and, in the same pass, which layout the file is in.
+QuoteLayout findSuiteQuotes(std::string_view text, QuoteStarts& starts) {
+    LayoutDetector layout;
+    bool lastLineEmpty = false;
+    bool newQuote = true;
+    detail::forEachLine(text, [&](const char* begin, const char* end) {
+        const std::string_view line(begin, static_cast<std::size_t>(end - begin));
+        layout.addLine(line);
+        if (line.empty()) {
+            // Empty lines pair up: every second one of a run opens the way for a new quote.
+            if (lastLineEmpty) {
+                lastLineEmpty = false;
+                newQuote = true;
+            } else {
+                lastLineEmpty = true;
+            }
+            return;
+        }
+        lastLineEmpty = false;
+        if (newQuote) {
+            starts.push_back(static_cast<std::uint32_t>(begin - text.data()));
+            newQuote = false;
+        }
+    });
+    return layout.layout();
+}
+
+// A fortune quote begins at the first non-empty line after a "%" line; where it ends is found when
+// it is asked for (see quote()), so the file keeps one number a quote in either layout.
+void findFortuneQuotes(std::string_view text, QuoteStarts& starts) {
+    bool inQuote = false;
+    detail::forEachLine(text, [&](const char* begin, const char* end) {
+        const std::string_view line(begin, static_cast<std::size_t>(end - begin));
+        if (isFortuneSeparator(line)) {
+            inQuote = false;
+        } else if (!line.empty() && !inQuote) {
+            starts.push_back(static_cast<std::uint32_t>(begin - text.data()));
+            inQuote = true;
+        }
+    });
+}
+
+} // namespace
+
+QuoteFile::QuoteFile() {
+    starts_.push_back(0);
+}
+
+QuoteFile::QuoteFile(BigString text) : text_(std::move(text)) {
+    text_.resize(detail::textBeforeNul(text_).size());
+    if (text_.size() < text_.capacity() / 2)
+        text_.shrink_to_fit(); // a NUL early in a big file: the rest of it is no text
+    if (text_.size() > MaxText)
+        throw std::length_error("text too long for a quote file");
+    // Most files are in the suite's layout: a fortune file is indexed again by its own rules.
+    layout_ = findSuiteQuotes(text_, starts_);
+    if (layout_ == QuoteLayout::Fortune) {
+        starts_.clear();
+        findFortuneQuotes(text_, starts_);
+    }
+    starts_.push_back(static_cast<std::uint32_t>(text_.size()));
+}
+
+std::string_view QuoteFile::quote(std::int64_t q) const {
+    if (q < 0 || q >= count())
+        return {};
+    const std::size_t begin = starts_[static_cast<std::size_t>(q)];
+    const std::string_view upToNext =
+        std::string_view(text_).substr(begin, starts_[static_cast<std::size_t>(q) + 1] - begin);
+    if (layout_ == QuoteLayout::Suite)
+        return upToNext;
+    // Up to the end of the last non-empty line before the next "%" line.
+    std::size_t end = 0;
+    detail::forEachLine(upToNext, [&](const char* lineBegin, const char* lineEnd) {
+        const std::string_view line(lineBegin, static_cast<std::size_t>(lineEnd - lineBegin));
+        if (isFortuneSeparator(line))
+            return false;
+        if (!line.empty())
+            end = static_cast<std::size_t>(lineEnd - upToNext.data());
+        return true;
+    });
+    return upToNext.substr(0, end);
+}
+
+void QuoteFile::appendListName(std::string& out, std::int32_t q, std::int32_t number) const {
+    vq::appendListName(out, std::string_view(text_).substr(startOf(q)), number);
+}
+
+std::size_t QuoteFile::heldBytes() const {
+    return text_.capacity() + starts_.heldBytes();
+}
+
+QuoteFile readQuoteFile(const std::string& path) {
+    return QuoteFile(readQuoteFileText(path, QuoteFile::MaxText).text);
+}
+
+} // namespace vq

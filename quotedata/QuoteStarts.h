@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where each quote of a file starts, as rising byte offsets, packed: 64 offsets to a block, each
+// kept as its distance from the block's first in 16 bits wherever the block spans less than 64 KiB,
+// in full elsewhere. So the short quotes that come millions to a file cost about two bytes each,
+// and long ones, which are few to a megabyte, four.
+
+#include "HugePageAllocator.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace vq {
+
+class QuoteStarts {
+  public:
+    // Adds the next offset: never less than the one before.
+    void push_back(std::uint32_t offset);
+    void clear();
+
+    std::size_t size() const { return size_; }
+    std::uint32_t operator[](std::size_t k) const {
+        const std::size_t b = k / BlockSize;
+        if (b == blocks_.size())
+            return pending_[k % BlockSize];
+        const Block& block = blocks_[b];
+        if (block.slot & Wide)
+            return wide_[(block.slot & ~Wide) + k % BlockSize];
+        return block.first + narrow_[block.slot + k % BlockSize];
+    }
+
+    std::size_t heldBytes() const;
+
+  private:
+    static constexpr std::size_t BlockSize = 64;
+    static constexpr std::uint32_t Wide = std::uint32_t{1} << 31;
+    struct Block {
+        std::uint32_t first; // the block's first offset
+        std::uint32_t slot;  // where its entries begin in narrow_ or, marked Wide, in wide_
+    };
+
+    BigVector<Block> blocks_; // every full block
+    BigVector<std::uint16_t> narrow_;
+    BigVector<std::uint32_t> wide_;
+    std::array<std::uint32_t, BlockSize> pending_{}; // the offsets after the last full block
+    std::size_t size_ = 0;
+};
+
+} // namespace vq
