@@ -49,9 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t perBucket = data[0] >> 1; // names a bucket may hold: 0 to 127
     Names names;
     std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    // A list name is never empty (it ends in its number), and QCollator puts an empty text before
+    // all others, even those it finds equal to nothing at all: empty names are left out.
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        names.names.emplace_back(rest.substr(0, end));
+        if (end > 0)
+            names.names.emplace_back(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
 
