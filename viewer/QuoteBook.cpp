@@ -140,7 +140,7 @@ QString QuoteBook::nameOf(std::int32_t q) const {
     return names_->nameOf(q);
 }
 
-std::vector<std::int32_t> QuoteBook::find(const QString& typed) const {
+std::vector<std::uint32_t> QuoteBook::find(const QString& typed) const {
     const std::string text = vq::encodeText(typed, encoding_);
     // Text the encoding cannot hold must not turn into "?" and find question marks.
     if (vq::decodeText(text, encoding_) != typed)

@@ -76,7 +76,7 @@ class QuoteBook : public QObject {
     QString nameOf(std::int32_t q) const;
     // The quotes holding the typed text, in list order. The text is looked for as the file would
     // hold it; text the file's encoding cannot hold is in none of its quotes.
-    std::vector<std::int32_t> find(const QString& typed) const;
+    std::vector<std::uint32_t> find(const QString& typed) const;
 
     void seedRandom(std::uint64_t seed) { random_.seed(seed); }
 

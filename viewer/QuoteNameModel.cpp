@@ -12,6 +12,12 @@ void QuoteNameModel::reset(const vq::QuoteFile* file, std::vector<std::uint32_t>
     endResetModel();
 }
 
+void QuoteNameModel::fileChanged(vq::TextEncoding encoding) {
+    encoding_ = encoding;
+    if (!order_.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
 int QuoteNameModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(order_.size());
 }
@@ -19,7 +25,10 @@ int QuoteNameModel::rowCount(const QModelIndex& parent) const {
 QVariant QuoteNameModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return nameOf(static_cast<std::int32_t>(order_[static_cast<std::size_t>(index.row())]));
+    const auto q = static_cast<std::int32_t>(quoteAt(index.row()));
+    if (!file_ || q >= file_->count())
+        return QStringLiteral("[%1]").arg(q);
+    return nameOf(q);
 }
 
 QString QuoteNameModel::nameOf(std::int32_t q) const {
@@ -30,11 +39,11 @@ QString QuoteNameModel::nameOf(std::int32_t q) const {
     return vq::decodeText(name, encoding_);
 }
 
-std::vector<std::int32_t> QuoteNameModel::inListOrder(const std::vector<bool>& chosen) const {
+std::vector<std::uint32_t> QuoteNameModel::inListOrder(const std::vector<bool>& chosen) const {
     // One walk down the list: no table from quote to row is kept for the rare search.
-    std::vector<std::int32_t> quotes;
+    std::vector<std::uint32_t> quotes;
     for (const std::uint32_t q : order_)
         if (q < chosen.size() && chosen[q])
-            quotes.push_back(static_cast<std::int32_t>(q));
+            quotes.push_back(q);
     return quotes;
 }

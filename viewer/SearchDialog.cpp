@@ -5,14 +5,15 @@
 #include "FailureDisplay.h"
 #include "OuterSize.h"
 #include "QuoteBook.h"
-#include "QuoteName.h"
+#include "QuoteNameModel.h"
 #include "SpeedButton.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,14 +28,14 @@ QString picture(const char* name) {
 // row current when it gets the focus from the keyboard or the program, and the first Down arrow
 // would then skip that row; and it selects the row under a right press, which would show that
 // quote before the pop-up menu opens, so the menu would act on another quote than the one on show.
-class ResultList : public QListWidget {
+class ResultList : public QListView {
   public:
-    using QListWidget::QListWidget;
+    using QListView::QListView;
 
   protected:
     void focusInEvent(QFocusEvent* event) override {
-        QListWidget::focusInEvent(event);
-        if (selectedItems().isEmpty())
+        QListView::focusInEvent(event);
+        if (!selectionModel()->hasSelection())
             selectionModel()->clearCurrentIndex();
     }
     void mousePressEvent(QMouseEvent* event) override {
@@ -42,7 +43,7 @@ class ResultList : public QListWidget {
             event->accept();
             return;
         }
-        QListWidget::mousePressEvent(event);
+        QListView::mousePressEvent(event);
     }
 };
 
@@ -63,7 +64,10 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent)
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Panel1"));
     strip->setFixedHeight(25);
+    found_ = new QuoteNameModel(this);
     results_ = new ResultList(this);
+    results_->setModel(found_);
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setObjectName(QStringLiteral("MatchingQuotes"));
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setAccessibleName(QStringLiteral("Matching Quotes"));
@@ -97,8 +101,10 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent)
 
     connect(findButton, &QPushButton::clicked, this, [this] { vq::guarded([this] { search(); }); });
     connect(closeButton, &QToolButton::clicked, this, [this] { vq::guarded([this] { hide(); }); });
-    connect(results_, &QListWidget::itemSelectionChanged, this,
+    connect(results_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { vq::guarded([this] { showPickedQuote(); }); });
+    // The results are kept when the file on show is read again; their names follow the file.
+    connect(&book_, &QuoteBook::loaded, this, [this] { found_->fileChanged(book_.encoding()); });
 
     // While the focus is anywhere in here the pop-up menu's items run their main-window commands.
     addActions(popupMenu_->actions());
@@ -109,27 +115,24 @@ void SearchDialog::findQuote() {
     raise();
     activateWindow();
     searchBox_->setFocus(Qt::OtherFocusReason);
-    results_->clear();
+    found_->reset(&book_.file(), {}, book_.encoding());
 }
 
 void SearchDialog::search() {
-    results_->clear();
-    QStringList names;
-    for (const std::int32_t q : book_.find(searchBox_->text()))
-        names.push_back(book_.nameOf(q));
-    results_->addItems(names);
+    found_->reset(&book_.file(), {}, book_.encoding()); // the old results go before the search
+    found_->reset(&book_.file(), book_.find(searchBox_->text()), book_.encoding());
     results_->setFocus(Qt::OtherFocusReason);
 }
 
 void SearchDialog::showPickedQuote() {
-    const auto picked = results_->selectedItems();
+    const QModelIndexList picked = results_->selectionModel()->selectedIndexes();
     if (picked.isEmpty())
         return;
-    const auto number = vq::quoteNumberFromName(picked.front()->text().toStdString());
+    const std::uint32_t q = found_->quoteAt(picked.front().row());
     // A result kept from before the file on show was reloaded may name a quote it no longer has.
-    if (!number || *number < 0 || *number >= book_.count())
+    if (q >= static_cast<std::uint32_t>(book_.count()))
         return;
-    book_.show(*number);
+    book_.show(static_cast<std::int32_t>(q));
 }
 
 void SearchDialog::contextMenuEvent(QContextMenuEvent* event) {

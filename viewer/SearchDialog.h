@@ -6,9 +6,10 @@
 #include <QDialog>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenu;
 class QuoteBook;
+class QuoteNameModel;
 
 class SearchDialog : public QDialog {
     Q_OBJECT
@@ -31,5 +32,7 @@ class SearchDialog : public QDialog {
     QuoteBook& book_;
     QMenu* popupMenu_;
     QLineEdit* searchBox_;
-    QListWidget* results_;
+    QListView* results_;
+    // The quotes found, in list order: a number a row, their names made as the list shows them.
+    QuoteNameModel* found_;
 };

@@ -11,10 +11,11 @@
 #include "QuoteBook.h"
 #include "SearchDialog.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -99,7 +100,7 @@ void BM_SearchToResultList(benchmark::State& state) {
     dialog.findQuote();
     dialog.findChild<QLineEdit*>("SQSearch")->setText(QString::fromLatin1(Needle));
     auto* find = dialog.findChild<QPushButton*>("SQFind");
-    auto* results = dialog.findChild<QListWidget*>("MatchingQuotes");
+    auto* results = dialog.findChild<QListView*>("MatchingQuotes");
     // The dialog on screen before the clock runs; on a real display that takes a window manager.
     QElapsedTimer waited;
     waited.start();
@@ -111,7 +112,7 @@ void BM_SearchToResultList(benchmark::State& state) {
         find->click();
         // What the event loop does next: the filled list is painted.
         QCoreApplication::processEvents();
-        found = static_cast<std::size_t>(results->count());
+        found = static_cast<std::size_t>(results->model()->rowCount());
     }
     state.counters["quotes_found"] = static_cast<double>(found);
 }

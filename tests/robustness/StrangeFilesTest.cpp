@@ -64,7 +64,7 @@ TEST_P(QuoteFileChangedWhileShown, EveryCommandWorksOnTheQuotesRead) {
     EXPECT_EQ(shown(), "Quote 2\n");
     click("CopyToClipboard");
     EXPECT_EQ(QApplication::clipboard()->text(), "Quote 2\n");
-    EXPECT_EQ(book().find(QStringLiteral("quote 7")), std::vector<std::int32_t>{7});
+    EXPECT_EQ(book().find(QStringLiteral("quote 7")), std::vector<std::uint32_t>{7});
     addToFavourites();
     EXPECT_EQ(vqtest::readBytes(favourites()), "Quote 2\r\n\r\n\r\n");
     click("SetMarquee");

@@ -303,9 +303,9 @@ TEST_F(QuoteBookTest, ReloadReadsTheFileAgainAndKeepsTheHistory) {
 TEST_F(QuoteBookTest, FindListsMatchesInListOrder) {
     book.open(writeFile("Quote.txt", "Zebra wisdom\r\n\r\n\r\napple of WISDOM\r\n\r\n\r\n"
                                      "Mango\r\n\r\nwith Wisdom inside\r\n\r\n\r\nNothing here\r\n"));
-    EXPECT_EQ(book.find("wisdom"), (std::vector<std::int32_t>{1, 2, 0}));
-    EXPECT_EQ(book.find(""), std::vector<std::int32_t>{});
-    EXPECT_EQ(book.find("wisdom inside out"), std::vector<std::int32_t>{});
+    EXPECT_EQ(book.find("wisdom"), (std::vector<std::uint32_t>{1, 2, 0}));
+    EXPECT_EQ(book.find(""), std::vector<std::uint32_t>{});
+    EXPECT_EQ(book.find("wisdom inside out"), std::vector<std::uint32_t>{});
 }
 
 // A UTF-16 file is read as its text: names, the list order, the shown text and the search all
@@ -321,8 +321,8 @@ TEST_F(QuoteBookTest, AUtf16FileOpensAsItsText) {
                   (QStringList{QString::fromUtf8("apple (\xF0\x9F\x98\x80) [1]"),
                                QString::fromUtf8("Zebra\xE2\x80\x9D na\xC3\xAFve [0]")}));
         EXPECT_EQ(book.quoteText(1), QString::fromUtf8("apple [\xF0\x9F\x98\x80]\nsecond line\n"));
-        EXPECT_EQ(book.find(QString::fromUtf8("NA\xC3\xAFVE")), std::vector<std::int32_t>{0});
-        EXPECT_EQ(book.find(QString::fromUtf8("\xF0\x9F\x98\x80")), std::vector<std::int32_t>{1});
+        EXPECT_EQ(book.find(QString::fromUtf8("NA\xC3\xAFVE")), std::vector<std::uint32_t>{0});
+        EXPECT_EQ(book.find(QString::fromUtf8("\xF0\x9F\x98\x80")), std::vector<std::uint32_t>{1});
     }
 }
 
@@ -333,8 +333,8 @@ TEST_F(QuoteBookTest, AFortuneFileOpensAsItsQuotes) {
     ASSERT_EQ(book.count(), 3);
     EXPECT_EQ(book.quoteText(1), "Q: Why?\n\nA: Because.\n\t-- Anon\n") << "the empty line inside is kept";
     EXPECT_EQ(rows(*book.names()), (QStringList{"100% sure. [2]", "Know thyself. [0]", "Q: Why? [1]"}));
-    EXPECT_EQ(book.find("%"), std::vector<std::int32_t>{2}) << "the separators are in no quote";
-    EXPECT_EQ(book.find("because"), std::vector<std::int32_t>{1});
+    EXPECT_EQ(book.find("%"), std::vector<std::uint32_t>{2}) << "the separators are in no quote";
+    EXPECT_EQ(book.find("because"), std::vector<std::uint32_t>{1});
     EXPECT_TRUE(book.showNamed("Q: Why? [1]"));
     EXPECT_TRUE(book.next());
     EXPECT_EQ(book.quoteText(book.current()), "100% sure.\n");

@@ -12,9 +12,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,10 +35,10 @@ const std::string kWisdom = "Zebra wisdom\r\nstands out\r\n\r\n\r\n"
                             "Mango\r\n\r\nwith Wisdom inside\r\n\r\n\r\n"
                             "Nothing here\r\n";
 
-QStringList items(const QListWidget& list) {
+QStringList items(const QListView& list) {
     QStringList texts;
-    for (int row = 0; row < list.count(); ++row)
-        texts << list.item(row)->text();
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        texts << list.model()->index(row, 0).data().toString();
     return texts;
 }
 
@@ -70,7 +71,10 @@ class SearchDialogTest : public ViewerTest {
     }
 
     QLineEdit* box() const { return control<QLineEdit>(viewer().searchDialog(), "SQSearch"); }
-    QListWidget* results() const { return control<QListWidget>(viewer().searchDialog(), "MatchingQuotes"); }
+    QListView* results() const { return control<QListView>(viewer().searchDialog(), "MatchingQuotes"); }
+    int resultCount() const { return results()->model()->rowCount(); }
+    bool nothingPicked() const { return !results()->selectionModel()->hasSelection(); }
+    void pick(int row) const { results()->setCurrentIndex(results()->model()->index(row, 0)); }
 };
 
 TEST_F(SearchDialogTest, EveryDesignedControlIsFoundByItsName) {
@@ -86,12 +90,12 @@ TEST_F(SearchDialogTest, EnterInTheBoxListsTheMatchesInNameOrder) {
     searchFor("wisdom");
     EXPECT_EQ(items(*results()), (QStringList{"apple of WISDOM [1]", "Mango [2]", "Zebra wisdom [0]"}));
     EXPECT_TRUE(results()->hasFocus());
-    EXPECT_TRUE(results()->selectedItems().isEmpty()) << "nothing is shown before the user picks";
+    EXPECT_TRUE(nothingPicked()) << "nothing is shown before the user picks";
 
     // Enter in the list searches again; a text found nowhere leaves the list empty, without a word.
     box()->setText("wisdom inside out");
     QTest::keyClick(results(), Qt::Key_Return);
-    EXPECT_EQ(results()->count(), 0);
+    EXPECT_EQ(resultCount(), 0);
     EXPECT_TRUE(failures->shown().empty());
 }
 
@@ -114,14 +118,14 @@ TEST_F(SearchDialogTest, ArrowKeysShowEachResultAndBackReturnsThroughThem) {
     QTest::mouseClick(mainControl("Back"), Qt::LeftButton);
     EXPECT_EQ(book().current(), 1);
     EXPECT_TRUE(s.isVisible()) << "the dialog stays open with its results";
-    EXPECT_EQ(results()->count(), 3);
+    EXPECT_EQ(resultCount(), 3);
 }
 
 TEST_F(SearchDialogTest, FindAgainEmptiesTheListAndReturnsToTheBoxWithTheOldText) {
     SearchDialog& s = searchFor("wisdom");
-    ASSERT_EQ(results()->count(), 3);
+    ASSERT_EQ(resultCount(), 3);
     press(results(), QKeySequence("Ctrl+F"));
-    EXPECT_EQ(results()->count(), 0);
+    EXPECT_EQ(resultCount(), 0);
     EXPECT_TRUE(box()->hasFocus());
     EXPECT_EQ(box()->text(), "wisdom");
     EXPECT_FALSE(mainControl("Countdown")->isVisible());
@@ -212,11 +216,13 @@ TEST_F(SearchDialogTest, AResultTheReloadedFileNoLongerHasIsIgnored) {
     book().open(writeFile("Short.txt", "Only one\r\n"));
     const std::size_t before = book().history().size();
 
-    results()->setCurrentRow(1); // "Mango [2]": there is no quote 2 now
+    // The kept results show the names this file gives their numbers.
+    EXPECT_EQ(items(*results()), (QStringList{"[1]", "[2]", "Only one [0]"}));
+    pick(1); // "Mango [2]" before: there is no quote 2 now
     EXPECT_EQ(book().current(), 0);
     EXPECT_EQ(shown(), "Only one\n");
     EXPECT_EQ(book().history().size(), before);
-    results()->setCurrentRow(2); // "Zebra wisdom [0]" is still a quote number of this file
+    pick(2); // "Zebra wisdom [0]" before: still a quote number of this file
     EXPECT_EQ(shown(), "Only one\n");
     EXPECT_EQ(book().history().size(), before + 1);
     EXPECT_TRUE(failures->shown().empty());
@@ -226,12 +232,12 @@ TEST_F(SearchDialogTest, ARightPressOnAResultLeavesTheQuoteOnShowForThePopUpMenu
     searchFor("wisdom");
     book().show(3);
     const std::size_t before = book().history().size();
-    const QRect row = results()->visualItemRect(results()->item(0));
+    const QRect row = results()->visualRect(results()->model()->index(0, 0));
     QTest::mousePress(results()->viewport(), Qt::RightButton, {}, row.center());
     QTest::mouseRelease(results()->viewport(), Qt::RightButton, {}, row.center());
     EXPECT_EQ(book().current(), 3);
     EXPECT_EQ(book().history().size(), before);
-    EXPECT_TRUE(results()->selectedItems().isEmpty());
+    EXPECT_TRUE(nothingPicked());
     window().popupMenu()->hide();
 
     // The left button still picks.
