@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Memory for the few large tables a quote file needs (its text, its line table, its names, the
+// Memory for the few large tables a quote file needs (its text, where its quotes start, the
 // sorting of its names): blocks of half a megabyte or more are mapped on their own, aligned for
 // huge pages and marked for them.
 //

@@ -11,46 +11,38 @@ namespace vq {
 
 namespace {
 
-// Finds the quotes in the suite's layout and, in the same pass, which layout the file is in.
-QuoteLayout findSuiteQuotes(std::string_view text, QuoteStarts& starts) {
+// Finds where the quotes start by the rules of both layouts, and which layout the file is in, in
+// one pass over its lines. A file holds many quotes by one rule and few by the other, so the
+// table kept for the layout it is not in stays small.
+QuoteLayout findQuotes(std::string_view text, QuoteStarts& suiteStarts, QuoteStarts& fortuneStarts) {
     LayoutDetector layout;
-    bool lastLineEmpty = false;
-    bool newQuote = true;
+    bool lastLineEmpty = false, newSuiteQuote = true; // suite: empty lines pair up to end a quote
+    bool inFortuneQuote = false;                      // fortune: a "%" line ends one
     detail::forEachLine(text, [&](const char* begin, const char* end) {
         const std::string_view line(begin, static_cast<std::size_t>(end - begin));
+        const auto offset = static_cast<std::uint32_t>(begin - text.data());
         layout.addLine(line);
         if (line.empty()) {
-            // Empty lines pair up: every second one of a run opens the way for a new quote.
-            if (lastLineEmpty) {
-                lastLineEmpty = false;
-                newQuote = true;
-            } else {
-                lastLineEmpty = true;
-            }
+            // Every second empty line of a run opens the way for a new quote.
+            newSuiteQuote = newSuiteQuote || lastLineEmpty;
+            lastLineEmpty = !lastLineEmpty;
             return;
         }
         lastLineEmpty = false;
-        if (newQuote) {
-            starts.push_back(static_cast<std::uint32_t>(begin - text.data()));
-            newQuote = false;
+        if (newSuiteQuote) {
+            suiteStarts.push_back(offset);
+            newSuiteQuote = false;
+        }
+        // A fortune quote begins at the first non-empty line after a "%" line; where it ends is
+        // found when it is asked for (see quote()).
+        if (isFortuneSeparator(line)) {
+            inFortuneQuote = false;
+        } else if (!inFortuneQuote) {
+            fortuneStarts.push_back(offset);
+            inFortuneQuote = true;
         }
     });
     return layout.layout();
-}
-
-// A fortune quote begins at the first non-empty line after a "%" line; where it ends is found when
-// it is asked for (see quote()), so the file keeps one number a quote in either layout.
-void findFortuneQuotes(std::string_view text, QuoteStarts& starts) {
-    bool inQuote = false;
-    detail::forEachLine(text, [&](const char* begin, const char* end) {
-        const std::string_view line(begin, static_cast<std::size_t>(end - begin));
-        if (isFortuneSeparator(line)) {
-            inQuote = false;
-        } else if (!line.empty() && !inQuote) {
-            starts.push_back(static_cast<std::uint32_t>(begin - text.data()));
-            inQuote = true;
-        }
-    });
 }
 
 } // namespace
@@ -65,12 +57,10 @@ QuoteFile::QuoteFile(BigString text) : text_(std::move(text)) {
         text_.shrink_to_fit(); // a NUL early in a big file: the rest of it is no text
     if (text_.size() > MaxText)
         throw std::length_error("text too long for a quote file");
-    // Most files are in the suite's layout: a fortune file is indexed again by its own rules.
-    layout_ = findSuiteQuotes(text_, starts_);
-    if (layout_ == QuoteLayout::Fortune) {
-        starts_.clear();
-        findFortuneQuotes(text_, starts_);
-    }
+    QuoteStarts fortuneStarts;
+    layout_ = findQuotes(text_, starts_, fortuneStarts);
+    if (layout_ == QuoteLayout::Fortune)
+        starts_ = std::move(fortuneStarts);
     starts_.push_back(static_cast<std::uint32_t>(text_.size()));
 }
 

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer on big and strange quote files: time to the first quote and the most memory it held,
 # and that memory per byte of file. Files: about 1 GB of ordinary quotes, one line of 200 MB, 100 MB
-# of the smallest quotes there are (the most quotes, and so names, per byte), 100 MB of NUL bytes,
-# a FIFO and a folder. Needs about 1.5 GB of free disk in the temporary folder.
+# of one-letter quotes (the most quotes, and so names, per byte: seven bytes a quote with CR LF
+# line ends, four with LF alone, and four in the fortune layout), 100 MB of NUL bytes, a FIFO and a
+# folder. Needs about 1.7 GB of free disk in the temporary folder.
 #
 #   bench/bigfiles/run.sh [build folder] [memory limit, e.g. 4G]
 #
@@ -59,12 +60,15 @@ awk -v bytes=$((1 << 30)) 'BEGIN {
 }' > "$work/ordinary-1g.txt"
 { head -c $((200 << 20)) /dev/zero | tr '\0' 'x'; printf '\r\n'; } > "$work/one-line-200m.txt"
 { yes $'a\r\n\r\n\r' || true; } | head -c $((100 << 20)) > "$work/smallest-quotes-100m.txt"
+{ yes $'a\n\n' || true; } | head -c $((100 << 20)) > "$work/smallest-lf-quotes-100m.txt"
+{ yes $'a\n%' || true; } | head -c $((100 << 20)) > "$work/smallest-fortunes-100m"
 head -c $((100 << 20)) /dev/zero > "$work/nul-100m.txt"
 mkfifo "$work/fifo"
 mkdir "$work/folder"
 
-printf '%-26s %9s %8s %9s %11s  %s\n' file "size MB" seconds "peak MB" "peak/size" "what the viewer shows"
-for name in ordinary-1g.txt one-line-200m.txt smallest-quotes-100m.txt nul-100m.txt fifo folder; do
+printf '%-28s %9s %8s %9s %11s  %s\n' file "size MB" seconds "peak MB" "peak/size" "what the viewer shows"
+for name in ordinary-1g.txt one-line-200m.txt smallest-quotes-100m.txt smallest-lf-quotes-100m.txt \
+  smallest-fortunes-100m nul-100m.txt fifo folder; do
   home="$work/home-$name"
   mkdir -p "$home/config/vekquote" "$home/data"
   printf '[quotefile]\r\nfilename=%s\r\n' "$work/$name" > "$home/config/vekquote/vekquote.ini"
@@ -85,7 +89,7 @@ for name in ordinary-1g.txt one-line-200m.txt smallest-quotes-100m.txt nul-100m.
   else
     seconds="-" peak="-" ratio="-" shows="ended with $rc: $(tail -1 "$work/stderr")"
   fi
-  printf '%-26s %9.1f %8s %9s %11s  %s\n' "$name" "$(awk -v s="$size" 'BEGIN { print s / 1048576 }')" \
+  printf '%-28s %9.1f %8s %9s %11s  %s\n' "$name" "$(awk -v s="$size" 'BEGIN { print s / 1048576 }')" \
     "$seconds" "$peak" "$ratio" "$shows"
   rm -rf "$home"
 done
