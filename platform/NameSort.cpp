@@ -383,7 +383,8 @@ template <typename Source> class Sorter {
     struct Probe {
         std::uint32_t position = 0;
         bool ranked = false;
-        std::string ranks; // when ranked: the rank of every character
+        std::string ranks;      // when ranked: the rank of every character
+        std::uint64_t head = 0; // and the first eight of them, as head() gives them
         bool keyMade = false;
         std::vector<std::uint8_t> key; // the full sort key, once needed
     };
@@ -391,6 +392,10 @@ template <typename Source> class Sorter {
     void load(Probe& probe, std::uint32_t position) {
         probe.position = position;
         probe.ranked = ranks_.rankString(names_.rankable(position), probe.ranks);
+        probe.head = 0;
+        if (probe.ranked)
+            for (std::size_t k = 0; k < 8 && k < probe.ranks.size(); ++k)
+                probe.head |= std::uint64_t{static_cast<std::uint8_t>(probe.ranks[k])} << (8 * (7 - k));
         probe.keyMade = false;
     }
     const std::vector<std::uint8_t>& keyOf(Probe& probe) {
@@ -404,6 +409,8 @@ template <typename Source> class Sorter {
     }
     bool less(Probe& a, Probe& b) {
         if (a.ranked && b.ranked) {
+            if (a.head != b.head)
+                return a.head < b.head;
             if (const int c = a.ranks.compare(b.ranks); c != 0)
                 return c < 0;
         }

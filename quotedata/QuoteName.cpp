@@ -19,14 +19,10 @@ template <typename String> void appendQuoteName(String& out, std::string_view fi
         ++skip;
     const std::size_t begin = out.size();
     out.append(firstLine.substr(skip));
-    // Brackets are rare: find them with memchr rather than looking at every character.
-    char* const text = out.data() + begin;
-    const std::size_t length = out.size() - begin;
-    for (const auto& [bracket, round] : {std::pair{'[', '('}, std::pair{']', ')'}})
-        for (void* hit = std::memchr(text, bracket, length); hit;
-             hit =
-                 std::memchr(hit, bracket, length - static_cast<std::size_t>(static_cast<char*>(hit) - text)))
-            *static_cast<char*>(hit) = round;
+    // One plain pass, which the compiler turns into wide compares: names are short, and the viewer
+    // makes millions of them.
+    for (auto c = out.begin() + static_cast<std::ptrdiff_t>(begin); c != out.end(); ++c)
+        *c = *c == '[' ? '(' : *c == ']' ? ')' : *c;
     char digits[16];
     const auto digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
     out += " [";
@@ -57,9 +53,10 @@ void appendListName(std::string& out, std::string_view text, int number, std::si
     // What is left of the line, looked at no further than one byte past the limit: enough to tell
     // whether the list cuts it.
     std::string_view rest = text.substr(skip, limit + 1);
-    for (const char end : {'\r', '\n'})
-        if (const auto at = rest.find(end); at != std::string_view::npos)
-            rest = rest.substr(0, at);
+    std::size_t length = 0;
+    while (length < rest.size() && !lineEnds(skip + length))
+        ++length;
+    rest = rest.substr(0, length);
     if (rest.size() > limit)
         rest = rest.substr(0, utf8CutAt(rest, limit));
     appendQuoteName(out, rest, number);
