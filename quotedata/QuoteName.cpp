@@ -19,10 +19,14 @@ template <typename String> void appendQuoteName(String& out, std::string_view fi
         ++skip;
     const std::size_t begin = out.size();
     out.append(firstLine.substr(skip));
-    // One plain pass, which the compiler turns into wide compares: names are short, and the viewer
-    // makes millions of them.
-    for (auto c = out.begin() + static_cast<std::ptrdiff_t>(begin); c != out.end(); ++c)
-        *c = *c == '[' ? '(' : *c == ']' ? ')' : *c;
+    // Brackets are rare: find them with memchr rather than looking at every character.
+    char* const text = out.data() + begin;
+    const std::size_t length = out.size() - begin;
+    for (const auto& [bracket, round] : {std::pair{'[', '('}, std::pair{']', ')'}})
+        for (void* hit = std::memchr(text, bracket, length); hit;
+             hit =
+                 std::memchr(hit, bracket, length - static_cast<std::size_t>(static_cast<char*>(hit) - text)))
+            *static_cast<char*>(hit) = round;
     char digits[16];
     const auto digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
     out += " [";
@@ -53,10 +57,11 @@ void appendListName(std::string& out, std::string_view text, int number, std::si
     // What is left of the line, looked at no further than one byte past the limit: enough to tell
     // whether the list cuts it.
     std::string_view rest = text.substr(skip, limit + 1);
-    std::size_t length = 0;
-    while (length < rest.size() && !lineEnds(skip + length))
-        ++length;
-    rest = rest.substr(0, length);
+    // LF first: in a file of LF or CR LF line ends it is soon found, and the search for a CR then
+    // looks only at the line.
+    for (const char end : {'\n', '\r'})
+        if (const auto at = rest.find(end); at != std::string_view::npos)
+            rest = rest.substr(0, at);
     if (rest.size() > limit)
         rest = rest.substr(0, utf8CutAt(rest, limit));
     appendQuoteName(out, rest, number);
