@@ -181,7 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(found == holdingProbe);
 
     for (const std::int64_t outside :
-         {std::int64_t{-1}, std::int64_t{file.count()}, std::int64_t{file.count()} + 1})
+         {std::int64_t{-1}, std::int64_t{file.count()}, std::int64_t{file.count()} + 1}) {
         FUZZ_CHECK(file.quote(outside).empty());
+        FUZZ_CHECK(vq::shownQuoteText(file.quote(outside)).empty());
+    }
     return 0;
 }

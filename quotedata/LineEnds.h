@@ -13,6 +13,8 @@ namespace vq::detail {
 // returns a truth value stops the walk by returning false. Line ends are found with memchr, one
 // search for CR and one for LF, each resumed only once the other has passed it.
 template <typename LineFn> void forEachLine(std::string_view text, LineFn&& line) {
+    if (text.empty())
+        return; // and memchr is never given the null pointer an empty view may hold
     const char* p = text.data();
     const char* const end = p + text.size();
     const auto next = [end](const char* from, char c) {
