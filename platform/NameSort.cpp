@@ -497,8 +497,9 @@ template <typename Source> class Sorter {
             for (std::size_t b = 0; b < buckets; ++b)
                 std::sort(positions + start[b], positions + start[b + 1]);
         }
-        bucketOf = {};
-        bounds = {};
+        // Given back before the buckets are sorted (assigning {} would keep the memory).
+        std::vector<std::uint8_t>().swap(bucketOf);
+        std::vector<Probe>().swap(bounds);
         for (std::size_t b = 0; b < buckets; ++b)
             sort(positions + start[b], start[b + 1] - start[b], false);
     }
