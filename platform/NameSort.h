@@ -23,10 +23,11 @@ inline constexpr std::size_t SortBytesPerName = 76;
 // The positions of the names in list order.
 std::vector<std::uint32_t> listOrder(const QStringList& names);
 // The same for a file's names, decoded by the file's encoding. Names of plain ASCII are ordered on
-// their bytes, without decoding them. The sort's tables take at most `tableBudget` bytes beside
-// the result (with at least one bucket's worth): a list whose tables would take more is first
-// parted into up to 256 buckets of names by names drawn from it, one byte a name, and sorted a
-// bucket at a time. The order is the same either way.
+// their bytes, without decoding them. Sorted in one go, names take SortBytesPerName each in tables
+// (and the full sort keys of those that need them); a list whose tables would pass `tableBudget`
+// is first parted into up to 256 buckets by names drawn from it, which takes a byte a name for the
+// while, and sorted a bucket at a time, a bucket still too big being parted again. The order is
+// the same either way.
 std::vector<std::uint32_t> listOrder(const NameSource& names, TextEncoding encoding,
                                      std::size_t tableBudget = std::numeric_limits<std::size_t>::max());
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the index benchmark and prints, for each file size, how much longer reading + indexing +
-# sorting the names takes than reading alone. Target: at most 3 times.
+# sorting the names takes than reading the file and splitting its lines, which every reader of a
+# quote file does. Target: the index and the names cost at most 3 times that.
 # Wall-clock figures suffer when other programs share the processors; the CPU figures do not.
 # Usage: bench/quotedata/run.sh [build folder]   (default: build)
 set -euo pipefail
