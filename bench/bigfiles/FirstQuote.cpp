@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the viewer as the program does on the quote file its settings name, waits until the main
 // window is on screen with its first quote and its list of names, and prints what it got: the
-// number of quotes, whether it is the placeholder, the seconds taken and the most memory held.
+// number of quotes, whether it is the placeholder, the seconds taken, the most memory held and how
+// many failure boxes came up (each is answered at once, as a user pressing OK would).
 
 #include "Application.h"
 #include "ApplicationTitle.h"
+#include "FailureDisplay.h"
 #include "MainWindow.h"
 #include "QuoteBook.h"
 #include "SettingsKeys.h"
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     vq::Application app(argc, argv);
     vq::setApplicationTitle("VEK Quote");
+    int boxes = 0;
+    vq::setFailureSink([&](const QString&, const QString&, const QStringList&) {
+        ++boxes;
+        return 0;
+    });
     ViewerWindows viewer;
     const MainWindow& window = viewer.mainWindow();
     const auto* pane = window.findChild<QPlainTextEdit*>("Display");
@@ -42,8 +49,8 @@ int main(int argc, char** argv) {
         const bool placeholder =
             viewer.book().count() == 1 &&
             pane->toPlainText().startsWith(QString::fromLatin1(vq::keys::PlaceholderQuote));
-        std::printf("quotes %d placeholder %d seconds %.2f peak_mb %.0f\n", viewer.book().count(),
-                    placeholder ? 1 : 0, seconds, static_cast<double>(usage.ru_maxrss) / 1024.0);
+        std::printf("quotes %d placeholder %d seconds %.2f peak_mb %.0f boxes %d\n", viewer.book().count(),
+                    placeholder ? 1 : 0, seconds, static_cast<double>(usage.ru_maxrss) / 1024.0, boxes);
         std::fflush(stdout);
         std::_Exit(0);
     });
