@@ -84,7 +84,7 @@ for name in ordinary-1g.txt one-line-200m.txt smallest-quotes-100m.txt smallest-
   if [ $rc -eq 0 ] && read -r _ quotes _ placeholder _ seconds _ peak _ boxes < "$work/out"; then
     shows="$quotes quotes"
     [ "$placeholder" = 1 ] && shows="the placeholder"
-    [ "$boxes" -gt 0 ] && shows="$shows after $boxes failure box(es)"
+    [ "${boxes:-0}" -gt 0 ] && shows="$shows after $boxes failure box(es)"
     ratio="-"
     [ "$size" -gt 0 ] && ratio=$(awk -v m="$peak" -v s="$size" 'BEGIN { printf "%.2f", m * 1048576 / s }')
   else
