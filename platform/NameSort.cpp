@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vq {
@@ -89,6 +90,25 @@ bool appendSortKey(const UCollator* collator, const QString& text, std::vector<s
     return size > 0;
 }
 
+// Whether every byte is printable ASCII, from space to tilde: eight bytes at a time.
+bool isPrintableAscii(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    std::size_t k = 0;
+    for (; k + 8 <= text.size(); k += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, text.data() + k, 8);
+        // A byte below space gets its high bit when space is taken away, tilde + 1 (DEL) when one
+        // is added; a byte of 128 or more has it already. A borrow or a carry between bytes
+        // starts only at a byte that is out anyway.
+        if (((x - ones * ' ') | (x + ones * (127 - '~')) | x) & highs)
+            return false;
+    }
+    for (; k < text.size(); ++k)
+        if (static_cast<unsigned char>(text[k] - ' ') > '~' - ' ')
+            return false;
+    return true;
+}
+
 // Building a full sort key costs about a microsecond a name. Most names are plain ASCII, and for
 // those a cheaper key gives the same order wherever it tells two names apart: when no contraction
 // or tailoring of the locale touches an ASCII character, each such character stands for exactly
@@ -147,6 +167,8 @@ class PrimaryRanks {
                 ++rank;
             ranks_[c] = rank;
         }
+        printableRanked_ =
+            std::all_of(ranks_.begin() + ' ', ranks_.begin() + '~' + 1, [](std::uint8_t r) { return r; });
     }
 
     // The rank of one character: 0 when it has none. Names come as QStrings or as bytes: a byte
@@ -162,6 +184,17 @@ class PrimaryRanks {
     template <typename Text> std::optional<std::uint64_t> head(const Text& text) const {
         std::uint64_t word = 0;
         const auto length = static_cast<std::size_t>(text.size());
+        if constexpr (std::is_same_v<Text, std::string_view>) {
+            // Most names are printable ASCII. Where every such character has a rank, a name is
+            // known to be ranked without looking its characters up one by one.
+            if (printableRanked_ && isPrintableAscii(text)) {
+                {
+                    for (std::size_t k = 0; k < 8 && k < length; ++k)
+                        word |= std::uint64_t{of(text[k])} << (8 * (7 - k));
+                    return word;
+                }
+            }
+        }
         for (std::size_t k = 0; k < length; ++k) {
             const std::uint8_t rank = of(text[static_cast<qsizetype>(k)]);
             if (rank == 0)
@@ -199,6 +232,7 @@ class PrimaryRanks {
 
   private:
     std::array<std::uint8_t, 128> ranks_{}; // 0: no rank
+    bool printableRanked_ = false;          // every character from space to tilde has a rank
 };
 
 // Read with the first eight ranks while the names are read in order: the ranks of the sixteen
