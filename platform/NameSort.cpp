@@ -167,8 +167,9 @@ class PrimaryRanks {
                 ++rank;
             ranks_[c] = rank;
         }
+        constexpr std::ptrdiff_t space = ' ', tilde = '~';
         printableRanked_ =
-            std::all_of(ranks_.begin() + ' ', ranks_.begin() + '~' + 1, [](std::uint8_t r) { return r; });
+            std::all_of(ranks_.begin() + space, ranks_.begin() + tilde + 1, [](std::uint8_t r) { return r; });
     }
 
     // The rank of one character: 0 when it has none. Names come as QStrings or as bytes: a byte
