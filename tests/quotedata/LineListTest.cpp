@@ -71,6 +71,30 @@ TEST(LineList, ReadsAWholeFileWithoutALineEnd) {
     EXPECT_EQ(lines[0].size(), big.size());
 }
 
+TEST(LineWalk, FindsEveryKindOfLineEndAfterLinesOfAnyLength) {
+    // Each kind of line end after lines from none to thousands of bytes, at every place in a word of
+    // eight bytes: the two searches of the walk, one for CR and one for LF, take turns in every way.
+    const std::string ends[] = {"\r\n", "\n", "\r", "\n\r"};
+    std::string text;
+    LineList expected;
+    int round = 0;
+    for (const int length : {0, 1, 7, 8, 9, 63, 120, 127, 128, 129, 130, 135, 136, 300, 5000}) {
+        for (int shift = 0; shift < 8; ++shift, ++round) {
+            expected.push_back(
+                std::string(static_cast<std::size_t>(length + shift), 'a' + static_cast<char>(round % 26)));
+            text += expected.back() + ends[round % 4];
+            if (round % 4 == 3)
+                expected.emplace_back(); // LF CR is two line ends
+        }
+    }
+    text += std::string(200, 'z'); // and a last line without a line end
+    expected.push_back(std::string(200, 'z'));
+    LineList walked;
+    vq::detail::forEachLine(text,
+                            [&](const char* begin, const char* end) { walked.emplace_back(begin, end); });
+    EXPECT_EQ(walked, expected);
+}
+
 TEST(LineWalk, StopsWhereTheCallerSays) {
     LineList walked;
     vq::detail::forEachLine("a\nb\nc\n", [&](const char* begin, const char* end) {
