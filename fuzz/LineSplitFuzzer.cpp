@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vq::LineList whole = referenceLines(text, vq::NulByte::InLine);
     FUZZ_CHECK(vq::splitLines(text, vq::NulByte::InLine) == whole);
     FUZZ_CHECK(vq::splitLines(vq::joinLines(whole), vq::NulByte::InLine) == whole);
+    FUZZ_CHECK(vq::linesWithCrLf(text) == vq::joinLines(whole));
 
     // The bytes as UTF-16 of either order: split whole and in pieces, whatever the cuts, and written
     // back, a mark in front.

@@ -32,6 +32,18 @@ std::string joinLines(const LineList& lines) {
     return out;
 }
 
+std::string linesWithCrLf(std::string_view text) {
+    std::size_t lines = 0;
+    detail::forEachLine(text, [&](const char*, const char*) { ++lines; });
+    std::string out;
+    out.reserve(text.size() + lines * 2);
+    detail::forEachLine(text, [&](const char* begin, const char* end) {
+        out.append(begin, end);
+        out += "\r\n";
+    });
+    return out;
+}
+
 std::string readFileBytes(const std::string& path) {
     return detail::readWholeFile<std::string>(path);
 }

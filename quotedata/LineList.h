@@ -23,6 +23,10 @@ LineList splitLines(std::string_view text, NulByte nul = NulByte::EndsText);
 // The bytes of a line list as written to disk: every entry followed by CR LF, the last included.
 std::string joinLines(const LineList& lines);
 
+// joinLines(splitLines(text, NulByte::InLine)) without a string a line: the text with every line
+// end made CR LF and a last line without one given one, every other byte kept.
+std::string linesWithCrLf(std::string_view text);
+
 // Reads a whole file's bytes, as many as it held when it was opened. Throws FileFailure("Cannot open
 // file " + path, reason) when it is no readable regular file (RegularFile.h) or cannot be read.
 std::string readFileBytes(const std::string& path);

@@ -71,7 +71,7 @@ std::string appendFavourite(const std::optional<std::string>& fileBytes, std::st
     const std::optional<Utf16Order> utf16 = fileBytes ? utf16OrderMark(*fileBytes) : std::nullopt;
     std::string out = !fileBytes ? std::string()
                       : utf16    ? utf16LinesWithCrLf(*fileBytes, *utf16)
-                                 : joinLines(splitLines(*fileBytes, NulByte::InLine));
+                                 : linesWithCrLf(*fileBytes);
     out += withCrLf(memoText, utf16);
     for (int i = 0; i < 2; ++i)
         out += utf16 ? utf16LineEnd(*utf16) : std::string_view("\r\n");

@@ -31,6 +31,12 @@ TEST_P(SplitLines, TheLineWalkReadsTheSameLines) {
     EXPECT_EQ(walked, GetParam().lines);
 }
 
+TEST_P(SplitLines, IsWrittenBackWithCrLfAndEveryOtherByteKept) {
+    // What a rewrite of the user's file gives: the lines as a NUL-keeping line list writes them.
+    const std::string& bytes = GetParam().bytes;
+    EXPECT_EQ(vq::linesWithCrLf(bytes), vq::joinLines(vq::splitLines(bytes, vq::NulByte::InLine)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, SplitLines,
                          testing::Values(SplitCase{"empty", "", {}},
                                          SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
