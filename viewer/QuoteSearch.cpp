@@ -2,6 +2,9 @@
 #include "QuoteSearch.h"
 
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <string>
 
@@ -17,8 +20,9 @@ constexpr std::array<unsigned char, 256> makeLowerTable() {
 }
 constexpr auto kLower = makeLowerTable();
 
-// A Horspool search over lowered bytes. The needle is lowered and the skip table built once per
-// search, so searching neither copies nor allocates.
+// A search over lowered bytes: sixteen places at a time where the processor has SSE2 (every x86-64
+// does), else by Horspool's skips. The needle is lowered and the skip table built once per search,
+// so searching neither copies nor allocates.
 class LoweredSearcher {
   public:
     explicit LoweredSearcher(std::string_view text) : needle_(text.size(), '\0') {
@@ -61,6 +65,9 @@ class LoweredSearcher {
             const std::size_t lower = next(lowerAt_, first_);
             return firstUpper_ == first_ ? lower : std::min(lower, next(upperAt_, firstUpper_));
         }
+#if defined(__SSE2__)
+        return findSixteenAtATime(bytes, hay.size(), from);
+#else
         const auto* needle = reinterpret_cast<const unsigned char*>(needle_.data());
         const std::size_t lastPos = hay.size() - n;
         for (std::size_t pos = from; pos <= lastPos;) {
@@ -71,6 +78,7 @@ class LoweredSearcher {
             pos += skip_[tail];
         }
         return std::string_view::npos;
+#endif
     }
 
   private:
@@ -82,6 +90,43 @@ class LoweredSearcher {
                 return false;
         return true;
     }
+
+#if defined(__SSE2__)
+    // Sixteen places at a time: a place is a candidate when the bytes under the needle's first and
+    // last bytes match them, and only candidates are compared in full. A letter matches in either
+    // case by setting the 0x20 bit, which turns "A" to "Z" into "a" to "z" and no other byte into a
+    // letter; any other byte must be equal. The skipping search above reads a byte, looks it up and
+    // branches at every step; this reads the text at the speed of memory, which is what a search
+    // of a whole file is bound by.
+    std::size_t findSixteenAtATime(const unsigned char* bytes, std::size_t size, std::size_t from) const {
+        const std::size_t n = needle_.size();
+        const auto* needle = reinterpret_cast<const unsigned char*>(needle_.data());
+        const auto foldOf = [](unsigned char c) {
+            return static_cast<char>(c >= 'a' && c <= 'z' ? 0x20 : 0);
+        };
+        const __m128i first = _mm_set1_epi8(static_cast<char>(first_));
+        const __m128i last = _mm_set1_epi8(static_cast<char>(last_));
+        const __m128i foldFirst = _mm_set1_epi8(foldOf(first_));
+        const __m128i foldLast = _mm_set1_epi8(foldOf(last_));
+        std::size_t pos = from;
+        for (; pos + n - 1 + 16 <= size; pos += 16) {
+            const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + pos));
+            const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + pos + n - 1));
+            const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(heads, foldFirst), first),
+                                               _mm_cmpeq_epi8(_mm_or_si128(tails, foldLast), last));
+            for (auto candidates = static_cast<unsigned>(_mm_movemask_epi8(both)); candidates != 0;
+                 candidates &= candidates - 1) {
+                const std::size_t at = pos + static_cast<std::size_t>(__builtin_ctz(candidates));
+                if (matchesAt(bytes + at, needle, n - 1))
+                    return at;
+            }
+        }
+        for (; pos + n <= size; ++pos)
+            if (kLower[bytes[pos]] == needle[0] && matchesAt(bytes + pos, needle, n))
+                return pos;
+        return std::string_view::npos;
+    }
+#endif
 
     std::string needle_;
     std::array<std::size_t, 256> skip_{};

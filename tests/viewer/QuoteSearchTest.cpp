@@ -97,11 +97,12 @@ TEST(QuoteSearch, InAFortuneFileOnlyTheQuotesLinesCount) {
 }
 
 TEST(QuoteSearch, AgreesWithAPlainScanOnRandomText) {
-    // The skip search over the whole text must find every quote a line-by-line scan finds, at any
-    // position and with repeated letters; a small alphabet makes near misses common, and quotes of
-    // several lines with every kind of line end make hits that a line end would cut.
+    // The search over the whole text must find every quote a line-by-line scan finds, at any
+    // position and with repeated letters; a small alphabet makes near misses common, "@" and "`"
+    // differ from each other as "A" and "a" do but are no letters, and quotes of several lines with
+    // every kind of line end make hits that a line end would cut.
     std::mt19937 random(20240611);
-    const std::string alphabet = "aAbB \xE9\xC9";
+    const std::string alphabet = "aAbB@` \xE9\xC9";
     const auto randomText = [&](std::size_t minLength, std::size_t maxLength) {
         std::string s(std::uniform_int_distribution<std::size_t>(minLength, maxLength)(random), ' ');
         for (char& c : s)
