@@ -4,7 +4,8 @@
 #include "Accessibility.h"
 #include "FailureDisplay.h"
 #include "FileNameBox.h"
-#include "QuoteConversion.h"
+#include "OuterSize.h"
+#include "QuoteFileConversion.h"
 #include "RadioCheckList.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
-#include <QWindow>
 
 #include <utility>
 
@@ -104,7 +104,7 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     connect(quitButton_, &QPushButton::clicked, this, &ConverterWindow::quitClicked);
 
     move(kOuterPosition);
-    resize(kOuterSize);
+    new vq::OuterSize(this, kOuterSize);
 }
 
 void ConverterWindow::chooseFile(const QString& path) {
@@ -189,29 +189,6 @@ void ConverterWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QWidget::closeEvent(event);
-}
-
-void ConverterWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    fitOuterSize();
-}
-
-void ConverterWindow::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    fitOuterSize();
-}
-
-void ConverterWindow::fitOuterSize() {
-    // The size is the window's outer size. Window managers report the frame some time after the
-    // window is shown; once they do, the inside shrinks by the frame so the whole keeps that size.
-    if (outerSizeFitted_ || !windowHandle())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
-        return;
-    outerSizeFitted_ = true;
-    resize(kOuterSize.width() - frame.left() - frame.right(),
-           kOuterSize.height() - frame.top() - frame.bottom());
 }
 
 void ConverterWindow::resizeEvent(QResizeEvent* event) {

@@ -25,8 +25,6 @@ class ConverterWindow : public QWidget {
     void chooseFile(const QString& path);
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -35,7 +33,6 @@ class ConverterWindow : public QWidget {
     void quitClicked();
 
   private:
-    void fitOuterSize();
     void showStatus(const QString& text);
     void beginConversion();
     void endConversion();
@@ -49,7 +46,6 @@ class ConverterWindow : public QWidget {
     QPushButton* quitButton_;
     QLabel* renameNote_;
     QStatusBar* statusBar_;
-    bool outerSizeFitted_ = false;
 
     bool converting_ = false;
     bool closeRequested_ = false;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessibility.h"
 
-#include "SpinButton.h"
-
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -12,30 +10,9 @@ namespace {
 
 constexpr const char* RoleProperty = "vqAccessibleRole";
 
-// The spin button holds no value of its own: it is a pair of commands, larger and smaller text,
-// which a screen reader offers as the increase and decrease actions of a spin button.
-class SpinButtonInterface : public QAccessibleWidget {
-  public:
-    explicit SpinButtonInterface(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) {}
-
-    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
-
-    void doAction(const QString& action) override {
-        auto* button = static_cast<SpinButton*>(widget());
-        if (action == increaseAction())
-            emit button->topClick();
-        else if (action == decreaseAction())
-            emit button->bottomClick();
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (auto* spin = qobject_cast<SpinButton*>(object))
-        return new SpinButtonInterface(spin);
     if (const QVariant role = object->property(RoleProperty); role.isValid())
         return new QAccessibleWidget(static_cast<QWidget*>(object),
                                      static_cast<QAccessible::Role>(role.toInt()));

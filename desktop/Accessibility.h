@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What screen readers learn of the suite's own widgets. Qt describes its standard widgets itself;
-// the widgets we draw ourselves, and windows made from a plain widget, are described here.
+// What screen readers learn of the suite's own windows. Qt describes its standard widgets itself;
+// windows made from a plain widget, and labels that draw their own text, are described here. The
+// widgets we draw ourselves describe themselves (the spin button: widgets/SpinButton.cpp).
 
 #include <QAccessible>
 #include <QString>
@@ -19,8 +20,8 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 // button's description.
 QString accessibleNameOfHint(const QString& hint);
 
-// Makes those roles, and the spin button with its two commands, known to the accessibility
-// framework. The application object does this when it is made.
+// Makes those roles known to the accessibility framework. The application object does this when it
+// is made.
 void installAccessibleInterfaces();
 
 } // namespace vq

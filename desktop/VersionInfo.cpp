@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VersionInfo.h"
 
+#include "ProjectVersion.h"
+
 #include <QDateTime>
 #include <QFileInfo>
-
-#ifndef VEKQUOTE_VERSION
-#error "VEKQUOTE_VERSION must come from the build (the project version)"
-#endif
 
 namespace vq {
 
@@ -14,14 +12,10 @@ const VersionInfo& programVersionInfo() {
     static const VersionInfo info = [] {
         VersionInfo v;
         v.present = true;
-        v.fixedFileVersion = {VEKQUOTE_VERSION_MAJOR, VEKQUOTE_VERSION_MINOR, VEKQUOTE_VERSION_PATCH,
-                              VEKQUOTE_VERSION_TWEAK};
+        v.fixedFileVersion = {ProjectVersionMajor, ProjectVersionMinor, ProjectVersionPatch,
+                              ProjectVersionTweak};
         v.productName = QStringLiteral("VEK Quote");
-        v.fileVersion = QStringLiteral(VEKQUOTE_VERSION);
-        v.companyName = QStringLiteral("VEK");
-        v.fileDescription = QStringLiteral("VEKQuote");
-        v.originalFilename = QStringLiteral("vekquote");
-        v.productVersion = QStringLiteral("1.0.0.0");
+        v.fileVersion = QLatin1String(ProjectVersion);
         v.legalCopyright = QStringLiteral("2026 The VEK Quote developers");
         v.comments = QStringLiteral("Contact: ") + QLatin1String(MakerMailAddress);
         return v;

@@ -11,15 +11,12 @@
 
 namespace vq {
 
+// What the About box and --version show: the entries of the version information that are read.
 struct VersionInfo {
     bool present = false; // false: the program carries no version information at all
     std::array<std::uint16_t, 4> fixedFileVersion{}; // major, minor, release, build
     QString productName;
     QString fileVersion;
-    QString companyName;
-    QString fileDescription;
-    QString originalFilename;
-    QString productVersion;
     QString legalCopyright;
     QString comments;
 };

@@ -8,7 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "LineList.h"
-#include "QuoteConversion.h"
+#include "QuoteFileConversion.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vq::LineList lines =
         vq::splitLines(utf16 ? vqfuzz::referenceUtf16ToUtf8(units, *utf16) : text, vq::NulByte::InLine);
     const std::string backup =
-        utf16 ? text.substr(0, 2) + vqfuzz::referenceUtf16Written(vqfuzz::referenceUtf16Lines(units, *utf16), *utf16)
+        utf16 ? text.substr(0, 2) +
+                    vqfuzz::referenceUtf16Written(vqfuzz::referenceUtf16Lines(units, *utf16), *utf16)
               : vq::joinLines(lines);
 
     std::vector<std::int64_t> listReports;

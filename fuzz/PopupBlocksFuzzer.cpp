@@ -9,7 +9,7 @@
 #include "LineList.h"
 #include "PopupQuote.h"
 #include "QuoteFileBlocks.h"
-#include "TextCodec.h"
+#include "TextEncoding.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

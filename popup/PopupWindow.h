@@ -5,6 +5,7 @@
 // double-click.
 
 #include "PopupQuote.h"
+#include "PopupTextFit.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the popup shows and where: the choice of a quote from the file's lines, the caption built
-// from it, and the font shrinking and placement that make it fit a third of the screen.
+// What the popup shows: the choice of a quote from the file's lines and the caption built from it.
+// How it is fitted to the window is the popup's own (popup/PopupTextFit.h).
 
 #include "QuoteFileBlocks.h"
 #include "QuoteLayout.h"
-#include "TextCodec.h"
+#include "TextEncoding.h"
 
 #include <cstddef>
 #include <functional>
@@ -90,36 +90,5 @@ struct PopupQuoteChoice {
 // buffer's starting size.
 PopupQuoteChoice choosePopupQuote(const std::string& path, const RandomDraw& draw,
                                   std::size_t bufferSize = 1 << 16);
-
-struct PopupClientSize {
-    int width;
-    int height;
-};
-
-// A third of the screen's height, two thirds of its width.
-PopupClientSize popupClientSize(int screenWidth, int screenHeight);
-
-struct TextExtent {
-    int width;
-    int height;
-};
-
-struct PopupTextPlacement {
-    int pointSize;
-    int left;
-    int top;
-};
-
-// Measures the text at a font size in points.
-using MeasureText = std::function<TextExtent(int pointSize)>;
-
-// Shrinks the font 2 points at a time, never below 2 points, until the text fits 15 pixels inside
-// every edge of the client area, then centres it; the left edge stays at least 20 pixels in, the
-// top may go above the edge when even 2 points are too tall.
-PopupTextPlacement fitPopupText(int clientWidth, int clientHeight, int pointSize, const MeasureText& measure);
-
-// Font sizes are given in points at 96 pixels an inch, so that the text keeps its proportion to a
-// window that is measured in screen pixels; rounded to the nearest pixel.
-int pointsToPixels(int points);
 
 } // namespace vq

@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteConversion.h"
 
-#include "AtomicFile.h"
-#include "FileFailure.h"
-#include "RegularFile.h"
 #include "Utf16Lines.h"
 
-#include <QFile>
-#include <QSaveFile>
-
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
-#include <stdexcept>
-#include <unistd.h>
 
 namespace vq {
 
@@ -227,95 +218,11 @@ class FileConversion {
     std::string utf8Line_;
 };
 
-// One file replaced through a temporary file beside it (QSaveFile: same folder, permissions of the
-// old file kept, flushed to disk, renamed over the old file on commit). Bytes are gathered and
-// written a piece at a time; after a failed write the rest is dropped and the old file stays.
-class PiecewiseReplacement {
-  public:
-    PiecewiseReplacement(const std::string& path, std::size_t pieceSize)
-        : file_(QFile::decodeName(QByteArray::fromStdString(path))), pieceSize_(pieceSize) {
-        buffer_.reserve(pieceSize + pieceSize / 2);
-        ok_ = !path.empty() && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        if (!ok_)
-            reason_ = path.empty() ? systemReason(ENOENT) : file_.errorString().toLocal8Bit().toStdString();
-    }
-
-    bool ok() const { return ok_; }
-    // Why the file could not be written, in the system's words.
-    const std::string& reason() const { return reason_; }
-    std::string& buffer() { return buffer_; }
-
-    void writeFullPiece() {
-        if (buffer_.size() >= pieceSize_)
-            write();
-    }
-
-    // Writes what is left and renames the file into place; false when anything failed.
-    bool commit() {
-        write();
-        if (!ok_) {
-            file_.cancelWriting();
-            return false;
-        }
-        if (!file_.commit()) {
-            reason_ = file_.errorString().toLocal8Bit().toStdString();
-            return false;
-        }
-        return true;
-    }
-
-  private:
-    void write() {
-        if (ok_ && !buffer_.empty()) {
-            // Straight to the temporary file, so a short write keeps the system's reason (Qt words it
-            // as "Unknown error").
-            if (const int error = writeAllBytes(file_.handle(), buffer_)) {
-                ok_ = false;
-                reason_ = systemReason(error);
-            }
-        }
-        buffer_.clear();
-    }
-
-    QSaveFile file_;
-    std::size_t pieceSize_;
-    std::string buffer_;
-    bool ok_ = false;
-    std::string reason_;
-};
-
-// Reads a file in pieces; any failure is "Cannot open file " + path.
-class PiecewiseReader {
-  public:
-    // Only a readable regular file is converted: a named pipe would hold the window until someone
-    // wrote to it, and a device such as /dev/zero would never end. A file that grows meanwhile is
-    // read up to the size it had when it was opened.
-    explicit PiecewiseReader(const std::string& path) : path_(path), file_(path) {
-        if (path.empty() || !file_.isOpen())
-            throw std::runtime_error("Cannot open file " + path_);
-        left_ = file_.size();
-    }
-
-    // The next piece, empty at the end of the file.
-    std::string_view read(std::string& buffer) {
-        for (;;) {
-            const ssize_t n = ::read(file_.descriptor(), buffer.data(), std::min(buffer.size(), left_));
-            if (n >= 0) {
-                left_ -= static_cast<std::size_t>(n);
-                return std::string_view(buffer.data(), static_cast<std::size_t>(n));
-            }
-            if (errno != EINTR)
-                throw std::runtime_error("Cannot open file " + path_);
-        }
-    }
-
-  private:
-    std::string path_;
-    RegularFile file_;
-    std::size_t left_ = 0;
-};
-
 } // namespace
+
+class PiecewiseConversion::Conversion : public FileConversion {
+    using FileConversion::FileConversion;
+};
 
 ConvertedQuotes convertQuotes(const LineList& source, InputLayout layout,
                               const ConversionProgress& progress) {
@@ -338,36 +245,22 @@ ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
     return converted;
 }
 
-std::int64_t convertQuoteFile(const std::string& path, InputLayout layout, const ConversionProgress& progress,
-                              std::size_t chunkSize, const ConversionPieceDone& pieceDone) {
-    chunkSize = std::max<std::size_t>(chunkSize, 1);
-    PiecewiseReader reader(path);
-    const std::string backupPath = path + ".bak";
-    PiecewiseReplacement backupFile(backupPath, chunkSize);
-    if (!backupFile.ok())
-        throw FileFailure("Cannot create file " + backupPath, backupFile.reason());
-    PiecewiseReplacement resultFile(path, chunkSize);
+PiecewiseConversion::PiecewiseConversion(InputLayout layout, std::string& backup, std::string& result,
+                                         const ConversionProgress& progress)
+    : conversion_(std::make_unique<Conversion>(layout, backup, result, progress)) {}
 
-    FileConversion conversion(layout, backupFile.buffer(), resultFile.buffer(), progress);
-    std::string piece(chunkSize, '\0');
-    for (;;) {
-        const std::string_view bytes = reader.read(piece);
-        if (bytes.empty())
-            break;
-        conversion.feed(bytes);
-        backupFile.writeFullPiece();
-        resultFile.writeFullPiece();
-        if (pieceDone)
-            pieceDone();
-    }
-    conversion.finish();
+PiecewiseConversion::~PiecewiseConversion() = default;
 
-    // The copy is complete on disk before the file itself is replaced.
-    if (!backupFile.commit())
-        throw FileFailure("Cannot create file " + backupPath, backupFile.reason());
-    if (!resultFile.commit())
-        throw FileFailure("Cannot create file " + path, resultFile.reason());
-    return conversion.counter();
+void PiecewiseConversion::feed(std::string_view piece) {
+    conversion_->feed(piece);
+}
+
+void PiecewiseConversion::finish() {
+    conversion_->finish();
+}
+
+std::int64_t PiecewiseConversion::quoteCounter() const {
+    return conversion_->counter();
 }
 
 std::string progressText(std::int64_t quoteCounter) {

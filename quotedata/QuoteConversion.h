@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -46,24 +47,27 @@ struct ConvertedFile {
 ConvertedFile convertQuoteText(std::string_view text, InputLayout layout,
                                const ConversionProgress& progress = {});
 
-// Called after each piece of the file has been read and converted, whatever the lines held, so a
-// window can take its events during a long conversion even where no progress is reported.
-using ConversionPieceDone = std::function<void()>;
+// The conversion of convertQuoteText given the file's bytes in pieces of any size, so that a file
+// is converted without being held whole: every piece appends to `backup` and `result` what it
+// completes, and the caller may write them out and empty them between pieces. `progress` is called
+// as by convertQuotes and must outlive the conversion.
+class PiecewiseConversion {
+  public:
+    PiecewiseConversion(InputLayout layout, std::string& backup, std::string& result,
+                        const ConversionProgress& progress);
+    ~PiecewiseConversion();
+    PiecewiseConversion(const PiecewiseConversion&) = delete;
+    PiecewiseConversion& operator=(const PiecewiseConversion&) = delete;
 
-// Converts the file at `path` in place, as convertQuoteText does: its lines as read go to
-// path + ".bak", the converted lines replace the file. Returns the quote counter. The file is read
-// and both files are written in pieces of `chunkSize` bytes, so memory does not grow with the file.
-//
-// Failures: "Cannot open file " + path when it cannot be read (nothing is written);
-// "Cannot create file " + path + ".bak" when the copy cannot be written (nothing is written);
-// "Cannot create file " + path when the file cannot be replaced (the copy is written, the file is
-// left whole); the two writes are FileFailures, which carry the system's reason. Both files are
-// replaced atomically, so a crash or a full disk never leaves half of one.
-inline constexpr std::size_t kConversionChunkSize = std::size_t{1} << 20;
-std::int64_t convertQuoteFile(const std::string& path, InputLayout layout,
-                              const ConversionProgress& progress = {},
-                              std::size_t chunkSize = kConversionChunkSize,
-                              const ConversionPieceDone& pieceDone = {});
+    void feed(std::string_view piece);
+    // The end of the file, which ends its last line.
+    void finish();
+    std::int64_t quoteCounter() const;
+
+  private:
+    class Conversion;
+    std::unique_ptr<Conversion> conversion_;
+};
 
 // "Quotes 20"
 std::string progressText(std::int64_t quoteCounter);

@@ -12,6 +12,14 @@
 
 namespace vq {
 
+namespace {
+
+std::string qtReason(const QSaveFile& file) {
+    return file.errorString().toLocal8Bit().toStdString();
+}
+
+} // namespace
+
 int writeAllBytes(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -26,31 +34,56 @@ int writeAllBytes(int fd, std::string_view bytes) {
     return 0;
 }
 
+// QSaveFile writes a temporary file in the target's folder, copies the old file's permissions,
+// fsyncs on commit and renames; it never falls back to writing the target in place.
+FileReplacement::FileReplacement(const std::string& path)
+    : file_(std::make_unique<QSaveFile>(QFile::decodeName(QByteArray::fromStdString(path)))) {
+    if (path.empty())
+        fail(systemReason(ENOENT));
+    else if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(qtReason(*file_));
+    else
+        ok_ = true;
+}
+
+FileReplacement::~FileReplacement() = default;
+
+void FileReplacement::fail(std::string reason) {
+    ok_ = false;
+    reason_ = std::move(reason);
+}
+
+void FileReplacement::write(std::string_view bytes) {
+    if (!ok_ || bytes.empty())
+        return;
+    // Written straight to the temporary file, so the system's own reason for a short write (a full
+    // disk, a file size limit) is kept: Qt words one as "Unknown error". commit() would lose a short
+    // write altogether and rename a cut-off file over the old one.
+    if (const int error = writeAllBytes(file_->handle(), bytes))
+        fail(systemReason(error));
+}
+
+bool FileReplacement::commit() {
+    if (!ok_) {
+        file_->cancelWriting();
+        return false;
+    }
+    if (!file_->commit()) {
+        fail(qtReason(*file_));
+        return false;
+    }
+    return true;
+}
+
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
     writeFileAtomically(path, bytes, "Cannot create file " + path);
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes, const std::string& errorMessage) {
-    const auto fail = [&](const std::string& reason) { throw FileFailure(errorMessage, reason); };
-    const auto qtReason = [](const QSaveFile& file) {
-        return file.errorString().toLocal8Bit().toStdString();
-    };
-    if (path.empty())
-        fail(systemReason(ENOENT));
-    // QSaveFile writes a temporary file in the target's folder, copies the old file's permissions,
-    // fsyncs on commit and renames; it never falls back to writing the target in place.
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(qtReason(file));
-    // Written straight to the temporary file, so the system's own reason for a short write (a full
-    // disk, a file size limit) is kept: Qt words one as "Unknown error". commit() would lose a short
-    // write altogether and rename a cut-off file over the old one.
-    if (const int error = writeAllBytes(file.handle(), bytes)) {
-        file.cancelWriting();
-        fail(systemReason(error));
-    }
+    FileReplacement file(path);
+    file.write(bytes);
     if (!file.commit())
-        fail(qtReason(file));
+        throw FileFailure(errorMessage, file.reason());
 }
 
 } // namespace vq

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Quote files are bytes. A file that starts with a UTF-16 byte order mark is UTF-16 in the byte
-// order the mark names; any other file whose bytes are valid UTF-8 is shown as UTF-8, any other as
-// Windows-1252, the code page such files come from; text typed by the user goes back into a file
-// by the same rule.
+// Quote files are bytes, in one of the encodings of TextEncoding.h: they are turned into text for
+// the screen by that encoding, and text typed by the user goes back into a file by the same rule.
+
+#include "TextEncoding.h"
 
 #include <QString>
 
@@ -11,11 +11,6 @@
 #include <string_view>
 
 namespace vq {
-
-enum class TextEncoding { Utf8, Windows1252, Utf16LittleEndian, Utf16BigEndian };
-
-bool isValidUtf8(std::string_view bytes);
-TextEncoding detectEncoding(std::string_view bytes);
 
 // UTF-16 bytes are decoded as vq::Utf16Decoder does; a byte order mark is text here, as in UTF-8.
 QString decodeText(std::string_view bytes, TextEncoding encoding);

@@ -1,13 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpinButton.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace vq {
 
+namespace {
+
+// The spin button holds no value of its own: it is a pair of commands, larger and smaller text,
+// which a screen reader offers as the increase and decrease actions of a spin button.
+class SpinButtonInterface : public QAccessibleWidget {
+  public:
+    explicit SpinButtonInterface(SpinButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) {}
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+
+    void doAction(const QString& action) override {
+        auto* button = static_cast<SpinButton*>(widget());
+        if (action == increaseAction())
+            emit button->topClick();
+        else if (action == decreaseAction())
+            emit button->bottomClick();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (auto* spin = qobject_cast<SpinButton*>(object))
+        return new SpinButtonInterface(spin);
+    return nullptr;
+}
+
+} // namespace
+
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+    // Known to the accessibility framework before any screen reader can ask for a spin button. Qt
+    // keeps a factory once however often it is installed, for as long as the application object.
+    QAccessible::installFactory(interfaceFor);
     setFocusPolicy(Qt::NoFocus);
     repeat_.setSingleShot(false);
     repeat_.setTimerType(Qt::PreciseTimer); // a coarse timer may come up to 5% early

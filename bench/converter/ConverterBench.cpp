@@ -11,7 +11,7 @@
 #include "ConverterWindow.h"
 #include "FailureDisplay.h"
 #include "FileNameBox.h"
-#include "QuoteConversion.h"
+#include "QuoteFileConversion.h"
 #include "RadioCheckList.h"
 
 #include <QElapsedTimer>

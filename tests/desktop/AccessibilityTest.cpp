@@ -1,36 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessibility.h"
-#include "SpinButton.h"
 
-#include <QAccessibleActionInterface>
-#include <QSignalSpy>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(Accessibility, SpinButtonIsASpinButtonWhoseActionsRunItsTwoCommands) {
-    vq::SpinButton spin;
-    spin.setAccessibleName("Font Size Changer");
-    QSignalSpy larger(&spin, &vq::SpinButton::topClick);
-    QSignalSpy smaller(&spin, &vq::SpinButton::bottomClick);
-
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&spin);
-    ASSERT_NE(face, nullptr);
-    EXPECT_EQ(face->role(), QAccessible::SpinBox);
-    EXPECT_EQ(face->text(QAccessible::Name), "Font Size Changer");
-    QAccessibleActionInterface* actions = face->actionInterface();
-    ASSERT_NE(actions, nullptr);
-    EXPECT_EQ(actions->actionNames(), QStringList({QAccessibleActionInterface::increaseAction(),
-                                                   QAccessibleActionInterface::decreaseAction()}));
-
-    actions->doAction(QAccessibleActionInterface::increaseAction());
-    actions->doAction(QAccessibleActionInterface::increaseAction());
-    actions->doAction(QAccessibleActionInterface::decreaseAction());
-    EXPECT_EQ(larger.count(), 2);
-    EXPECT_EQ(smaller.count(), 1);
-}
 
 TEST(Accessibility, AGivenRoleOverridesWhatThePlainWidgetWouldSay) {
     QWidget window;

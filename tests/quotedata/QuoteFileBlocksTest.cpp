@@ -3,7 +3,7 @@
 #include "PopupQuote.h"
 #include "StrangePaths.h"
 #include "TestSupport.h"
-#include "TextCodec.h"
+#include "TextEncoding.h"
 #include "Utf16Bytes.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "IniFile.h"
 #include "MarqueeText.h"
 #include "PlacementRecord.h"
-#include "QuoteConversion.h"
+#include "QuoteFileConversion.h"
 #include "SettingsKeys.h"
 #include "ViewerSettings.h"
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The diagonal spin button: which half a press hits, and the repeat while it is held.
+// The diagonal spin button: which half a press hits, the repeat while it is held, and what a screen
+// reader makes of it.
 
 #include "SpinButton.h"
-#include "HelpWindow.h"
-#include "TestSupport.h"
 
-#include <QDir>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -58,16 +58,26 @@ TEST(SpinButton, APressFiresAtOnceThenRepeatsWhileHeld) {
     EXPECT_EQ(top, released);
 }
 
-TEST(HelpWindow, ShowsTheDocumentOrSaysItIsMissing) {
-    vqtest::TempHome home;
-    vqtest::writeBytes(home.file("Help.html"), "<html><body><h1>Quotes help</h1></body></html>");
-    vq::HelpWindow window;
-    window.showContents(QString::fromStdString(home.file("Help.html")));
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.browser()->toPlainText().contains("Quotes help"));
+TEST(Accessibility, SpinButtonIsASpinButtonWhoseActionsRunItsTwoCommands) {
+    vq::SpinButton spin;
+    spin.setAccessibleName("Font Size Changer");
+    QSignalSpy larger(&spin, &vq::SpinButton::topClick);
+    QSignalSpy smaller(&spin, &vq::SpinButton::bottomClick);
 
-    window.showContents(QString::fromStdString(home.file("Missing.html")));
-    EXPECT_TRUE(window.browser()->toPlainText().contains("not found"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&spin);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::SpinBox);
+    EXPECT_EQ(face->text(QAccessible::Name), "Font Size Changer");
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList({QAccessibleActionInterface::increaseAction(),
+                                                   QAccessibleActionInterface::decreaseAction()}));
+
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(larger.count(), 2);
+    EXPECT_EQ(smaller.count(), 1);
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QuoteFileConversion.h"
+
+#include "AtomicFile.h"
+#include "FileFailure.h"
+#include "RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace vq {
+
+namespace {
+
+// A file replaced through FileReplacement, its bytes gathered in a buffer and written a piece at a
+// time.
+class PiecewiseReplacement {
+  public:
+    PiecewiseReplacement(const std::string& path, std::size_t pieceSize)
+        : file_(path), pieceSize_(pieceSize) {
+        buffer_.reserve(pieceSize + pieceSize / 2);
+    }
+
+    bool ok() const { return file_.ok(); }
+    const std::string& reason() const { return file_.reason(); }
+    std::string& buffer() { return buffer_; }
+
+    void writeFullPiece() {
+        if (buffer_.size() >= pieceSize_)
+            write();
+    }
+
+    // Writes what is left and renames the file into place; false when anything failed.
+    bool commit() {
+        write();
+        return file_.commit();
+    }
+
+  private:
+    void write() {
+        file_.write(buffer_);
+        buffer_.clear();
+    }
+
+    FileReplacement file_;
+    std::size_t pieceSize_;
+    std::string buffer_;
+};
+
+// Reads a file in pieces; any failure is "Cannot open file " + path.
+class PiecewiseReader {
+  public:
+    // Only a readable regular file is converted: a named pipe would hold the window until someone
+    // wrote to it, and a device such as /dev/zero would never end. A file that grows meanwhile is
+    // read up to the size it had when it was opened.
+    explicit PiecewiseReader(const std::string& path) : path_(path), file_(path) {
+        if (path.empty() || !file_.isOpen())
+            throw std::runtime_error("Cannot open file " + path_);
+        left_ = file_.size();
+    }
+
+    // The next piece, empty at the end of the file.
+    std::string_view read(std::string& buffer) {
+        for (;;) {
+            const ssize_t n = ::read(file_.descriptor(), buffer.data(), std::min(buffer.size(), left_));
+            if (n >= 0) {
+                left_ -= static_cast<std::size_t>(n);
+                return std::string_view(buffer.data(), static_cast<std::size_t>(n));
+            }
+            if (errno != EINTR)
+                throw std::runtime_error("Cannot open file " + path_);
+        }
+    }
+
+  private:
+    std::string path_;
+    RegularFile file_;
+    std::size_t left_ = 0;
+};
+
+} // namespace
+
+std::int64_t convertQuoteFile(const std::string& path, InputLayout layout, const ConversionProgress& progress,
+                              std::size_t chunkSize, const ConversionPieceDone& pieceDone) {
+    chunkSize = std::max<std::size_t>(chunkSize, 1);
+    PiecewiseReader reader(path);
+    const std::string backupPath = path + ".bak";
+    PiecewiseReplacement backupFile(backupPath, chunkSize);
+    if (!backupFile.ok())
+        throw FileFailure("Cannot create file " + backupPath, backupFile.reason());
+    PiecewiseReplacement resultFile(path, chunkSize);
+
+    PiecewiseConversion conversion(layout, backupFile.buffer(), resultFile.buffer(), progress);
+    std::string piece(chunkSize, '\0');
+    for (;;) {
+        const std::string_view bytes = reader.read(piece);
+        if (bytes.empty())
+            break;
+        conversion.feed(bytes);
+        backupFile.writeFullPiece();
+        resultFile.writeFullPiece();
+        if (pieceDone)
+            pieceDone();
+    }
+    conversion.finish();
+
+    // The copy is complete on disk before the file itself is replaced.
+    if (!backupFile.commit())
+        throw FileFailure("Cannot create file " + backupPath, backupFile.reason());
+    if (!resultFile.commit())
+        throw FileFailure("Cannot create file " + path, resultFile.reason());
+    return conversion.quoteCounter();
+}
+
+} // namespace vq
