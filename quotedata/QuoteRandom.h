@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's one random generator. It is seeded once, from the clock, when the main window is
-// created; tests seed it themselves to replay a run.
+// The viewer's one random generator. The quote book seeds it once, from the clock, when it is made;
+// tests seed it themselves to replay a run.
 
 #include <cstdint>
 #include <random>

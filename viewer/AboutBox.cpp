@@ -74,9 +74,9 @@ AboutBox::AboutBox(QWidget* parent)
     titleFont.setPointSize(14);
     titleFont.setBold(true);
     title_->setFont(titleFont);
-    QPalette titlePalette = title_->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::blue);
-    title_->setPalette(titlePalette);
+    // The desktop palette's link colour, which follows the theme: blue on a light window, a lighter
+    // blue that still reads on a dark one.
+    title_->setForegroundRole(QPalette::Link);
 
     webLink_ = linkLabel(panel_, "WebSiteLink", QLatin1String(vq::MakerWebAddress), 8, 40);
     mailLink_ = linkLabel(panel_, "EmailLink",

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FavouritesDialog.h"
 
-#include "AtomicFile.h"
 #include "DesignFont.h"
 #include "FailureDisplay.h"
 #include "FavouritesAppend.h"
 #include "OuterSize.h"
 #include "QuoteBook.h"
-#include "TextCodec.h"
 #include "ViewerSettings.h"
 
 #include <QPlainTextEdit>

@@ -64,6 +64,24 @@ TEST(AboutBoxTest, WithoutVersionInformationTheLabelsStandAlone) {
                            ""}));
 }
 
+// The title takes the theme's link colour: the designed blue on a light window, and on a dark one a
+// colour that reads there, where the designed blue would hardly show.
+TEST(AboutBoxTest, TheTitleIsBlueInALightThemeAndReadableInADarkOne) {
+    AboutBox box;
+    const QLabel* title = label(box, "ProgramTitle");
+    const auto titleColour = [&] {
+        return title->palette().color(QPalette::Active, title->foregroundRole());
+    };
+    EXPECT_EQ(titleColour(), QColor(Qt::blue));
+
+    QPalette dark = box.palette();
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    box.setPalette(dark);
+    EXPECT_EQ(titleColour(), QColor(0x8a, 0xb4, 0xf8));
+}
+
 struct VersionTextCase {
     const char* name;
     bool present;
