@@ -108,9 +108,30 @@ std::string popupCaption(const LineViews& lines, std::size_t r) {
     return builder.caption();
 }
 
+std::string popupCaption(QuoteFileBlocks& file, QuoteLayout layout, std::size_t r) {
+    const auto build = [&](auto builder) {
+        file.rewind();
+        LineViews lines;
+        std::string_view block;
+        bool wanted = true;
+        while (wanted && file.next(block)) {
+            lines.clear();
+            splitLineViews(block, lines);
+            for (const auto line : lines)
+                if (!(wanted = builder.addLine(line)))
+                    break;
+            if (block.find('\0') != std::string_view::npos)
+                break;
+        }
+        return std::string(builder.caption());
+    };
+    if (layout == QuoteLayout::Fortune)
+        return build(FortuneCaptionBuilder(r));
+    return build(PopupCaptionBuilder(r));
+}
+
 PopupQuoteChoice choosePopupQuote(const std::string& path, const RandomDraw& draw, std::size_t bufferSize) {
     QuoteFileBlocks file(path, bufferSize);
-    LineViews lines;
     std::string_view block;
 
     std::size_t lineCount = 0;
@@ -130,28 +151,7 @@ PopupQuoteChoice choosePopupQuote(const std::string& path, const RandomDraw& dra
     }
 
     const std::size_t r = draw(lineCount);
-    const auto secondPass = [&](auto& builder) {
-        file.rewind();
-        bool wanted = true;
-        while (wanted && file.next(block)) {
-            lines.clear();
-            splitLineViews(block, lines);
-            for (const auto line : lines)
-                if (!(wanted = builder.addLine(line)))
-                    break;
-            if (block.find('\0') != std::string_view::npos)
-                break;
-        }
-        return std::string(builder.caption());
-    };
-    std::string caption;
-    if (layout.layout() == QuoteLayout::Fortune) {
-        FortuneCaptionBuilder builder(r);
-        caption = secondPass(builder);
-    } else {
-        PopupCaptionBuilder builder(r);
-        caption = secondPass(builder);
-    }
+    std::string caption = popupCaption(file, layout.layout(), r);
     return {lineCount, layout.layout(), r, std::move(caption),
             utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252};
 }

@@ -75,6 +75,10 @@ class FortuneCaptionBuilder {
 // beyond the last line is taken as the last line.
 std::string popupCaption(const LineViews& lines, std::size_t r);
 
+// The caption for line r of the file that `file` reads, by the rules of `layout`, from its first
+// line on and no further than the caption needs.
+std::string popupCaption(QuoteFileBlocks& file, QuoteLayout layout, std::size_t r);
+
 struct PopupQuoteChoice {
     std::size_t lineCount;
     QuoteLayout layout;

@@ -4,6 +4,7 @@
 #include "LineEnds.h"
 #include "QuoteFileText.h"
 #include "QuoteName.h"
+#include "QuoteStartFinder.h"
 
 #include <stdexcept>
 
@@ -15,34 +16,16 @@ namespace {
 // one pass over its lines. A file holds many quotes by one rule and few by the other, so the
 // table kept for the layout it is not in stays small.
 QuoteLayout findQuotes(std::string_view text, QuoteStarts& suiteStarts, QuoteStarts& fortuneStarts) {
-    LayoutDetector layout;
-    bool lastLineEmpty = false, newSuiteQuote = true; // suite: empty lines pair up to end a quote
-    bool inFortuneQuote = false;                      // fortune: a "%" line ends one
+    QuoteStartFinder finder;
     detail::forEachLine(text, [&](const char* begin, const char* end) {
-        const std::string_view line(begin, static_cast<std::size_t>(end - begin));
+        const auto starts = finder.addLine(std::string_view(begin, static_cast<std::size_t>(end - begin)));
         const auto offset = static_cast<std::uint32_t>(begin - text.data());
-        layout.addLine(line);
-        if (line.empty()) {
-            // Every second empty line of a run opens the way for a new quote.
-            newSuiteQuote = newSuiteQuote || lastLineEmpty;
-            lastLineEmpty = !lastLineEmpty;
-            return;
-        }
-        lastLineEmpty = false;
-        if (newSuiteQuote) {
+        if (starts.suite)
             suiteStarts.push_back(offset);
-            newSuiteQuote = false;
-        }
-        // A fortune quote begins at the first non-empty line after a "%" line; where it ends is
-        // found when it is asked for (see quote()).
-        if (isFortuneSeparator(line)) {
-            inFortuneQuote = false;
-        } else if (!inFortuneQuote) {
+        if (starts.fortune)
             fortuneStarts.push_back(offset);
-            inFortuneQuote = true;
-        }
     });
-    return layout.layout();
+    return finder.layout();
 }
 
 } // namespace
