@@ -3,11 +3,14 @@
 // `strfile` reads them: as many quotes, and the same first and last quote.
 
 #include "LineList.h"
+#include "PopupFolderQuote.h"
+#include "QuoteCollection.h"
 #include "QuoteFile.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <spawn.h>
@@ -79,9 +82,9 @@ std::string strfileQuote(const std::string& text, std::size_t offset) {
     return quote;
 }
 
-std::string ourQuote(const vq::QuoteFile& file, std::int32_t q) {
+std::string ourQuote(std::string_view bytes) {
     std::string quote;
-    const vq::LineList lines = vq::splitLines(file.quote(q));
+    const vq::LineList lines = vq::splitLines(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i)
         quote += (i > 0 ? "\n" : "") + lines[i];
     return quote;
@@ -104,13 +107,57 @@ TEST(DebianFortuneFiles, OpenWithStrfilesQuotes) {
         ASSERT_GE(expected.offsets.size(), expected.count);
         const std::string text = vqtest::readBytes(file.string());
         if (expected.count > 0) {
-            EXPECT_EQ(ourQuote(ours, 0), strfileQuote(text, expected.offsets.front()));
-            EXPECT_EQ(ourQuote(ours, ours.count() - 1),
+            EXPECT_EQ(ourQuote(ours.quote(0)), strfileQuote(text, expected.offsets.front()));
+            EXPECT_EQ(ourQuote(ours.quote(ours.count() - 1)),
                       strfileQuote(text, expected.offsets[expected.count - 1]));
         }
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// The whole folder as one book: as many quotes as strfile finds in all its files, and each file's
+// first and last quote, numbered in the book, where strfile has them.
+TEST(DebianFortuneFiles, OpenAsOneFolderWithStrfilesQuotesFileByFile) {
+    if (!fs::is_directory(kFortunes))
+        GTEST_SKIP() << "Debian's fortunes package is not installed";
+    vqtest::TempHome home;
+    const vq::QuoteCollection book = vq::readQuoteFolder(kFortunes);
+    EXPECT_TRUE(book.passedOver().empty());
+    std::vector<std::string> expectedNames;
+    for (const auto& entry : fs::directory_iterator(kFortunes))
+        if (entry.is_regular_file() && !entry.is_symlink() && entry.path().extension() != ".dat")
+            expectedNames.push_back(entry.path().filename().string());
+    std::sort(expectedNames.begin(), expectedNames.end());
+    std::vector<std::string> names;
+    std::int64_t strfileTotal = 0, shippedTotal = 0;
+    for (const auto& part : book.parts()) {
+        SCOPED_TRACE(part.name);
+        names.push_back(part.name);
+        const fs::path file = kFortunes / part.name;
+        // The index the package ships beside the file: its count of quotes, big-endian after the
+        // version number.
+        shippedTotal += bigEndianAt(vqtest::readBytes(file.string() + ".dat"), 4);
+        const StrfileIndex expected = runStrfile(file, home.file("index.dat"));
+        strfileTotal += expected.count;
+        ASSERT_EQ(static_cast<std::uint32_t>(part.file.count()), expected.count);
+        const std::string text = vqtest::readBytes(file.string());
+        EXPECT_EQ(ourQuote(book.quote(part.first)), strfileQuote(text, expected.offsets.front()));
+        EXPECT_EQ(ourQuote(book.quote(part.first + part.file.count() - 1)),
+                  strfileQuote(text, expected.offsets[expected.count - 1]));
+    }
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_EQ(book.count(), strfileTotal);
+    EXPECT_EQ(book.count(), shippedTotal);
+
+    // The popup counts as many.
+    std::size_t askedFor = 0;
+    const auto choice = vq::choosePopupFolderQuote(kFortunes, [&](std::size_t n) {
+        askedFor = n;
+        return n - 1;
+    });
+    EXPECT_EQ(askedFor, static_cast<std::size_t>(strfileTotal));
+    EXPECT_EQ(choice.file, (kFortunes / book.parts().back().name).string());
 }
 
 } // namespace
