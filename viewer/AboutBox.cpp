@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+namespace vq {
+
 namespace {
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
@@ -43,9 +45,9 @@ bool isLeftClickInside(const QEvent* event, const QWidget* widget) {
 
 } // namespace
 
-QStringList aboutProgramInfoLines(const vq::VersionInfo& info, const QDate& fileDate) {
+QStringList aboutProgramInfoLines(const VersionInfo& info, const QDate& fileDate) {
     return {
-        QStringLiteral("Program Version ") + vq::fileVersionText(info),
+        QStringLiteral("Program Version ") + fileVersionText(info),
         QStringLiteral("Created ") + QLocale().toString(fileDate, QLocale::ShortFormat),
         QStringLiteral(" "),
         QStringLiteral("Copyright ") + info.legalCopyright,
@@ -58,11 +60,11 @@ AboutBox::AboutBox(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
-    vq::useDesignFont(this);
+    useDesignFont(this);
     setFixedSize(298, 211);
 
-    using Bevel = vq::BevelPanel::Bevel;
-    panel_ = new vq::BevelPanel({.outer = Bevel::Lowered, .inner = Bevel::Raised}, this);
+    using Bevel = BevelPanel::Bevel;
+    panel_ = new BevelPanel({.outer = Bevel::Lowered, .inner = Bevel::Raised}, this);
     panel_->setObjectName(QStringLiteral("Panel1"));
     panel_->setGeometry(rect());
     panel_->installEventFilter(this);
@@ -78,9 +80,9 @@ AboutBox::AboutBox(QWidget* parent)
     // blue that still reads on a dark one.
     title_->setForegroundRole(QPalette::Link);
 
-    webLink_ = linkLabel(panel_, "WebSiteLink", QLatin1String(vq::MakerWebAddress), 8, 40);
-    mailLink_ = linkLabel(panel_, "EmailLink",
-                          QStringLiteral("mailto:") + QLatin1String(vq::MakerMailAddress), 8, 56);
+    webLink_ = linkLabel(panel_, "WebSiteLink", QLatin1String(MakerWebAddress), 8, 40);
+    mailLink_ =
+        linkLabel(panel_, "EmailLink", QStringLiteral("mailto:") + QLatin1String(MakerMailAddress), 8, 56);
     webLink_->installEventFilter(this);
     mailLink_->installEventFilter(this);
     label(panel_, "StaticText1", QStringLiteral("Version:"), 176, 56);
@@ -100,16 +102,16 @@ AboutBox::AboutBox(QWidget* parent)
         setGeometry(area);
     }
 
-    vq::guarded([&] { showVersionInformation(); });
+    guarded([&] { showVersionInformation(); });
 }
 
 void AboutBox::showVersionInformation() {
-    const vq::VersionInfo& info = vq::programVersionInfo();
+    const VersionInfo& info = programVersionInfo();
     title_->setText(info.productName);
     title_->adjustSize();
-    const QDate written = vq::fileModificationDate(QCoreApplication::applicationFilePath());
+    const QDate written = fileModificationDate(QCoreApplication::applicationFilePath());
     information_->setPlainText(aboutProgramInfoLines(info, written).join(u'\n'));
-    version_->setText(vq::fileVersionText(info));
+    version_->setText(fileVersionText(info));
     version_->adjustSize();
 }
 
@@ -117,7 +119,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     // The links open without closing the box.
     if ((watched == webLink_ || watched == mailLink_) &&
         isLeftClickInside(event, static_cast<QWidget*>(watched))) {
-        vq::guarded([&] { vq::openAddress(static_cast<QLabel*>(watched)->text()); });
+        guarded([&] { openAddress(static_cast<QLabel*>(watched)->text()); });
         return true;
     }
     if (watched == panel_ &&
@@ -128,9 +130,11 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
         const QPoint at = mouse->position().toPoint();
         const bool onBackground = panel_->rect().contains(at) && panel_->childAt(at) == nullptr;
         if (mouse->button() == Qt::LeftButton && onBackground) {
-            vq::guarded([&] { hide(); });
+            guarded([&] { hide(); });
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace vq

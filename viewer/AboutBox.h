@@ -13,12 +13,12 @@ class QLabel;
 class QPlainTextEdit;
 
 namespace vq {
+
 class BevelPanel;
-}
 
 // The five lines of the information pane: version, file date in the user's short date format, a
 // line of one space, copyright and comments.
-QStringList aboutProgramInfoLines(const vq::VersionInfo& info, const QDate& fileDate);
+QStringList aboutProgramInfoLines(const VersionInfo& info, const QDate& fileDate);
 
 class AboutBox : public QDialog {
     Q_OBJECT
@@ -31,10 +31,12 @@ class AboutBox : public QDialog {
   private:
     void showVersionInformation();
 
-    vq::BevelPanel* panel_;
+    BevelPanel* panel_;
     QLabel* title_;
     QLabel* webLink_;
     QLabel* mailLink_;
     QLabel* version_;
     QPlainTextEdit* information_;
 };
+
+} // namespace vq

@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+namespace vq {
+
 ExitCountdown::ExitCountdown(QLabel* label, QWidget* window) : QObject(window), label_(label) {
     timer_ = new QTimer(window);
     timer_->setObjectName("Timer");
     timer_->setInterval(1000);
-    connect(timer_, &QTimer::timeout, this, [this] { vq::guarded([this] { tick(); }); });
+    connect(timer_, &QTimer::timeout, this, [this] { guarded([this] { tick(); }); });
     label_->installEventFilter(this);
 }
 
@@ -44,7 +46,9 @@ bool ExitCountdown::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && label_->rect().contains(mouse->position().toPoint()))
-            vq::guarded([this] { cancel(); });
+            guarded([this] { cancel(); });
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace vq

@@ -10,6 +10,8 @@ class QLabel;
 class QTimer;
 class QWidget;
 
+namespace vq {
+
 class ExitCountdown : public QObject {
     Q_OBJECT
   public:
@@ -34,3 +36,5 @@ class ExitCountdown : public QObject {
     QTimer* timer_;
     int secondsLeft_ = 0;
 };
+
+} // namespace vq

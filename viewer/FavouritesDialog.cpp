@@ -7,12 +7,15 @@
 #include "OuterSize.h"
 #include "QuoteBook.h"
 #include "ViewerSettings.h"
+#include "WaitCursor.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+namespace vq {
 
 namespace {
 
@@ -31,10 +34,10 @@ FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settin
     : QDialog(parent), book_(book), settings_(settings) {
     setObjectName(QStringLiteral("AddQuoteFm"));
     setWindowTitle(QStringLiteral("VEKQuote - Add Quote"));
-    vq::useDesignFont(this);
+    useDesignFont(this);
     setModal(true);
     move(348, 200);
-    new vq::OuterSize(this, QSize(353, 206));
+    new OuterSize(this, QSize(353, 206));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -70,24 +73,28 @@ FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settin
 void FavouritesDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Each opening offers the quote then on show, as the pane shows it; earlier edits are gone.
-    vq::guarded([&] {
+    guarded([&] {
         memo_->clear();
-        memo_->setPlainText(book_.quoteText(book_.current(), vq::PaneLimits));
+        memo_->setPlainText(book_.quoteText(book_.current(), PaneLimits));
         memo_->setFocus(Qt::OtherFocusReason);
     });
 }
 
 void FavouritesDialog::append() {
-    const std::string path = vq::favouritesPath(settings_.installDir());
+    const std::string path = favouritesPath(settings_.installDir());
     try {
         // Under the file's lock: another viewer appending at the same moment keeps its quote too.
-        vq::appendToFavourites(path, memoText(*memo_));
+        appendToFavourites(path, memoText(*memo_));
     } catch (const std::exception& failure) {
         // The dialog stays open with the text as typed, to try again or to copy it elsewhere.
-        vq::showFailure(failure);
+        showFailure(failure);
         return;
     }
-    if (vq::isFavouritesFile(book_.path(), path))
+    if (isFavouritesFile(book_.path(), path)) {
+        WaitCursor hourglass;
         book_.reload();
+    }
     accept();
 }
+
+} // namespace vq

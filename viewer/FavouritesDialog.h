@@ -6,6 +6,9 @@
 #include <QDialog>
 
 class QPlainTextEdit;
+
+namespace vq {
+
 class QuoteBook;
 class ViewerSettings;
 
@@ -28,3 +31,5 @@ class FavouritesDialog : public QDialog {
     const ViewerSettings& settings_;
     QPlainTextEdit* memo_;
 };
+
+} // namespace vq

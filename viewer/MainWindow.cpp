@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
+#include "MainWindowCommands.h"
 
 #include "Accessibility.h"
-#include "DataFiles.h"
 #include "DesignFont.h"
 #include "ExitCountdown.h"
 #include "FailureDisplay.h"
 #include "FormPlacement.h"
-#include "HelpWindow.h"
 #include "MarqueeText.h"
 #include "PaneLines.h"
-#include "PopupShortcuts.h"
 #include "QuoteBook.h"
+#include "QuoteNameModel.h"
 #include "QuoteText.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "SpeedButton.h"
 #include "SpinButton.h"
 #include "ViewerSettings.h"
+#include "WaitCursor.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,7 +25,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -42,9 +41,9 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace vq {
 
-constexpr const char* HelpDocumentName = "VEKQuote.html";
+namespace {
 
 QString fromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -52,10 +51,6 @@ QString fromPath(const std::string& path) {
 
 QString chooseQuoteFile(QWidget* parent, const QString& startFolder, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, QString(), startFolder, filter);
-}
-
-QString picture(const char* name) {
-    return QStringLiteral(":/vekquote/icons/") + QLatin1String(name);
 }
 
 // Drop-down lists open below their box and show a few rows at a time, scrolling the rest, instead
@@ -78,7 +73,7 @@ MainWindow::MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* paren
     setObjectName("QuoteForm");
     move(462, 235);
     resize(477, 260);
-    vq::useDesignFont(this);
+    useDesignFont(this);
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -93,16 +88,13 @@ MainWindow::MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* paren
     column->addWidget(nameList_->parentWidget());
     createMenus();
 
-    storagePlacement_ = std::make_unique<vq::FormPlacement>(this, vq::settingsFilePath(vq::keys::StorageFile),
-                                                            vq::keys::FormStorageSection);
-    settingsPlacement_ = std::make_unique<vq::FormPlacement>(
-        this, vq::settingsFilePath(vq::keys::SettingsFile), vq::keys::PositionSection);
+    storagePlacement_ =
+        std::make_unique<FormPlacement>(this, settingsFilePath(keys::StorageFile), keys::FormStorageSection);
+    settingsPlacement_ =
+        std::make_unique<FormPlacement>(this, settingsFilePath(keys::SettingsFile), keys::PositionSection);
 
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(HelpDocumentName);
-    helpDocument_ = QFile::exists(besideProgram) ? besideProgram : QString(HelpDocumentName);
-
-    connect(&book_, &QuoteBook::loaded, this, [this] { showLoadedFile(); });
-    connect(&book_, &QuoteBook::shown, this, [this](std::int32_t q) { showQuote(q); });
+    connect(&book_, &QuoteBook::fileLoaded, this, [this] { showLoadedFile(); });
+    connect(&book_, &QuoteBook::currentChanged, this, [this](std::int32_t q) { showQuote(q); });
 }
 
 MainWindow::~MainWindow() {
@@ -115,10 +107,6 @@ void MainWindow::setOpenFileDialog(OpenFileDialog dialog) {
     openFileDialog_ = dialog ? std::move(dialog) : OpenFileDialog(chooseQuoteFile);
 }
 
-void MainWindow::setHelpDocument(const QString& path) {
-    helpDocument_ = path;
-}
-
 // --- Construction ------------------------------------------------------------------------------
 
 void MainWindow::createToolbar() {
@@ -126,60 +114,32 @@ void MainWindow::createToolbar() {
     toolbar_->setObjectName("Panel1");
     toolbar_->setFixedHeight(29);
 
-    // The buttons sit at fixed places, as designed; only the two labels at the right edge follow
-    // the toolbar's width.
-    const auto button = [this](const char* name, const QIcon& icon, int left, int width, const QString& hint,
-                               void (MainWindow::*command)()) {
-        auto* b = new vq::SpeedButton(icon, toolbar_);
-        b->setObjectName(name);
-        b->setGeometry(left, 2, width, 25);
-        b->setToolTip(hint);
-        // The hint is the picture's only caption; it goes when a command has been used once, the
-        // name stays.
-        b->setAccessibleName(vq::accessibleNameOfHint(hint));
-        connect(b, &QToolButton::clicked, this,
-                [this, command] { vq::guarded([&] { (this->*command)(); }); });
-        return b;
-    };
-    openButton_ = button("NewFile", vq::toolbarIcon("document-open", picture("folder-open.svg")), 2, 25,
-                         "Select Quote File", &MainWindow::openFile);
-    randomButton_ = button("NewQuote", vq::toolbarIcon({}, picture("dice.svg"), picture("dice-disabled.svg")),
-                           30, 25, "Random Quote (Ctrl+R)", &MainWindow::showRandomQuote);
-    // No theme entry for Back: some themes draw their left arrow grey, which reads as disabled.
-    backButton_ =
-        button("Back", vq::toolbarIcon({}, picture("arrow-left.svg")), 57, 25, {}, &MainWindow::back);
-    backButton_->setAccessibleName("Back");
-    backButton_->setAccessibleDescription("Last Displayed Quote (Ctrl+L)");
-    previousButton_ = button("PrevQuote", vq::toolbarIcon({}, picture("triangle-left.svg")), 85, 16,
-                             "Show Previous Quote (Ctrl + P)", &MainWindow::previousQuote);
-    quoteNumber_ = new QLabel(toolbar_);
-    quoteNumber_->setObjectName("CurrentQuote");
-    quoteNumber_->setGeometry(102, 8, 25, 13);
-    quoteNumber_->setAlignment(Qt::AlignCenter);
-    quoteNumber_->setToolTip("Quote Number");
-    nextButton_ = button("NextQuote", vq::toolbarIcon({}, picture("triangle-right.svg")), 128, 16,
-                         "Show Next Quote (Ctrl + N)", &MainWindow::nextQuote);
-    button("CopyToClipboard", vq::toolbarIcon("edit-copy", picture("pages.svg")), 155, 25,
-           "Copy to Clipboard (Ctrl + C)", &MainWindow::copyQuote);
-    button("FindQuote", vq::toolbarIcon({}, picture("binoculars.svg")), 185, 25, "Find Quote (Ctrl + F)",
-           &MainWindow::find);
-    button("SetMarquee", vq::toolbarIcon("video-display", picture("monitor.svg")), 214, 25,
-           "Set Screen\nSaver Text", &MainWindow::setScreenSaverText);
-    button("AddQuote", vq::toolbarIcon("list-add", picture("plus.svg")), 244, 25,
-           "Add Quote To Favourites (Ctrl + A)", &MainWindow::addToFavourites);
-    textSizeButton_ = new vq::SpinButton(toolbar_);
-    textSizeButton_->setObjectName("SpinFontSize");
-    textSizeButton_->setGeometry(273, 4, 20, 20);
-    textSizeButton_->setToolTip("Font Size Changer");
-    textSizeButton_->setAccessibleName("Font Size Changer");
-    connect(textSizeButton_, &vq::SpinButton::topClick, this,
-            [this] { vq::guarded([this] { largerText(); }); });
-    connect(textSizeButton_, &vq::SpinButton::bottomClick, this,
-            [this] { vq::guarded([this] { smallerText(); }); });
-    button("QuitButton", vq::toolbarIcon("application-exit", picture("door.svg")), 303, 25, "Exit (Ctrl + X)",
-           &MainWindow::quit);
-    button("About", vq::toolbarIcon("help-contents", picture("help-page.svg")), 332, 25, "About Vek Quote",
-           &MainWindow::about);
+    // The buttons sit at fixed places, as designed, made in the table's order, which is theirs left
+    // to right; only the two labels at the right edge follow the toolbar's width.
+    for (const CommandRow& command : commands()) {
+        if (command.command == Command::NextQuote) {
+            quoteNumber_ = new QLabel(toolbar_);
+            quoteNumber_->setObjectName("CurrentQuote");
+            quoteNumber_->setGeometry(102, 8, 25, 13);
+            quoteNumber_->setAlignment(Qt::AlignCenter);
+            quoteNumber_->setToolTip("Quote Number");
+        }
+        if (command.command == Command::LargerText) {
+            textSizeButton_ = new SpinButton(toolbar_);
+            textSizeButton_->setObjectName("SpinFontSize");
+            textSizeButton_->setGeometry(273, 4, 20, 20);
+            textSizeButton_->setToolTip("Font Size Changer");
+            textSizeButton_->setAccessibleName("Font Size Changer");
+            connect(textSizeButton_, &SpinButton::topClick, this,
+                    [this] { run(Command::LargerText, Origin::Elsewhere); });
+            connect(textSizeButton_, &SpinButton::bottomClick, this,
+                    [this] { run(Command::SmallerText, Origin::Elsewhere); });
+            toolbarControls_[Command::LargerText] = textSizeButton_;
+            toolbarControls_[Command::SmallerText] = textSizeButton_;
+        }
+        if (command.button.name)
+            addToolbarButton(command);
+    }
 
     countdownLabel_ = new QLabel(toolbar_);
     countdownLabel_->setObjectName("Countdown");
@@ -205,6 +165,26 @@ void MainWindow::createToolbar() {
     rightEdge->addStretch(1);
     rightEdge->addWidget(countdownLabel_);
     rightEdge->addWidget(total_);
+}
+
+void MainWindow::addToolbarButton(const CommandRow& command) {
+    const ToolbarButton& spec = command.button;
+    const auto picture = [](const char* name) {
+        return *name ? QStringLiteral(":/vekquote/icons/") + QLatin1String(name) : QString();
+    };
+    auto* button = new SpeedButton(
+        toolbarIcon(QLatin1String(spec.themePicture), picture(spec.picture), picture(spec.disabledPicture)),
+        toolbar_);
+    button->setObjectName(spec.name);
+    button->setGeometry(spec.left, 2, spec.width, 25);
+    button->setToolTip(spec.hint);
+    // The hint is the picture's only caption; it goes when a command has been used once, the name
+    // stays.
+    button->setAccessibleName(*spec.spokenName ? QString(spec.spokenName) : accessibleNameOfHint(spec.hint));
+    if (*spec.spokenDescription)
+        button->setAccessibleDescription(spec.spokenDescription);
+    connect(button, &QToolButton::clicked, this, [this, c = command.command] { run(c, Origin::Elsewhere); });
+    toolbarControls_[command.command] = button;
 }
 
 void MainWindow::createPane() {
@@ -249,95 +229,92 @@ void MainWindow::createNameList() {
     nameList_->setFocusPolicy(Qt::StrongFocus);
     nameList_->installEventFilter(this);
     nameList_->view()->installEventFilter(this);
-    connect(nameList_, &QComboBox::activated, this, [this] { vq::guarded([this] { chooseFromList(); }); });
+    connect(nameList_, &QComboBox::activated, this,
+            [this](int row) { guarded([&] { showChosenQuote(row); }); });
 }
 
 void MainWindow::createMenus() {
-    using Command = void (MainWindow::*)();
-    const auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
-                             Command command) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        action->setShortcut(key);
-        connect(action, &QAction::triggered, this,
-                [this, command] { vq::guarded([&] { (this->*command)(); }); });
-        return action;
-    };
-
-    // Pop-up items cancel the exit countdown before their own command, from a click or a key.
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName("PopupMenu");
-    const auto popupItem = [this](const char* name, const QString& caption, const QKeySequence& key,
-                                  Command command) {
-        QAction* action = popupMenu_->addAction(caption);
-        action->setObjectName(name);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [this, command] {
-            vq::guarded([&] {
-                cancelCountdown();
-                (this->*command)();
-            });
-        });
-    };
-    popupItem("PopupCopy", "&Copy To Clipboard", QKeySequence("Ctrl+C"), &MainWindow::copyQuote);
-    popupItem("PopupAddQuote", "&Add To FavQuote File", QKeySequence("Ctrl+A"), &MainWindow::addToFavourites);
-    popupItem("PopupNext", "&Next Quote", QKeySequence("Ctrl+N"), &MainWindow::nextQuote);
-    popupItem("PopupPrevious", "&Previous Quote", QKeySequence("Ctrl+P"), &MainWindow::previousQuote);
-    popupItem("PopupBack", "&Last Displayed Quote", QKeySequence("Ctrl+L"), &MainWindow::back);
-    popupItem("PopupFind", "&Find", QKeySequence("Ctrl+F"), &MainWindow::find);
-    popupItem("PopupRandom", "New &Random Quote", QKeySequence("Ctrl+R"), &MainWindow::showRandomQuote);
-    popupItem("PopupExit", "Exit", QKeySequence("Ctrl+X"), &MainWindow::quit);
-    connect(popupMenu_, &QMenu::aboutToShow, this, [this] { vq::guarded([this] { cancelCountdown(); }); });
-    for (QWidget* carrier : {static_cast<QWidget*>(pane_), static_cast<QWidget*>(nameList_)}) {
-        connect(carrier, &QWidget::customContextMenuRequested, this,
-                [this, carrier](const QPoint& at) { popupMenu_->popup(carrier->mapToGlobal(at)); });
-    }
-
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    QList<QAction*> menuItems;
-    QMenu* file = bar->addMenu("File");
-    file->setObjectName("File1");
-    menuItems << item(file, "Open1", "Open", QKeySequence("Ctrl+O"), &MainWindow::openFile);
-    menuItems << item(file, "Exit1", "E&xit", {}, &MainWindow::quit);
-    QMenu* edit = bar->addMenu("Edit");
-    edit->setObjectName("Edit1");
-    menuItems << item(edit, "Copy1", "Copy ", QKeySequence("Ctrl+C"), &MainWindow::copyQuote);
-    menuItems << item(edit, "SetMarqueText1", "Set Marque Text", QKeySequence("Ctrl+M"),
-                      &MainWindow::setScreenSaverText);
-    menuItems << item(edit, "AddCurrentToFavourites1", "Add current to favourites", QKeySequence("Ctrl+A"),
-                      &MainWindow::addToFavourites);
+    addMenu("File", "File1", {Command::Open, Command::Exit});
+    addMenu("Edit", "Edit1", {Command::Copy, Command::ScreenSaverText, Command::AddToFavourites});
     // "&Search" is a command of the bar itself, without a menu.
-    QAction* search = bar->addAction("&Search");
-    search->setObjectName("Search1");
-    search->setShortcut(QKeySequence("Ctrl+F"));
-    connect(search, &QAction::triggered, this, [this] { vq::guarded([this] { find(); }); });
-    menuItems << search;
-    QMenu* view = bar->addMenu("View");
-    view->setObjectName("View1");
-    menuItems << item(view, "Back1", "Back", QKeySequence("Ctrl+L"), &MainWindow::back);
-    menuItems << item(view, "Previous1", "Previous", QKeySequence("Ctrl+P"), &MainWindow::previousQuote);
-    menuItems << item(view, "Next1", "Next", QKeySequence("Ctrl+N"), &MainWindow::nextQuote);
-    menuItems << item(view, "IncreaseFontSize1", "Increase Font Size", QKeySequence("Ctrl+I"),
-                      &MainWindow::largerText);
-    menuItems << item(view, "DecreaseFontSize1", "Decrease Font Size", QKeySequence("Ctrl+D"),
-                      &MainWindow::smallerText);
-    menuItems << item(view, "RandomQuote1", "Random Quote", QKeySequence("Ctrl+R"),
-                      &MainWindow::showRandomQuote);
-    QMenu* help = bar->addMenu("Help");
-    help->setObjectName("Help1");
-    menuItems << item(help, "Help2", "Help", QKeySequence(Qt::Key_F1), &MainWindow::showHelp);
-    menuItems << item(help, "About1", "About", {}, &MainWindow::about);
+    bar->addAction(makeMainMenuItem(Command::Find));
+    addMenu("View", "View1",
+            {Command::Back, Command::PreviousQuote, Command::NextQuote, Command::LargerText,
+             Command::SmallerText, Command::RandomQuote});
+    addMenu("Help", "Help1", {Command::Help, Command::About});
 
-    auto* router = new vq::PopupShortcuts(this, {pane_, nameList_});
-    router->route(popupMenu_->actions(), menuItems);
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName("PopupMenu");
+    for (const Command command :
+         {Command::Copy, Command::AddToFavourites, Command::NextQuote, Command::PreviousQuote, Command::Back,
+          Command::Find, Command::RandomQuote, Command::Exit})
+        contextMenu_->addAction(makeContextItem(command));
+    connect(contextMenu_, &QMenu::aboutToShow, this, [this] { guarded([this] { cancelCountdown(); }); });
+    for (QWidget* carrier : {static_cast<QWidget*>(pane_), static_cast<QWidget*>(nameList_)}) {
+        connect(carrier, &QWidget::customContextMenuRequested, this,
+                [this, carrier](const QPoint& at) { contextMenu_->popup(carrier->mapToGlobal(at)); });
+    }
+}
+
+void MainWindow::addMenu(const char* title, const char* name, std::initializer_list<Command> items) {
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->setObjectName(name);
+    for (const Command command : items)
+        menu->addAction(makeMainMenuItem(command));
+}
+
+// Where the keys work. The context menu's keys win wherever that menu is carried: in the pane and
+// the list, which are the only controls of this window that take the focus, and in a window that
+// takes its items on (the search dialog). A main-menu item whose key the context menu shares holds
+// it only where the context menu is not carried: in the menu bar, while the keyboard works it. A
+// key that one of the menus lacks works in the whole window. Two live bindings of one key would be
+// ambiguous to Qt, which then runs neither.
+
+QAction* MainWindow::makeMainMenuItem(Command command) {
+    QAction* item = makeItem(command, row(command).mainMenuItem, Origin::Elsewhere);
+    if (row(command).keyShared())
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut); // the bar's only: the item is in it
+    return item;
+}
+
+QAction* MainWindow::makeContextItem(Command command) {
+    QAction* item = makeItem(command, row(command).contextItem, Origin::ContextMenu);
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    if (row(command).keyShared()) {
+        pane_->addAction(item);
+        nameList_->addAction(item);
+    } else {
+        addAction(item);
+    }
+    return item;
+}
+
+QAction* MainWindow::makeItem(Command command, const MenuItem& item, Origin origin) {
+    auto* action = new QAction(QString::fromUtf8(item.caption), this);
+    action->setObjectName(item.name);
+    if (item.holdsKey)
+        action->setShortcut(QKeySequence(QString::fromLatin1(row(command).key)));
+    connect(action, &QAction::triggered, this, [this, command, origin] { run(command, origin); });
+    return action;
+}
+
+void MainWindow::run(Command command, Origin origin) {
+    const CommandRow& c = row(command);
+    guarded([&] {
+        if (origin == Origin::ContextMenu || c.cancelsCountdown)
+            cancelCountdown();
+        if (c.hintGoesAfterUse)
+            toolbarControls_.at(command)->setToolTip(QString());
+        (this->*c.run)();
+    });
 }
 
 // --- What the window shows ---------------------------------------------------------------------
 
 void MainWindow::showLoadedFile() {
-    setWindowTitle("VEKQuote : " + fromPath(vq::nameFromFilename(book_.path())));
+    setWindowTitle("VEKQuote : " + fromPath(nameFromFilename(book_.path())));
     total_->setText(QStringLiteral("   Total Quotes %1  ").arg(book_.count()));
     nameList_->setCurrentIndex(-1);
 }
@@ -346,10 +323,10 @@ void MainWindow::showQuote(std::int32_t q) {
     nameList_->setCurrentIndex(-1);
     quoteNumber_->setText(QString::number(std::int64_t{q} + 1));
     setTextSize(settings_.textSize());
-    pane_->setPlainText(book_.quoteText(q, vq::PaneLimits));
+    pane_->setPlainText(book_.quoteText(q, PaneLimits));
     pane_->moveCursor(QTextCursor::Start);
-    previousButton_->setEnabled(q != 0);
-    nextButton_->setEnabled(q != book_.count() - 1);
+    toolbarControls_.at(Command::PreviousQuote)->setEnabled(q != 0);
+    toolbarControls_.at(Command::NextQuote)->setEnabled(q != book_.count() - 1);
 }
 
 // --- Window events -----------------------------------------------------------------------------
@@ -359,8 +336,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
         // The storage record first, so the settings file's record has the last word.
-        vq::guarded([&] { storagePlacement_->restore(); });
-        vq::guarded([&] { settingsPlacement_->restore(); });
+        guarded([&] { storagePlacement_->restore(); });
+        guarded([&] { settingsPlacement_->restore(); });
         nameList_->setFocus();
     }
     fitNameList();
@@ -372,8 +349,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    // The main window stands for the program: closing it ends the run, whatever else is open.
-    QCoreApplication::exit(0);
+    emit closed();
 }
 
 bool MainWindow::saveOnClose() {
@@ -392,7 +368,7 @@ bool MainWindow::saveOnClose() {
             } catch (const std::exception& failure) {
                 failed.push_back(write);
                 // vekquote.ini holds a placement record and the settings: the file is named once.
-                if (const QString text = vq::failureText(failure); !failures.contains(text))
+                if (const QString text = failureText(failure); !failures.contains(text))
                     failures << text;
             }
         }
@@ -400,8 +376,8 @@ bool MainWindow::saveOnClose() {
             return true;
         // One box for every file that could not be written, however many there are; on a full disk
         // the user must always be able to leave.
-        switch (vq::askAfterFailure(failures.join(QStringLiteral("\n\n")),
-                                    {QStringLiteral("Try Again"), QStringLiteral("Close Without Saving")})) {
+        switch (askAfterFailure(failures.join(QStringLiteral("\n\n")),
+                                {QStringLiteral("Try Again"), QStringLiteral("Close Without Saving")})) {
         case 0:
             writes = std::move(failed);
             break;
@@ -426,30 +402,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A click on the list, or its drop-down opening, counts as a command of its own.
     if ((watched == nameList_ && event->type() == QEvent::MouseButtonPress) ||
         (watched == nameList_->view() && event->type() == QEvent::Show))
-        vq::guarded([this] { cancelCountdown(); });
+        guarded([this] { cancelCountdown(); });
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::fitNameList() {
-    vq::guarded([&] { nameList_->resize(std::max(0, frameGeometry().width() - 11), nameList_->height()); });
+    guarded([&] { nameList_->resize(std::max(0, frameGeometry().width() - 11), nameList_->height()); });
 }
 
 // --- Commands ----------------------------------------------------------------------------------
 
 void MainWindow::openFile() {
     emit openingFile();
-    cancelCountdown();
     // Fortune files have no extension: all files can be chosen too.
     const QString chosen =
         openFileDialog_(this, fromPath(settings_.installDir()), "Text Files (*.txt);;All Files (*)");
-    if (!chosen.isEmpty())
-        book_.open(QFile::encodeName(chosen).toStdString());
+    if (chosen.isEmpty())
+        return;
+    WaitCursor hourglass;
+    book_.open(QFile::encodeName(chosen).toStdString());
 }
 
 void MainWindow::showRandomQuote() {
-    randomButton_->setToolTip(QString());
-    cancelCountdown();
-    book_.showRandom();
+    book_.pickRandom();
 }
 
 void MainWindow::back() {
@@ -457,14 +432,10 @@ void MainWindow::back() {
 }
 
 void MainWindow::previousQuote() {
-    previousButton_->setToolTip(QString());
-    cancelCountdown();
     book_.previous();
 }
 
 void MainWindow::nextQuote() {
-    nextButton_->setToolTip(QString());
-    cancelCountdown();
     book_.next();
 }
 
@@ -479,33 +450,26 @@ void MainWindow::copyQuote() {
 }
 
 void MainWindow::find() {
-    cancelCountdown();
     emit findRequested();
 }
 
 void MainWindow::setScreenSaverText() {
-    cancelCountdown();
     // The lines as the pane shows them, so a wrapped line gives one line a piece.
-    const std::vector<std::string> lines = vq::paneLinesAsLaidOut(*pane_, book_.encoding());
-    vq::setScreenSaverText(lines, book_.encoding(), settings_.file(), vq::screenSaverFiles());
+    const std::vector<std::string> lines = paneLinesAsLaidOut(*pane_, book_.encoding());
+    vq::setScreenSaverText(lines, book_.encoding(), settings_.file(), screenSaverFiles());
 }
 
 void MainWindow::addToFavourites() {
-    cancelCountdown();
     emit addToFavouritesRequested();
 }
 
 void MainWindow::largerText() {
-    cancelCountdown();
-    textSizeButton_->setToolTip(QString());
     const int size = pane_->font().pointSize();
     if (size <= std::numeric_limits<int>::max() - 2)
         setTextSize(size + 2);
 }
 
 void MainWindow::smallerText() {
-    cancelCountdown();
-    textSizeButton_->setToolTip(QString());
     const int size = pane_->font().pointSize();
     if (size > 2)
         setTextSize(size - 2);
@@ -518,31 +482,28 @@ void MainWindow::setTextSize(int points) {
     pane_->setFont(font);
 }
 
-void MainWindow::quit() {
-    if (helpWindow_)
-        helpWindow_->close();
+void MainWindow::exitViewer() {
+    emit exiting();
     close();
 }
 
 void MainWindow::about() {
-    cancelCountdown();
     emit aboutRequested();
 }
 
 void MainWindow::showHelp() {
-    const QString document =
-        QDir::isAbsolutePath(helpDocument_) ? helpDocument_ : vq::findDataFile(helpDocument_);
-    if (!helpWindow_)
-        helpWindow_ = std::make_unique<vq::HelpWindow>();
-    helpWindow_->showContents(document);
+    emit helpRequested();
 }
 
-void MainWindow::chooseFromList() {
+void MainWindow::showChosenQuote(int row) {
     cancelCountdown();
-    // A name whose number cannot be read changes nothing and says nothing.
-    book_.showNamed(nameList_->currentText().toStdString());
+    const QModelIndex chosen = nameList_->model()->index(row, 0);
+    book_.setCurrent(
+        static_cast<std::int32_t>(chosen.data(QuoteNameModel::QuoteNumberRole).value<std::uint32_t>()));
 }
 
 void MainWindow::cancelCountdown() {
     countdown_->cancel();
 }
+
+} // namespace vq

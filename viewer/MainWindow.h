@@ -1,42 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The viewer's main window: a toolbar, the quote pane and the drop-down list of names over the
-// quote book. Every command of the viewer starts here; the ones that open another window are
-// handed on as requests to whoever made the windows.
+// quote book. Every command of the viewer starts here, from one table (MainWindowCommands.cpp)
+// that its toolbar, its main menu and its context menu are built from; the commands that reach
+// another window, the help or the end of the run are handed on as signals to whoever made the
+// windows.
 
 #include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
+#include <span>
 
-class ExitCountdown;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QuoteBook;
-class ViewerSettings;
 
 namespace vq {
+
+class ExitCountdown;
 class FormPlacement;
-class HelpWindow;
-class SpeedButton;
+class QuoteBook;
 class SpinButton;
-} // namespace vq
+class ViewerSettings;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // The window shows what `book` has on show and keeps its text size in `settings`; both must
-    // outlive it.
+    // The window shows the current quote of `book` and keeps its text size in `settings`; both
+    // must outlive it.
     MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The pop-up menu of the quote pane and the name list. Another window that takes on its items
+    // The context menu of the quote pane and the name list. Another window that takes on its items
     // (QWidget::addActions) gets their keys too while its focus is inside it.
-    QMenu* popupMenu() const { return popupMenu_; }
+    QMenu* contextMenu() const { return contextMenu_; }
 
     // Stands in for the file-open dialog: gets the start folder and the filter, returns the chosen
     // path or an empty string when the user cancels. Tests replace it.
@@ -44,17 +47,17 @@ class MainWindow : public QMainWindow {
         std::function<QString(QWidget* parent, const QString& startFolder, const QString& filter)>;
     void setOpenFileDialog(OpenFileDialog dialog);
 
-    // The help document Help shows: by default the one beside the program, else the installed one.
-    void setHelpDocument(const QString& path);
-    // The help window, once Help has made it.
-    vq::HelpWindow* helpWindow() const { return helpWindow_.get(); }
-
   signals:
     // The Open command is about to ask for a file.
     void openingFile();
     void findRequested();
     void addToFavouritesRequested();
     void aboutRequested();
+    void helpRequested();
+    // The Exit command is about to close the window.
+    void exiting();
+    // The window has closed: the run is over, whatever else is open.
+    void closed();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -63,15 +66,31 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The table of commands (MainWindowCommands.h).
+    enum class Command;
+    struct ToolbarButton;
+    struct MenuItem;
+    struct CommandRow;
+    static std::span<const CommandRow> commands();
+    static const CommandRow& row(Command command);
+    // Where a command was started from: the context menu's items cancel the exit countdown first.
+    enum class Origin { Elsewhere, ContextMenu };
+    void run(Command command, Origin origin);
+    QAction* makeMainMenuItem(Command command);
+    QAction* makeContextItem(Command command);
+    QAction* makeItem(Command command, const MenuItem& item, Origin origin);
+
     void createToolbar();
     void createPane();
     void createNameList();
     void createMenus();
+    void addToolbarButton(const CommandRow& command);
+    void addMenu(const char* title, const char* name, std::initializer_list<Command> items);
 
     void showLoadedFile();
     void showQuote(std::int32_t q);
 
-    // The commands, each run through vq::guarded by its buttons, items and keys.
+    // What the commands do, each run from the table (run()) by its buttons, items and keys.
     void openFile();
     void showRandomQuote();
     void back();
@@ -83,10 +102,10 @@ class MainWindow : public QMainWindow {
     void addToFavourites();
     void largerText();
     void smallerText();
-    void quit();
+    void exitViewer();
     void about();
     void showHelp();
-    void chooseFromList();
+    void showChosenQuote(int row);
     void cancelCountdown();
 
     void setTextSize(int points);
@@ -98,24 +117,21 @@ class MainWindow : public QMainWindow {
     ViewerSettings& settings_;
 
     QWidget* toolbar_ = nullptr;
-    vq::SpeedButton* openButton_ = nullptr;
-    vq::SpeedButton* randomButton_ = nullptr;
-    vq::SpeedButton* backButton_ = nullptr;
-    vq::SpeedButton* previousButton_ = nullptr;
+    // The toolbar control of each command that has one, whose hint some commands switch off.
+    std::map<Command, QWidget*> toolbarControls_;
     QLabel* quoteNumber_ = nullptr;
-    vq::SpeedButton* nextButton_ = nullptr;
-    vq::SpinButton* textSizeButton_ = nullptr;
+    SpinButton* textSizeButton_ = nullptr;
     QLabel* total_ = nullptr;
     QLabel* countdownLabel_ = nullptr;
     QPlainTextEdit* pane_ = nullptr;
     QComboBox* nameList_ = nullptr;
-    QMenu* popupMenu_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
     ExitCountdown* countdown_ = nullptr;
 
-    std::unique_ptr<vq::FormPlacement> storagePlacement_;
-    std::unique_ptr<vq::FormPlacement> settingsPlacement_;
-    std::unique_ptr<vq::HelpWindow> helpWindow_; // a window of its own, made on first use
+    std::unique_ptr<FormPlacement> storagePlacement_;
+    std::unique_ptr<FormPlacement> settingsPlacement_;
     OpenFileDialog openFileDialog_;
-    QString helpDocument_;
     bool shownOnce_ = false;
 };
+
+} // namespace vq

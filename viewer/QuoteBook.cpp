@@ -3,17 +3,18 @@
 
 #include "NameSort.h"
 #include "QuoteFileText.h"
-#include "QuoteName.h"
 #include "QuoteNameModel.h"
 #include "QuoteSearch.h"
 #include "RegularFile.h"
 #include "SettingsKeys.h"
-#include "WaitCursor.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <new>
+#include <string_view>
+
+namespace vq {
 
 namespace {
 
@@ -22,7 +23,7 @@ namespace {
 // buckets one more. The tables get what that leaves of three times the file's size, and never less
 // than 16 MB (the tables of some two hundred thousand names at once, which a file of a few
 // megabytes is welcome to).
-std::size_t nameSortBudget(const vq::QuoteFile& file) {
+std::size_t nameSortBudget(const QuoteFile& file) {
     const std::size_t size = file.text().size();
     const std::size_t held = size + 9 * static_cast<std::size_t>(file.count());
     return std::max<std::size_t>(std::size_t{16} << 20, 3 * size > held ? 3 * size - held : 0);
@@ -40,70 +41,68 @@ void QuoteBook::open(const std::string& path) {
     // A named pipe would hold the program until someone writes into it, a device such as /dev/zero
     // never ends, and a missing file would only show the placeholder: none of them may take the
     // place of the file on show.
-    if (const std::string reason = vq::quoteFileProblem(path); !reason.empty())
-        throw vq::FileFailure("Cannot open file " + path, reason);
+    if (const std::string reason = quoteFileProblem(path); !reason.empty())
+        throw FileFailure("Cannot open file " + path, reason);
     path_ = path;
     // Gone or changed in the moment since: the placeholder shows, and the user learns why.
     if (auto failure = reload())
         throw *failure;
 }
 
-std::optional<vq::FileFailure> QuoteBook::openRemembered(const std::string& path) {
+std::optional<FileFailure> QuoteBook::openRemembered(const std::string& path) {
     path_ = path;
     return reload();
 }
 
-std::optional<vq::FileFailure> QuoteBook::reload() {
-    vq::WaitCursor hourglass;
-    std::optional<vq::FileFailure> failure;
+std::optional<FileFailure> QuoteBook::reload() {
+    std::optional<FileFailure> failure;
     try {
         // The old file and its list go first: two files are never held at once.
         names_->reset(&file_, {}, encoding_);
         file_ = {};
         // A UTF-16 file arrives as UTF-8, which is then the encoding of everything the book holds.
-        vq::QuoteFileText text = vq::readQuoteFileText(path_, vq::QuoteFile::MaxText);
-        file_ = vq::QuoteFile(std::move(text.text));
+        QuoteFileText text = readQuoteFileText(path_, QuoteFile::MaxText);
+        file_ = QuoteFile(std::move(text.text));
         // The file holds the text before any NUL byte: what follows has no say in the decoding.
-        encoding_ = text.utf16 ? vq::TextEncoding::Utf8 : vq::detectEncoding(file_.text());
-    } catch (const vq::FileFailure& unreadable) {
+        encoding_ = text.utf16 ? TextEncoding::Utf8 : detectEncoding(file_.text());
+    } catch (const FileFailure& unreadable) {
         failure = unreadable;
     } catch (const std::bad_alloc&) {
-        failure = vq::FileFailure("Cannot open file " + path_, vq::systemReason(ENOMEM));
+        failure = FileFailure("Cannot open file " + path_, systemReason(ENOMEM));
     } catch (const std::exception&) {
-        failure = vq::FileFailure("Cannot open file " + path_, {});
+        failure = FileFailure("Cannot open file " + path_, {});
     }
     if (failure) {
-        file_ = vq::QuoteFile(std::string_view(vq::keys::PlaceholderQuote));
-        encoding_ = vq::TextEncoding::Utf8;
+        file_ = QuoteFile(std::string_view(keys::PlaceholderQuote));
+        encoding_ = TextEncoding::Utf8;
     }
-    names_->reset(&file_, vq::listOrder(vq::QuoteFileNames(file_), encoding_, nameSortBudget(file_)),
-                  encoding_);
-    emit loaded();
-    showRandom();
+    names_->reset(&file_, listOrder(QuoteFileNames(file_), encoding_, nameSortBudget(file_)), encoding_);
+    emit fileLoaded();
+    pickRandom();
     return failure;
 }
 
-void QuoteBook::show(std::int32_t q) {
+void QuoteBook::setCurrent(std::int32_t q) {
     current_ = q;
     history_.push(q);
-    emit shown(q);
+    emit currentChanged(q);
 }
 
-void QuoteBook::showRandom() {
-    show(random_.below(count()));
+void QuoteBook::pickRandom() {
+    setCurrent(random_.below(count()));
 }
 
 bool QuoteBook::next() {
     if (current_ >= count() - 1)
         return false;
-    show(current_ + 1);
+    setCurrent(current_ + 1);
     return true;
 }
 
 bool QuoteBook::previous() {
     if (current_ <= 0)
         return false;
-    show(current_ - 1);
+    setCurrent(current_ - 1);
     return true;
 }
 
@@ -111,25 +110,17 @@ bool QuoteBook::back() {
     const auto previous = history_.takeBack();
     if (!previous)
         return false;
-    show(*previous);
+    setCurrent(*previous);
     return true;
 }
 
-bool QuoteBook::showNamed(std::string_view name) {
-    const auto number = vq::quoteNumberFromName(name);
-    if (!number)
-        return false;
-    show(*number);
-    return true;
-}
-
-std::string QuoteBook::quoteBytes(std::int32_t q, vq::TextLimits limits) const {
+std::string QuoteBook::quoteBytes(std::int32_t q, TextLimits limits) const {
     // A number beyond this file names no lines.
-    return vq::shownQuoteText(file_.quote(q), limits, file_.showsEmptyLines());
+    return shownQuoteText(file_.quote(q), limits, file_.showsEmptyLines());
 }
 
-QString QuoteBook::quoteText(std::int32_t q, vq::TextLimits limits) const {
-    return vq::decodeText(quoteBytes(q, limits), encoding_);
+QString QuoteBook::quoteText(std::int32_t q, TextLimits limits) const {
+    return decodeText(quoteBytes(q, limits), encoding_);
 }
 
 QAbstractItemModel* QuoteBook::names() const {
@@ -141,11 +132,13 @@ QString QuoteBook::nameOf(std::int32_t q) const {
 }
 
 std::vector<std::uint32_t> QuoteBook::find(const QString& typed) const {
-    const std::string text = vq::encodeText(typed, encoding_);
+    const std::string text = encodeText(typed, encoding_);
     // Text the encoding cannot hold must not turn into "?" and find question marks.
-    if (vq::decodeText(text, encoding_) != typed)
+    if (decodeText(text, encoding_) != typed)
         return {};
     std::vector<bool> found(static_cast<std::size_t>(count()));
-    vq::findQuotes(file_, text, [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
+    findQuotes(file_, text, [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
     return names_->inListOrder(found);
 }
+
+} // namespace vq

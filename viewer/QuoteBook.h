@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The quote file the viewer has open and the quote on show: its text and quotes, the names in list
+// The quote file the viewer has open and its current quote: its text and quotes, the names in list
 // order, the text encoding, the history of shown quotes and the random source. Every window of the
 // viewer looks at the same book; the book knows no window.
 
@@ -17,10 +17,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QAbstractItemModel;
+
+namespace vq {
+
 class QuoteNameModel;
 
 class QuoteBook : public QObject {
@@ -30,47 +32,48 @@ class QuoteBook : public QObject {
     explicit QuoteBook(QObject* parent = nullptr);
     ~QuoteBook() override;
 
+    // Loading. A load of a large file takes a moment: whoever asks for one shows that it is busy.
+    //
     // Makes `path` the quote file and reads it (see reload), when it is a readable regular file
     // (RegularFile.h). Anything else throws FileFailure("Cannot open file " + path, reason) and
-    // changes nothing: the quote on show and the file remembered stay.
+    // changes nothing: the current quote and the file remembered stay.
     void open(const std::string& path);
     // Makes `path` the quote file whatever it is, as the file the settings remember: one that cannot
-    // be read shows as the placeholder quote and is still the file remembered, so a file on a drive
+    // be read becomes the placeholder quote and is still the file remembered, so a file on a drive
     // not mounted yet is not forgotten. Gives the failure to read it, if any.
-    std::optional<vq::FileFailure> openRemembered(const std::string& path);
+    std::optional<FileFailure> openRemembered(const std::string& path);
     // Reads the quote file again and rebuilds the index and the names: a file that cannot be read
-    // becomes the one placeholder quote, and the failure is given back. Ends by showing a random
-    // quote, pushed on the history, which is never cleared.
-    std::optional<vq::FileFailure> reload();
+    // becomes the one placeholder quote, and the failure is given back. Ends by making a random
+    // quote current, pushed on the history, which is never cleared.
+    std::optional<FileFailure> reload();
 
     const std::string& path() const { return path_; }
     // The encoding of the text the book holds: UTF-8 for a UTF-16 file, whose text is read as UTF-8.
-    vq::TextEncoding encoding() const { return encoding_; }
-    const vq::QuoteFile& file() const { return file_; }
+    TextEncoding encoding() const { return encoding_; }
+    const QuoteFile& file() const { return file_; }
     std::int32_t count() const { return file_.count(); }
 
     // The quote on show. After another file was opened, Back may bring a number this file lacks:
     // such a quote has no lines.
     std::int32_t current() const { return current_; }
-    const vq::QuoteHistory& history() const { return history_; }
+    const QuoteHistory& history() const { return history_; }
 
-    // Shows quote q and pushes it on the history.
-    void show(std::int32_t q);
-    void showRandom();
+    // Makes quote q the current one and pushes it on the history.
+    void setCurrent(std::int32_t q);
+    // The same for a quote drawn at random.
+    void pickRandom();
     // Next and Previous stop at the last and the first quote; Back drops the newest entry of the
-    // history and shows the one before it, and needs two entries. Each says whether it showed one.
+    // history and makes the one before it current, and needs two entries. Each says whether it
+    // changed the current quote.
     bool next();
     bool previous();
     bool back();
-    // Shows the quote whose number a name holds between its brackets; false, changing nothing, when
-    // the name holds no number.
-    bool showNamed(std::string_view name);
 
     // The non-empty lines of quote q, each followed by "\n", as bytes of the file and as text.
-    std::string quoteBytes(std::int32_t q, vq::TextLimits limits = {}) const;
-    QString quoteText(std::int32_t q, vq::TextLimits limits = {}) const;
+    std::string quoteBytes(std::int32_t q, TextLimits limits = {}) const;
+    QString quoteText(std::int32_t q, TextLimits limits = {}) const;
 
-    // Every quote's name, in list order.
+    // Every quote's name, in list order, each row with its quote number (QuoteNameModel).
     QAbstractItemModel* names() const;
     // Quote q's name as the lists show it.
     QString nameOf(std::int32_t q) const;
@@ -82,16 +85,18 @@ class QuoteBook : public QObject {
 
   signals:
     // A file was read: the path, the count and the names may all be new.
-    void loaded();
-    // Quote q is on show.
-    void shown(std::int32_t q);
+    void fileLoaded();
+    // Quote q was made current (also when it already was: each one counts on the history).
+    void currentChanged(std::int32_t q);
 
   private:
     std::string path_;
-    vq::QuoteFile file_;
-    vq::TextEncoding encoding_ = vq::TextEncoding::Utf8;
+    QuoteFile file_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
     QuoteNameModel* names_;
     std::int32_t current_ = 0;
-    vq::QuoteHistory history_;
-    vq::QuoteRandom random_;
+    QuoteHistory history_;
+    QuoteRandom random_;
 };
+
+} // namespace vq

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteNameModel.h"
 
+namespace vq {
+
 QuoteNameModel::QuoteNameModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void QuoteNameModel::reset(const vq::QuoteFile* file, std::vector<std::uint32_t> order,
-                           vq::TextEncoding encoding) {
+void QuoteNameModel::reset(const QuoteFile* file, std::vector<std::uint32_t> order, TextEncoding encoding) {
     beginResetModel();
     file_ = file;
     order_ = std::move(order);
@@ -12,7 +13,7 @@ void QuoteNameModel::reset(const vq::QuoteFile* file, std::vector<std::uint32_t>
     endResetModel();
 }
 
-void QuoteNameModel::fileChanged(vq::TextEncoding encoding) {
+void QuoteNameModel::fileChanged(TextEncoding encoding) {
     encoding_ = encoding;
     if (!order_.empty())
         emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, Qt::EditRole});
@@ -23,9 +24,14 @@ int QuoteNameModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant QuoteNameModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const auto q = static_cast<std::int32_t>(quoteAt(index.row()));
+    const std::uint32_t number = order_[static_cast<std::size_t>(index.row())];
+    if (role == QuoteNumberRole)
+        return QVariant::fromValue(number);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const auto q = static_cast<std::int32_t>(number);
     if (!file_ || q >= file_->count())
         return QStringLiteral("[%1]").arg(q);
     return nameOf(q);
@@ -36,7 +42,7 @@ QString QuoteNameModel::nameOf(std::int32_t q) const {
         return {};
     std::string name;
     file_->appendListName(name, q, q);
-    return vq::decodeText(name, encoding_);
+    return decodeText(name, encoding_);
 }
 
 std::vector<std::uint32_t> QuoteNameModel::inListOrder(const std::vector<bool>& chosen) const {
@@ -47,3 +53,5 @@ std::vector<std::uint32_t> QuoteNameModel::inListOrder(const std::vector<bool>& 
             quotes.push_back(q);
     return quotes;
 }
+
+} // namespace vq

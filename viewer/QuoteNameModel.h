@@ -13,22 +13,27 @@
 #include <cstdint>
 #include <vector>
 
+namespace vq {
+
 class QuoteNameModel : public QAbstractListModel {
     Q_OBJECT
   public:
+    // A row's quote number (a std::uint32_t), for the views to act on: what a pick shows is this
+    // number, never one read back from the row's text.
+    static constexpr int QuoteNumberRole = Qt::UserRole;
+
     explicit QuoteNameModel(QObject* parent = nullptr);
 
     // Shows the names of `file`'s quotes in `order` (order[row] is the quote on that row). `file`
     // must stay until the next reset; when it is read again, fileChanged() says so.
-    void reset(const vq::QuoteFile* file, std::vector<std::uint32_t> order, vq::TextEncoding encoding);
+    void reset(const QuoteFile* file, std::vector<std::uint32_t> order, TextEncoding encoding);
     // The file was read again, in `encoding`: the rows keep their quote numbers and show the names
     // the file now gives them. A number the file no longer has shows as just that number in
     // brackets.
-    void fileChanged(vq::TextEncoding encoding);
-    // The quote on a row.
-    std::uint32_t quoteAt(int row) const { return order_[static_cast<std::size_t>(row)]; }
+    void fileChanged(TextEncoding encoding);
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The name (display and edit roles) and the quote number (QuoteNumberRole) of a row.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The text of quote q's row: its name as the lists show it.
@@ -38,7 +43,9 @@ class QuoteNameModel : public QAbstractListModel {
     std::vector<std::uint32_t> inListOrder(const std::vector<bool>& chosen) const;
 
   private:
-    const vq::QuoteFile* file_ = nullptr;
+    const QuoteFile* file_ = nullptr;
     std::vector<std::uint32_t> order_;
-    vq::TextEncoding encoding_ = vq::TextEncoding::Utf8;
+    TextEncoding encoding_ = TextEncoding::Utf8;
 };
+
+} // namespace vq

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace vq {
+
 namespace {
 
 QString picture(const char* name) {
@@ -27,7 +29,7 @@ QString picture(const char* name) {
 // A result list whose current row is only ever one the user chose. A list view makes its first
 // row current when it gets the focus from the keyboard or the program, and the first Down arrow
 // would then skip that row; and it selects the row under a right press, which would show that
-// quote before the pop-up menu opens, so the menu would act on another quote than the one on show.
+// quote before the context menu opens, so the menu would act on another quote than the one on show.
 class ResultList : public QListView {
   public:
     using QListView::QListView;
@@ -49,13 +51,13 @@ class ResultList : public QListView {
 
 } // namespace
 
-SearchDialog::SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent)
-    : QDialog(parent), book_(book), popupMenu_(popupMenu) {
+SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
+    : QDialog(parent), book_(book), contextMenu_(contextMenu) {
     setObjectName(QStringLiteral("SearchQuotes"));
     setWindowTitle(QStringLiteral("Search Quotes"));
-    vq::useDesignFont(this);
+    useDesignFont(this);
     move(367, 222);
-    new vq::OuterSize(this, QSize(313, 184));
+    new OuterSize(this, QSize(313, 184));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -83,14 +85,14 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent)
 
     auto* findButton = new QPushButton(strip);
     findButton->setObjectName(QStringLiteral("SQFind"));
-    findButton->setIcon(vq::toolbarIcon({}, picture("find.svg"), picture("find-disabled.svg")));
+    findButton->setIcon(toolbarIcon({}, picture("find.svg"), picture("find-disabled.svg")));
     findButton->setIconSize(QSize(16, 16));
     findButton->setGeometry(256, 0, 25, 25);
     findButton->setDefault(true);
     findButton->setAccessibleName(QStringLiteral("Find"));
 
     auto* closeButton =
-        new vq::SpeedButton(vq::toolbarIcon({}, picture("close.svg"), picture("close-disabled.svg")), strip);
+        new SpeedButton(toolbarIcon({}, picture("close.svg"), picture("close-disabled.svg")), strip);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     closeButton->setGeometry(280, 0, 25, 25);
     closeButton->setToolTip(QStringLiteral("Close"));
@@ -99,15 +101,15 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent)
     setTabOrder(results_, searchBox_);
     setTabOrder(searchBox_, findButton);
 
-    connect(findButton, &QPushButton::clicked, this, [this] { vq::guarded([this] { search(); }); });
-    connect(closeButton, &QToolButton::clicked, this, [this] { vq::guarded([this] { hide(); }); });
+    connect(findButton, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(closeButton, &QToolButton::clicked, this, [this] { guarded([this] { hide(); }); });
     connect(results_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { vq::guarded([this] { showPickedQuote(); }); });
+            [this] { guarded([this] { showPickedQuote(); }); });
     // The results are kept when the file on show is read again; their names follow the file.
-    connect(&book_, &QuoteBook::loaded, this, [this] { found_->fileChanged(book_.encoding()); });
+    connect(&book_, &QuoteBook::fileLoaded, this, [this] { found_->fileChanged(book_.encoding()); });
 
-    // While the focus is anywhere in here the pop-up menu's items run their main-window commands.
-    addActions(popupMenu_->actions());
+    // While the focus is anywhere in here the context menu's items run their main-window commands.
+    addActions(contextMenu_->actions());
 }
 
 void SearchDialog::findQuote() {
@@ -128,23 +130,23 @@ void SearchDialog::showPickedQuote() {
     const QModelIndexList picked = results_->selectionModel()->selectedIndexes();
     if (picked.isEmpty())
         return;
-    const std::uint32_t q = found_->quoteAt(picked.front().row());
+    const auto q = picked.front().data(QuoteNameModel::QuoteNumberRole).value<std::uint32_t>();
     // A result kept from before the file on show was reloaded may name a quote it no longer has.
     if (q >= static_cast<std::uint32_t>(book_.count()))
         return;
-    book_.show(static_cast<std::int32_t>(q));
+    book_.setCurrent(static_cast<std::int32_t>(q));
 }
 
 void SearchDialog::contextMenuEvent(QContextMenuEvent* event) {
     // Reached from the result list, the buttons and the background; the search box keeps its own
     // editing menu.
-    popupMenu_->popup(event->globalPos());
+    contextMenu_->popup(event->globalPos());
     event->accept();
 }
 
 bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
     // The search box claims the editing keys (Ctrl+C, Ctrl+A, Ctrl+X...) for itself before any
-    // shortcut sees them; the pop-up menu's keys must win here, so the box is refused those.
+    // shortcut sees them; the context menu's keys must win here, so the box is refused those.
     if (watched == searchBox_ && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
@@ -157,3 +159,5 @@ bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace vq

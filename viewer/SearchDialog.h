@@ -8,14 +8,17 @@
 class QLineEdit;
 class QListView;
 class QMenu;
+
+namespace vq {
+
 class QuoteBook;
 class QuoteNameModel;
 
 class SearchDialog : public QDialog {
     Q_OBJECT
   public:
-    // `popupMenu` is the main window's pop-up menu: this dialog's too, keys included.
-    SearchDialog(QuoteBook& book, QMenu* popupMenu, QWidget* parent = nullptr);
+    // `contextMenu` is the main window's context menu: this dialog's too, keys included.
+    SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent = nullptr);
 
     // The Find command's part here: brings the dialog up with the focus in the search box and an
     // empty result list; the last search text stays.
@@ -30,9 +33,12 @@ class SearchDialog : public QDialog {
     void showPickedQuote();
 
     QuoteBook& book_;
-    QMenu* popupMenu_;
+    QMenu* contextMenu_;
     QLineEdit* searchBox_;
     QListView* results_;
-    // The quotes found, in list order: a number a row, their names made as the list shows them.
+    // The quotes found, in list order: a number a row (QuoteNameModel::QuoteNumberRole), their
+    // names made as the list shows them.
     QuoteNameModel* found_;
 };
+
+} // namespace vq

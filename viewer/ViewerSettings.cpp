@@ -5,13 +5,15 @@
 #include "SettingsKeys.h"
 #include "StartQuoteFile.h"
 
-namespace keys = vq::keys;
+namespace vq {
 
-ViewerSettings::ViewerSettings() : ViewerSettings(vq::settingsFilePath(keys::SettingsFile)) {}
+namespace keys = keys;
+
+ViewerSettings::ViewerSettings() : ViewerSettings(settingsFilePath(keys::SettingsFile)) {}
 
 ViewerSettings::ViewerSettings(const std::string& iniPath)
-    : file_(iniPath), quoteFileNamed_(vq::settingsNameQuoteFile(file_)),
-      quoteFile_(vq::startQuoteFile(file_, keys::ViewerDefaultQuoteFile)),
+    : file_(iniPath), quoteFileNamed_(settingsNameQuoteFile(file_)),
+      quoteFile_(startQuoteFile(file_, keys::ViewerDefaultQuoteFile)),
       installDir_(file_.readString(keys::QuoteFileSection, keys::InstallDir, "")),
       textSize_(file_.readInteger(keys::QuoteFileSection, keys::FontSize, keys::DefaultFontSize)) {
     // A size the pane cannot take is as good as no size at all.
@@ -29,3 +31,5 @@ void ViewerSettings::save(const std::string& quoteFile, int textSize) {
     // One replacement of the file, so that a crash leaves both values written or neither.
     file_.writeStrings(keys::QuoteFileSection, entries);
 }
+
+} // namespace vq

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace vq {
+
 class ViewerSettings {
   public:
     // Reads vekquote.ini in the settings folder.
@@ -31,12 +33,14 @@ class ViewerSettings {
     void save(const std::string& quoteFile, int textSize);
 
     // The settings file itself, for the commands that keep more in it.
-    vq::IniFile& file() { return file_; }
+    IniFile& file() { return file_; }
 
   private:
-    vq::IniFile file_;
+    IniFile file_;
     bool quoteFileNamed_;
     std::string quoteFile_;
     std::string installDir_;
     int textSize_;
 };
+
+} // namespace vq

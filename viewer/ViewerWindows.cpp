@@ -2,17 +2,35 @@
 #include "ViewerWindows.h"
 
 #include "AboutBox.h"
+#include "DataFiles.h"
 #include "FailureDisplay.h"
 #include "FavouritesDialog.h"
+#include "HelpWindow.h"
 #include "MainWindow.h"
 #include "SearchDialog.h"
+#include "WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace vq {
+
+namespace {
+
+constexpr const char* HelpDocumentName = "VEKQuote.html";
+
+} // namespace
 
 ViewerWindows::ViewerWindows(const std::string& quoteFile) {
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(HelpDocumentName);
+    helpDocument_ = QFile::exists(besideProgram) ? besideProgram : QString(HelpDocumentName);
+
     main_ = std::make_unique<MainWindow>(book_, settings_);
     // The first quote is on show before any other window exists.
-    vq::guarded([&] { openFirstFile(quoteFile); });
+    guarded([&] { openFirstFile(quoteFile); });
     about_ = std::make_unique<AboutBox>();
-    search_ = std::make_unique<SearchDialog>(book_, main_->popupMenu());
+    search_ = std::make_unique<SearchDialog>(book_, main_->contextMenu());
     favourites_ = std::make_unique<FavouritesDialog>(book_, settings_);
 
     QObject::connect(main_.get(), &MainWindow::openingFile, search_.get(), &QWidget::hide);
@@ -25,24 +43,50 @@ ViewerWindows::ViewerWindows(const std::string& quoteFile) {
         about_->raise();
         about_->activateWindow();
     });
+    QObject::connect(main_.get(), &MainWindow::helpRequested, main_.get(), [this] { showHelp(); });
+    QObject::connect(main_.get(), &MainWindow::exiting, main_.get(), [this] {
+        if (help_)
+            help_->close();
+    });
+    // The main window stands for the program: closing it ends the run, whatever else is open.
+    QObject::connect(main_.get(), &MainWindow::closed, main_.get(), [] { QCoreApplication::exit(0); });
     main_->show();
 }
 
 ViewerWindows::~ViewerWindows() = default;
 
+void ViewerWindows::setHelpDocument(const QString& path) {
+    helpDocument_ = path;
+}
+
+void ViewerWindows::showHelp() {
+    const QString document =
+        QDir::isAbsolutePath(helpDocument_) ? helpDocument_ : findDataFile(helpDocument_);
+    if (!help_)
+        help_ = std::make_unique<HelpWindow>();
+    help_->showContents(document);
+}
+
 void ViewerWindows::openFirstFile(const std::string& named) {
     if (!named.empty()) {
         try {
+            WaitCursor hourglass;
             book_.open(named);
             return;
         } catch (const std::exception& failure) {
             // Not the file it names, nor any file: the one remembered stays, and is opened.
-            vq::showFailure(failure);
+            showFailure(failure);
         }
     }
     // As designed, the placeholder quote stands in for a remembered file that cannot be read; the
     // user is told why, unless no file was named at all (a first run without a quote file at hand).
-    const auto failure = book_.openRemembered(settings_.quoteFile());
+    std::optional<FileFailure> failure;
+    {
+        WaitCursor hourglass;
+        failure = book_.openRemembered(settings_.quoteFile());
+    }
     if (failure && settings_.quoteFileNamed())
         throw *failure;
 }
+
+} // namespace vq

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The viewer as a whole: its settings, the quote book and the four windows over them. Making one
-// starts the viewer; destroying it ends it.
+// The viewer as a whole: its settings, the quote book and the windows over them, wired together
+// here and nowhere else. Making one starts the viewer; closing its main window ends the run, and
+// destroying it ends the viewer.
 
 #include "QuoteBook.h"
 #include "ViewerSettings.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 
+namespace vq {
+
 class AboutBox;
 class FavouritesDialog;
+class HelpWindow;
 class MainWindow;
 class SearchDialog;
 
@@ -36,8 +42,14 @@ class ViewerWindows {
     SearchDialog& searchDialog() { return *search_; }
     FavouritesDialog& favouritesDialog() { return *favourites_; }
 
+    // The help document Help shows: by default the one beside the program, else the installed one.
+    void setHelpDocument(const QString& path);
+    // The help window, once Help has made it. Exit closes it with the main window.
+    HelpWindow* helpWindow() const { return help_.get(); }
+
   private:
     void openFirstFile(const std::string& named);
+    void showHelp();
 
     // In the order of making; members go in the reverse order.
     ViewerSettings settings_;
@@ -46,4 +58,8 @@ class ViewerWindows {
     std::unique_ptr<AboutBox> about_;
     std::unique_ptr<SearchDialog> search_;
     std::unique_ptr<FavouritesDialog> favourites_;
+    std::unique_ptr<HelpWindow> help_; // a window of its own, made on first use
+    QString helpDocument_;
 };
+
+} // namespace vq

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         commandLine.file.empty() ? std::string() : vq::absoluteFileName(commandLine.file);
     int status = 0;
     {
-        ViewerWindows viewer(file);
+        vq::ViewerWindows viewer(file);
         status = app.exec();
     }
     return vq::Application::finish(status);

@@ -22,6 +22,9 @@
 #include <cstdlib>
 #include <sys/resource.h>
 
+using vq::MainWindow;
+using vq::ViewerWindows;
+
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     vq::Application app(argc, argv);

@@ -38,6 +38,9 @@ extern char** environ;
 
 namespace {
 
+using vq::QuoteBook;
+using vq::SearchDialog;
+
 constexpr const char* Needle = "serendipity";
 constexpr int Quotes = 33'000;
 

@@ -15,6 +15,9 @@
 
 #include <cstdlib>
 
+using vq::MainWindow;
+using vq::ViewerWindows;
+
 int main(int argc, char** argv) {
     vq::Application app(argc, argv);
     vq::setApplicationTitle("VEK Quote");

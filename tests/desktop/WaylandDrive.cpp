@@ -26,6 +26,8 @@
 
 namespace {
 
+using vq::ViewerWindows;
+
 constexpr int ShowLimitMs = 10000;
 constexpr int EndLimitMs = 10000;
 

@@ -33,6 +33,8 @@
 
 namespace {
 
+using vq::ViewerSettings;
+
 using vqtest::Clock;
 
 constexpr int KillsPerScenario = 220;

@@ -22,6 +22,8 @@
 
 namespace {
 
+using vq::FavouritesDialog;
+
 namespace fs = std::filesystem;
 
 class StrangeFilesTest : public ViewerTest {
@@ -53,7 +55,7 @@ TEST_P(QuoteFileChangedWhileShown, EveryCommandWorksOnTheQuotesRead) {
     const std::string path = writeFile("Quote.txt", tenQuotes());
     writeSettings("[quotefile]\r\nInstallDir=" + home->path() + "\r\n");
     start();
-    book().show(3);
+    book().setCurrent(3);
     GetParam().change(path);
 
     click("NextQuote");
@@ -97,7 +99,7 @@ TEST_F(StrangeFilesTest, TheFavouritesFileOnShowDeletedThenAppendedTo) {
     writeFile("FavQuote.txt", tenQuotes());
     writeSettings("[quotefile]\r\nfilename=" + favourites() + "\r\nInstallDir=" + home->path() + "\r\n");
     start();
-    book().show(5);
+    book().setCurrent(5);
     fs::remove(favourites());
     addToFavourites();
     EXPECT_EQ(vqtest::readBytes(favourites()), "Quote 5\r\n\r\n\r\n");

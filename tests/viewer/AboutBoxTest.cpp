@@ -24,6 +24,9 @@
 
 namespace {
 
+using vq::AboutBox;
+using vq::aboutProgramInfoLines;
+
 QString shortDate(const QDate& date) {
     return QLocale().toString(date, QLocale::ShortFormat);
 }

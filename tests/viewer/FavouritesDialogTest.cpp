@@ -33,6 +33,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
+using vq::FavouritesDialog;
+
 namespace fs = std::filesystem;
 
 class FavouritesDialogTest : public ViewerTest {
@@ -42,7 +44,7 @@ class FavouritesDialogTest : public ViewerTest {
         writeFile("Quote.txt", quotes);
         writeSettings("[quotefile]\r\nInstallDir=" + home->path() + "\r\n");
         start();
-        book().show(q);
+        book().setCurrent(q);
     }
     std::string favourites() const { return home->file("FavQuote.txt"); }
 
@@ -108,7 +110,7 @@ TEST_F(FavouritesDialogTest, OKCreatesTheFileThenAppendsToIt) {
     });
     EXPECT_EQ(vqtest::readBytes(favourites()), "Alpha one\r\nAlpha two\r\n\r\n\r\n");
 
-    book().show(2);
+    book().setCurrent(2);
     pressOK();
     EXPECT_EQ(vqtest::readBytes(favourites()),
               "Alpha one\r\nAlpha two\r\n\r\n\r\nCharlie\r\nstill Charlie\r\n\r\n\r\n");
@@ -150,7 +152,7 @@ TEST_F(FavouritesDialogTest, AUtf16FavouritesFileOnShowGetsTheQuoteInUtf16) {
         vqtest::writeBytes(favourites(), vqtest::utf16File(u"One \u00E9\r\n\r\n\r\nTwo\r\n\r\n\r\n", order));
         book().open(favourites());
         ASSERT_EQ(book().count(), 2);
-        book().show(0);
+        book().setCurrent(0);
 
         pressOK();
         EXPECT_EQ(vqtest::readBytes(favourites()),
@@ -175,7 +177,7 @@ TEST_F(FavouritesDialogTest, AnotherFileOnShowStaysAsItWas) {
 TEST_F(FavouritesDialogTest, AQuoteOfAFortuneFileIsAppendedInTheSuitesLayout) {
     startOn(0, "A line\n\nand another\n%\nNext\n%\n");
     ASSERT_EQ(book().count(), 2);
-    book().show(0);
+    book().setCurrent(0);
     pressOK();
     EXPECT_EQ(vqtest::readBytes(favourites()), "A line\r\n\r\nand another\r\n\r\n\r\n");
     EXPECT_TRUE(failures->shown().empty());

@@ -21,6 +21,8 @@
 
 namespace {
 
+using vq::MainWindow;
+
 using namespace std::string_literals;
 
 QStringList listItems(const QComboBox& list) {
@@ -195,7 +197,7 @@ TEST_F(MainWindowTest, BothMenusHoldEveryCommandWithItsShortcut) {
     writeFile("Quote.txt", kFourQuotes);
     start();
     MainWindow& f = window();
-    EXPECT_EQ(describe(f.popupMenu()->actions()),
+    EXPECT_EQ(describe(f.contextMenu()->actions()),
               (QStringList{"&Copy To Clipboard|Ctrl+C", "&Add To FavQuote File|Ctrl+A", "&Next Quote|Ctrl+N",
                            "&Previous Quote|Ctrl+P", "&Last Displayed Quote|Ctrl+L", "&Find|Ctrl+F",
                            "New &Random Quote|Ctrl+R", "Exit|Ctrl+X"}));
@@ -225,7 +227,7 @@ TEST_F(MainWindowTest, ATenMegabyteLineShowsAtOnceAndCopiesWhole) {
     const std::string huge(10 * 1024 * 1024, 'x');
     writeFile("Quote.txt", huge + "\r\n\r\n\r\nshort\r\n");
     start();
-    book().show(0);
+    book().setCurrent(0);
     EXPECT_TRUE(shown().startsWith("xxxxxxxxxx"));
     EXPECT_LE(shown().size(), 10'001) << "the pane, which cannot scroll, gets a screenful and more";
     QTest::mouseClick(mainControl("CopyToClipboard"), Qt::LeftButton);
@@ -236,7 +238,7 @@ TEST_F(MainWindowTest, ATenMegabyteLineShowsAtOnceAndCopiesWhole) {
     const int row = list->findText("[0]", Qt::MatchEndsWith);
     ASSERT_GE(row, 0);
     EXPECT_LT(list->itemText(row).size(), 1'100);
-    book().show(1);
+    book().setCurrent(1);
     list->setCurrentIndex(row);
     emit list->activated(row);
     EXPECT_EQ(book().current(), 0);
@@ -249,7 +251,7 @@ TEST_F(MainWindowTest, TheLastOfMoreThan33000QuotesHasNoNext) {
     writeFile("Quote.txt", bytes);
     start();
     EXPECT_EQ(mainControl<QComboBox>("QuoteList")->count(), 33010);
-    book().show(33009);
+    book().setCurrent(33009);
     EXPECT_EQ(shown(), "Quote number 33009\n");
     EXPECT_FALSE(mainControl("NextQuote")->isEnabled());
 }

@@ -21,6 +21,8 @@
 
 namespace {
 
+using vq::ExitCountdown;
+
 QString quoteText(int q) {
     return QString("Quote %1\n").arg(q);
 }
@@ -30,7 +32,7 @@ class Navigation : public ViewerTest {
     void startAt(int q) {
         writeFile("Quote.txt", tenQuotes());
         start();
-        book().show(q);
+        book().setCurrent(q);
     }
     void click(const char* button) { QTest::mouseClick(mainControl(button), Qt::LeftButton); }
     QString numberShown() const { return mainControl<QLabel>("CurrentQuote")->text(); }
@@ -73,7 +75,7 @@ TEST_F(Navigation, PreviousAndNextAreDisabledAtTheEndsTheirMenuItemsAreNot) {
     previousItem->trigger(); // it does nothing here
     EXPECT_EQ(book().current(), 0);
 
-    book().show(8);
+    book().setCurrent(8);
     click("NextQuote");
     EXPECT_EQ(book().current(), 9);
     EXPECT_FALSE(next->isEnabled());
@@ -204,11 +206,11 @@ TEST_F(Navigation, ClickingTheListCancelsTheCountdown) {
     list->hidePopup();
 }
 
-TEST_F(Navigation, ThePopUpMenuCancelsTheCountdownWhenItOpens) {
+TEST_F(Navigation, TheContextMenuCancelsTheCountdownWhenItOpens) {
     startAt(4);
-    window().popupMenu()->popup(mainControl("Display")->mapToGlobal(QPoint(5, 5)));
+    window().contextMenu()->popup(mainControl("Display")->mapToGlobal(QPoint(5, 5)));
     EXPECT_FALSE(mainControl("Countdown")->isVisible());
-    window().popupMenu()->hide();
+    window().contextMenu()->hide();
 }
 
 TEST_F(Navigation, ACountdownShowsTheSecondsLeftAndClosesTheWindowAtZero) {

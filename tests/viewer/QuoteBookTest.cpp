@@ -5,6 +5,7 @@
 #include "QuoteBook.h"
 #include "LineList.h"
 #include "QuoteFiles.h"
+#include "QuoteNameModel.h"
 #include "StrangePaths.h"
 #include "TestSupport.h"
 #include "Utf16Bytes.h"
@@ -25,6 +26,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 namespace {
 
 using namespace std::string_literals;
+using vq::QuoteBook;
+using vq::QuoteNameModel;
 
 QString quoteText(int q) {
     return QString("Quote %1\n").arg(q);
@@ -35,6 +38,14 @@ QStringList rows(const QAbstractItemModel& model) {
     for (int row = 0; row < model.rowCount(); ++row)
         texts << model.index(row, 0).data().toString();
     return texts;
+}
+
+// The quote number the list gives with the row that shows `name`; -1 when no row shows it.
+std::int64_t numberOfRowShowing(const QAbstractItemModel& model, const QString& name) {
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, 0).data().toString() == name)
+            return model.index(row, 0).data(QuoteNameModel::QuoteNumberRole).value<std::uint32_t>();
+    return -1;
 }
 
 class QuoteBookTest : public testing::Test {
@@ -66,8 +77,8 @@ class QuoteBookTest : public testing::Test {
 };
 
 TEST_F(QuoteBookTest, OpenIndexesTheFileNamesItsQuotesAndShowsOne) {
-    QSignalSpy loaded(&book, &QuoteBook::loaded);
-    QSignalSpy shownSpy(&book, &QuoteBook::shown);
+    QSignalSpy loaded(&book, &QuoteBook::fileLoaded);
+    QSignalSpy shownSpy(&book, &QuoteBook::currentChanged);
     const std::string path = writeFile("Quote.txt", kFourQuotes);
     book.open(path);
 
@@ -107,8 +118,8 @@ TEST_F(QuoteBookTest, ARememberedFileThatCannotBeReadIsThePlaceholderQuote) {
 TEST_F(QuoteBookTest, OpenRefusesWhatIsNoQuoteFileAndChangesNothing) {
     const std::string good = writeFile("Quote.txt", tenQuotes());
     book.open(good);
-    book.show(3);
-    QSignalSpy loads(&book, &QuoteBook::loaded);
+    book.setCurrent(3);
+    QSignalSpy loads(&book, &QuoteBook::fileLoaded);
     const vqtest::Watchdog watchdog(20);
     for (const auto& strange : vqtest::strangePaths(home.path())) {
         try {
@@ -185,12 +196,11 @@ TEST_F(QuoteBookTest, ATenMegabyteLineIsCutForThePaneButWholeOtherwise) {
     ASSERT_EQ(book.count(), 2);
     EXPECT_EQ(book.quoteText(0, vq::PaneLimits).size(), 10'001);
     EXPECT_EQ(book.quoteText(0).size(), huge.size() + 1);
-    // The list shows the name cut short, with its number, so choosing it still finds the quote.
+    // The list shows the name cut short, with its number; its row still carries the quote's number.
     const QString name = book.nameOf(0);
     EXPECT_LT(name.size(), 1'100);
     EXPECT_TRUE(name.endsWith(" [0]"));
-    EXPECT_TRUE(book.showNamed(name.toStdString()));
-    EXPECT_EQ(book.current(), 0);
+    EXPECT_EQ(numberOfRowShowing(*book.names(), name), 0);
 }
 
 TEST_F(QuoteBookTest, AbsurdlyLongNamesSortAsTheListShowsThem) {
@@ -208,7 +218,7 @@ TEST_F(QuoteBookTest, MoreThan33000QuotesLoadWhole) {
     book.open(writeFile("Quote.txt", bytes));
     EXPECT_EQ(book.count(), 33010);
     EXPECT_EQ(book.names()->rowCount(), 33010);
-    book.show(33009);
+    book.setCurrent(33009);
     EXPECT_EQ(book.quoteText(33009), "Quote number 33009\n");
     EXPECT_FALSE(book.next());
 }
@@ -216,9 +226,9 @@ TEST_F(QuoteBookTest, MoreThan33000QuotesLoadWhole) {
 TEST_F(QuoteBookTest, RandomRandomBackBackReturnsToTheStart) {
     openAt(3);
     book.seedRandom(7);
-    book.showRandom();
+    book.pickRandom();
     const int first = book.current();
-    book.showRandom();
+    book.pickRandom();
     EXPECT_EQ(book.history().size(), 3u);
 
     EXPECT_TRUE(book.back());
@@ -249,7 +259,7 @@ TEST_F(QuoteBookTest, PreviousStopsAtTheFirstAndNextAtTheLast) {
     EXPECT_EQ(book.current(), 0);
     EXPECT_EQ(book.history().size(), 2u);
 
-    book.show(8);
+    book.setCurrent(8);
     EXPECT_TRUE(book.next());
     EXPECT_EQ(book.current(), 9);
     const auto entries = book.history().size();
@@ -274,20 +284,20 @@ TEST_F(QuoteBookTest, AnEmptyFileShowsNothingAsQuoteZero) {
     EXPECT_EQ(book.current(), 0);
     EXPECT_EQ(book.quoteText(0), "");
     EXPECT_FALSE(book.next());
-    book.showRandom();
+    book.pickRandom();
     EXPECT_EQ(book.current(), 0);
 }
 
-TEST_F(QuoteBookTest, ANameWithoutANumberChangesNothing) {
-    openAt(4);
-    QSignalSpy shownSpy(&book, &QuoteBook::shown);
-    EXPECT_FALSE(book.showNamed("No number here"));
-    EXPECT_FALSE(book.showNamed("Half [open"));
-    EXPECT_EQ(book.current(), 4);
-    EXPECT_EQ(book.history().size(), 1u);
-    EXPECT_EQ(shownSpy.count(), 0);
-    EXPECT_TRUE(book.showNamed("Quote 6 [6]"));
-    EXPECT_EQ(book.current(), 6);
+TEST_F(QuoteBookTest, EveryRowOfTheListCarriesTheNumberOfTheQuoteItNames) {
+    // Names that sort away from the file's order, one of them holding a bracketed number of its own.
+    book.open(writeFile("Quote.txt", "Zulu [2]\r\n\r\n\r\nalpha\r\n\r\n\r\nMike\r\n"));
+    ASSERT_EQ(rows(*book.names()), (QStringList{"alpha [1]", "Mike [2]", "Zulu (2) [0]"}));
+    const QAbstractItemModel& names = *book.names();
+    for (const auto& [row, quote] : {std::pair{0, 1u}, {1, 2u}, {2, 0u}})
+        EXPECT_EQ(names.index(row, 0).data(QuoteNameModel::QuoteNumberRole).value<std::uint32_t>(), quote)
+            << row;
+    EXPECT_FALSE(names.index(3, 0).data(QuoteNameModel::QuoteNumberRole).isValid())
+        << "no row beyond the last";
 }
 
 TEST_F(QuoteBookTest, ReloadReadsTheFileAgainAndKeepsTheHistory) {
@@ -335,7 +345,8 @@ TEST_F(QuoteBookTest, AFortuneFileOpensAsItsQuotes) {
     EXPECT_EQ(rows(*book.names()), (QStringList{"100% sure. [2]", "Know thyself. [0]", "Q: Why? [1]"}));
     EXPECT_EQ(book.find("%"), std::vector<std::uint32_t>{2}) << "the separators are in no quote";
     EXPECT_EQ(book.find("because"), std::vector<std::uint32_t>{1});
-    EXPECT_TRUE(book.showNamed("Q: Why? [1]"));
+    book.setCurrent(static_cast<std::int32_t>(numberOfRowShowing(*book.names(), "Q: Why? [1]")));
+    EXPECT_EQ(book.current(), 1);
     EXPECT_TRUE(book.next());
     EXPECT_EQ(book.quoteText(book.current()), "100% sure.\n");
     EXPECT_FALSE(book.next());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The search dialog as the user drives it: typing, Enter, the arrow keys, the pop-up menu's keys
+// The search dialog as the user drives it: typing, Enter, the arrow keys, the context menu's keys
 // and the right mouse button.
 
 #include <gtest/gtest.h>
@@ -28,6 +28,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace {
+
+using vq::MainWindow;
+using vq::QuoteBook;
+using vq::SearchDialog;
 
 // Three quotes hold "wisdom", in three letter cases; one of them only after an empty line.
 const std::string kWisdom = "Zebra wisdom\r\nstands out\r\n\r\n\r\n"
@@ -141,7 +145,7 @@ TEST_F(SearchDialogTest, FindAgainEmptiesTheListAndReturnsToTheBoxWithTheOldText
     EXPECT_FALSE(s.isVisible());
 }
 
-// The pop-up menu's keys win over the search box's own editing keys.
+// The context menu's keys win over the search box's own editing keys.
 struct PopupKeyCase {
     const char* name;
     QKeySequence key;
@@ -155,7 +159,7 @@ class SearchDialogKeys : public SearchDialogTest, public testing::WithParamInter
 
 TEST_P(SearchDialogKeys, RunTheirMainWindowCommandsFromTheSearchBox) {
     openSearch(kWisdom);
-    book().show(1);
+    book().setCurrent(1);
     QApplication::clipboard()->clear();
     box()->setText("wisdom");
     box()->selectAll();
@@ -186,9 +190,9 @@ const PopupKeyCase popupKeyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, SearchDialogKeys, testing::ValuesIn(popupKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SearchDialogTest, RightClickOpensThePopupMenuExceptInTheSearchBox) {
+TEST_F(SearchDialogTest, RightClickOpensTheContextMenuExceptInTheSearchBox) {
     SearchDialog& s = searchFor("wisdom");
-    QMenu* popup = window().popupMenu();
+    QMenu* popup = window().contextMenu();
     const auto rightClick = [](QWidget* target) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(target, &event);
@@ -228,9 +232,9 @@ TEST_F(SearchDialogTest, AResultTheReloadedFileNoLongerHasIsIgnored) {
     EXPECT_TRUE(failures->shown().empty());
 }
 
-TEST_F(SearchDialogTest, ARightPressOnAResultLeavesTheQuoteOnShowForThePopUpMenu) {
+TEST_F(SearchDialogTest, ARightPressOnAResultLeavesTheQuoteOnShowForTheContextMenu) {
     searchFor("wisdom");
-    book().show(3);
+    book().setCurrent(3);
     const std::size_t before = book().history().size();
     const QRect row = results()->visualRect(results()->model()->index(0, 0));
     QTest::mousePress(results()->viewport(), Qt::RightButton, {}, row.center());
@@ -238,7 +242,7 @@ TEST_F(SearchDialogTest, ARightPressOnAResultLeavesTheQuoteOnShowForThePopUpMenu
     EXPECT_EQ(book().current(), 3);
     EXPECT_EQ(book().history().size(), before);
     EXPECT_TRUE(nothingPicked());
-    window().popupMenu()->hide();
+    window().contextMenu()->hide();
 
     // The left button still picks.
     QTest::mouseClick(results()->viewport(), Qt::LeftButton, {}, row.center());

@@ -27,6 +27,9 @@
 
 namespace {
 
+using vq::MainWindow;
+using vq::SearchDialog;
+
 TEST_F(ViewerTest, ClosingWritesTheFileAndTextSizeAndKeepsEveryOtherLine) {
     writeFile("Quote.txt", kFourQuotes);
     const std::string before = "; kept comment\r\n"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keys of the main menu and the pop-up menu: each press runs its command once, wherever the focus
-// is in the main window, and the pop-up keys work in another window that takes them on.
+// Keys of the main menu and the context menu: each press runs its command once, wherever the focus
+// is in the main window, and the context menu's keys work in another window that takes them on.
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,14 @@
 
 namespace {
 
+using vq::MainWindow;
+using vq::ViewerWindows;
+
 // What one press of a key must have done, compared with the state before it.
 struct KeyCase {
     const char* name;
     QKeySequence key;
-    bool cancelsCountdown;            // through the pop-up item, or through the command itself
+    bool cancelsCountdown;            // through the context item, or through the command itself
     std::optional<int> historyGrowth; // entries the press adds to the history (Back takes one)
     std::function<void(ViewerWindows&)> check;
 };
@@ -42,8 +45,8 @@ class Shortcuts : public ViewerTest, public ::testing::WithParamInterface<std::t
     void startAtFive() {
         writeFile("Quote.txt", tenQuotes());
         start();
-        book().show(4);
-        book().show(5);
+        book().setCurrent(4);
+        book().setCurrent(5);
     }
 };
 
@@ -90,8 +93,8 @@ const KeyCase keyCases[] = {
      [](ViewerWindows& v) { EXPECT_FALSE(v.mainWindow().isVisible()); }},
     {"Help", QKeySequence(Qt::Key_F1), false, 0,
      [](ViewerWindows& v) {
-         ASSERT_NE(v.mainWindow().helpWindow(), nullptr);
-         EXPECT_TRUE(v.mainWindow().helpWindow()->isVisible());
+         ASSERT_NE(v.helpWindow(), nullptr);
+         EXPECT_TRUE(v.helpWindow()->isVisible());
      }},
 };
 
@@ -118,11 +121,11 @@ TEST_F(ViewerTest, OpenByKeyAsksOnceForAFile) {
 }
 
 TEST_F(ViewerTest, TheMenuItemOfASharedKeyLeavesTheCountdownAlone) {
-    // The key press counts as the pop-up item's, which cancels the countdown first; the main menu's
+    // The key press counts as the context item's, which cancels the countdown first; the main menu's
     // item of the same command does not.
     writeFile("Quote.txt", tenQuotes());
     start();
-    book().showRandom();
+    book().pickRandom();
     QWidget* countdown = mainControl("Countdown");
     countdown->show();
     QAction* back = window().findChild<QAction*>("Back1");
@@ -132,15 +135,15 @@ TEST_F(ViewerTest, TheMenuItemOfASharedKeyLeavesTheCountdownAlone) {
     EXPECT_TRUE(countdown->isVisible());
 }
 
-TEST_F(ViewerTest, PopUpKeysWorkInAnotherWindowThatTakesThemOn) {
+TEST_F(ViewerTest, ContextMenuKeysWorkInAnotherWindowThatTakesThemOn) {
     writeFile("Quote.txt", tenQuotes());
     start();
-    book().show(2);
+    book().setCurrent(2);
 
     QWidget other;
     auto* edit = new QLineEdit(&other);
     (new QVBoxLayout(&other))->addWidget(edit);
-    other.addActions(window().popupMenu()->actions());
+    other.addActions(window().contextMenu()->actions());
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
@@ -159,25 +162,26 @@ TEST_F(ViewerTest, HelpShowsTheDocumentAndExitClosesIt) {
     writeFile("Quote.txt", tenQuotes());
     start();
     MainWindow& f = window();
-    f.setHelpDocument(QString::fromStdString(writeFile("VEKQuote.html", "<h1>How to use the viewer</h1>")));
+    viewer().setHelpDocument(
+        QString::fromStdString(writeFile("VEKQuote.html", "<h1>How to use the viewer</h1>")));
     f.findChild<QAction*>("Help2")->trigger();
-    ASSERT_NE(f.helpWindow(), nullptr);
-    EXPECT_TRUE(f.helpWindow()->isVisible());
-    EXPECT_TRUE(f.helpWindow()->browser()->toPlainText().contains("How to use the viewer"));
+    vq::HelpWindow* help = viewer().helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->browser()->toPlainText().contains("How to use the viewer"));
 
     f.findChild<QAction*>("Exit1")->trigger();
-    EXPECT_FALSE(f.helpWindow()->isVisible());
+    EXPECT_FALSE(help->isVisible());
     EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(ViewerTest, AMissingHelpDocumentIsSaidInTheHelpWindow) {
     writeFile("Quote.txt", tenQuotes());
     start();
-    MainWindow& f = window();
-    f.setHelpDocument("NoSuchHelp.html");
-    f.findChild<QAction*>("Help2")->trigger();
-    ASSERT_NE(f.helpWindow(), nullptr);
-    EXPECT_TRUE(f.helpWindow()->browser()->toPlainText().contains("not found"));
+    viewer().setHelpDocument("NoSuchHelp.html");
+    window().findChild<QAction*>("Help2")->trigger();
+    ASSERT_NE(viewer().helpWindow(), nullptr);
+    EXPECT_TRUE(viewer().helpWindow()->browser()->toPlainText().contains("not found"));
     EXPECT_TRUE(failures->shown().empty());
 }
 

@@ -38,14 +38,14 @@ std::string ViewerTest::settingsText() const {
     return vqtest::readBytes(home->settingsFile("vekquote.ini"));
 }
 
-ViewerWindows& ViewerTest::start(const std::string& quoteFile) {
-    viewer_ = std::make_unique<ViewerWindows>(quoteFile);
+vq::ViewerWindows& ViewerTest::start(const std::string& quoteFile) {
+    viewer_ = std::make_unique<vq::ViewerWindows>(quoteFile);
     QApplication::setActiveWindow(&window());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
     return *viewer_;
 }
 
-ViewerWindows& ViewerTest::restart() {
+vq::ViewerWindows& ViewerTest::restart() {
     stop();
     return start();
 }

@@ -38,15 +38,15 @@ class ViewerTest : public ::testing::Test {
 
     // Starts the viewer and waits until its main window is active; `quoteFile` is a file named on
     // its command line.
-    ViewerWindows& start(const std::string& quoteFile = {});
+    vq::ViewerWindows& start(const std::string& quoteFile = {});
     // Ends it and starts it again, as a second run of the program would.
-    ViewerWindows& restart();
+    vq::ViewerWindows& restart();
     // Ends it: its windows go, as when the program ends.
     void stop();
 
-    ViewerWindows& viewer() const { return *viewer_; }
-    MainWindow& window() const { return viewer_->mainWindow(); }
-    QuoteBook& book() const { return viewer_->book(); }
+    vq::ViewerWindows& viewer() const { return *viewer_; }
+    vq::MainWindow& window() const { return viewer_->mainWindow(); }
+    vq::QuoteBook& book() const { return viewer_->book(); }
     // A control of the main window, found by its name.
     template <typename T = QWidget> T* mainControl(const char* name) const {
         return control<T>(window(), name);
@@ -58,6 +58,6 @@ class ViewerTest : public ::testing::Test {
     std::unique_ptr<vqtest::FailureRecorder> failures;
 
   private:
-    std::unique_ptr<ViewerWindows> viewer_;
+    std::unique_ptr<vq::ViewerWindows> viewer_;
     QString previousFolder_;
 };

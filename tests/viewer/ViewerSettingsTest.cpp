@@ -11,6 +11,8 @@
 
 namespace {
 
+using vq::ViewerSettings;
+
 class ViewerSettingsTest : public testing::Test {
   protected:
     std::string iniFile(const std::string& bytes) const {
