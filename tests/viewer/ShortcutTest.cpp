@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBrowser>
@@ -133,6 +134,29 @@ TEST_F(ViewerTest, TheMenuItemOfASharedKeyLeavesTheCountdownAlone) {
     back->trigger();
     EXPECT_EQ(book().history().size(), 1u);
     EXPECT_TRUE(countdown->isVisible());
+}
+
+TEST_F(ViewerTest, KeysWorkWhileTheKeyboardWorksTheMenuBar) {
+    // There the main menu's items hold the keys they share with the context menu: Copy leaves the
+    // countdown alone, as its item does; Exit's key, which only the context menu holds, still works.
+    writeFile("Quote.txt", tenQuotes());
+    start();
+    book().setCurrent(5);
+    QWidget* countdown = mainControl("Countdown");
+    countdown->show();
+    QMenuBar* bar = window().menuBar();
+    bar->setFocus();
+    ASSERT_TRUE(bar->hasFocus());
+
+    press(bar, QKeySequence("Ctrl+C"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "Quote 5\n");
+    EXPECT_TRUE(countdown->isVisible());
+    press(bar, QKeySequence("Ctrl+N"));
+    EXPECT_EQ(book().current(), 6);
+    EXPECT_FALSE(countdown->isVisible());
+    press(bar, QKeySequence("Ctrl+X"));
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(failures->shown().empty());
 }
 
 TEST_F(ViewerTest, ContextMenuKeysWorkInAnotherWindowThatTakesThemOn) {
