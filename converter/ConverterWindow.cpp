@@ -117,7 +117,7 @@ void ConverterWindow::convertClicked() {
         return;
     vq::guarded([&] {
         const QString name = fileNameBox_->fileName();
-        const std::string path = QFile::encodeName(name).toStdString();
+        const std::string path = vq::fileNameBytes(name);
         const auto layout = static_cast<vq::InputLayout>(layoutList_->chosenIndex());
         beginConversion();
         // On failure too, before the failure is shown.
@@ -129,7 +129,7 @@ void ConverterWindow::convertClicked() {
                 takeEventsOncePerFrame();
             },
             vq::kConversionChunkSize, [this] { takeEventsOncePerFrame(); });
-        showStatus(QFile::decodeName(QByteArray::fromStdString(vq::convertedText(counter, path))));
+        showStatus(vq::fileNameText(vq::convertedText(counter, path)));
         fileNameBox_->clear();
     });
     if (std::exchange(closeRequested_, false))

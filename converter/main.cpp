@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Application.h"
-#include "CommandLine.h"
 #include "ConverterWindow.h"
-#include "PlatformChoice.h"
+#include "FileNameText.h"
+#include "ProgramStart.h"
 
-#include <QFile>
+#include <QApplication>
 
 namespace {
 const vq::ProgramDescription Converter{
@@ -15,20 +14,11 @@ const vq::ProgramDescription Converter{
 } // namespace
 
 int main(int argc, char** argv) {
-    const vq::CommandLine commandLine = vq::readCommandLine(Converter, argc, argv);
-    if (!commandLine.run)
-        return vq::answerCommandLine(commandLine);
-    vq::ApplicationArguments arguments(argc, argv);
-    vq::Application app(arguments.argc(), arguments.argv());
-    vq::identifyProgram(Converter);
-    int status = 0;
-    {
+    return vq::runProgram(Converter, argc, argv, [](const std::string& file) {
         ConverterWindow window;
-        if (!commandLine.file.empty())
-            window.chooseFile(
-                QFile::decodeName(QByteArray::fromStdString(vq::absoluteFileName(commandLine.file))));
+        if (!file.empty())
+            window.chooseFile(vq::fileNameText(file));
         window.show();
-        status = app.exec();
-    }
-    return vq::Application::finish(status);
+        return QApplication::exec();
+    });
 }

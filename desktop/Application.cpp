@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "FailureDisplay.h"
+#include "WindowSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 int Application::finish(int status) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (runsNativelyOnWayland()) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "FileNameText.h"
 #include "VersionInfo.h"
 
 #include <QCommandLineParser>
@@ -30,43 +31,6 @@ constexpr const char* QtOptionsWithValue[] = {
 constexpr const char* QtFlags[] = {"reverse", "testability", "widgetcount", "qdevel",
                                    "qdebug",  "nograb",      "dograb"};
 
-// Bytes in a valid UTF-8 sequence at the start of `s`, 0 when none starts there.
-std::size_t utf8SequenceLength(std::string_view s) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const auto continues = [&](std::size_t from, std::size_t count) {
-        if (s.size() < from + count)
-            return false;
-        for (std::size_t i = from; i < from + count; ++i)
-            if ((byte(i) & 0xC0) != 0x80)
-                return false;
-        return true;
-    };
-    const unsigned char first = byte(0);
-    if (first < 0x80)
-        return 1;
-    if (first >= 0xC2 && first <= 0xDF)
-        return continues(1, 1) ? 2 : 0;
-    if (first >= 0xE0 && first <= 0xEF) {
-        if (!continues(1, 2))
-            return 0;
-        // No overlong forms and no UTF-16 surrogates.
-        if ((first == 0xE0 && byte(1) < 0xA0) || (first == 0xED && byte(1) > 0x9F))
-            return 0;
-        return 3;
-    }
-    if (first >= 0xF0 && first <= 0xF4) {
-        if (!continues(1, 3))
-            return 0;
-        // No overlong forms and nothing beyond U+10FFFF.
-        if ((first == 0xF0 && byte(1) < 0x90) || (first == 0xF4 && byte(1) > 0x8F))
-            return 0;
-        return 4;
-    }
-    return 0;
-}
-
-constexpr char16_t EscapedByte = 0xDC00;
-
 std::string helpText(const ProgramDescription& program) {
     std::string text = std::string("Usage: ") + program.command + " [OPTION]..." +
                        (program.fileHelp ? " [FILE]" : "") + "\n" + program.summary + "\n\nOptions:\n" +
@@ -93,46 +57,12 @@ CommandLine usageError(const ProgramDescription& program, const QString& problem
     CommandLine result;
     result.run = false;
     result.exitStatus = UsageErrorStatus;
-    result.error = std::string(program.command) + ": " + argumentBytes(problem) + "; try '" +
+    result.error = std::string(program.command) + ": " + fileNameBytes(problem) + "; try '" +
                    program.command + " --help'\n";
     return result;
 }
 
 } // namespace
-
-QString argumentText(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    while (!bytes.empty()) {
-        const std::size_t length = utf8SequenceLength(bytes);
-        if (length == 0) {
-            text += QChar(static_cast<char16_t>(EscapedByte + static_cast<unsigned char>(bytes.front())));
-            bytes.remove_prefix(1);
-        } else {
-            text += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length));
-            bytes.remove_prefix(length);
-        }
-    }
-    return text;
-}
-
-std::string argumentBytes(const QString& text) {
-    std::string bytes;
-    qsizetype runStart = 0;
-    const auto flushRun = [&](qsizetype end) { bytes += text.mid(runStart, end - runStart).toStdString(); };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text.at(i).unicode();
-        // Only a lone low surrogate: as half of a pair it is part of a character.
-        const bool paired = i > 0 && text.at(i - 1).isHighSurrogate();
-        if (unit >= EscapedByte + 0x80 && unit <= EscapedByte + 0xFF && !paired) {
-            flushRun(i);
-            bytes += static_cast<char>(unit - EscapedByte);
-            runStart = i + 1;
-        }
-    }
-    flushRun(text.size());
-    return bytes;
-}
 
 std::string absoluteFileName(const std::string& name) {
     std::error_code failed;
@@ -168,7 +98,7 @@ CommandLine readCommandLine(const ProgramDescription& program, const QStringList
     if (!files.isEmpty()) {
         if (files.first().isEmpty())
             return usageError(program, QStringLiteral("the file name is empty"));
-        result.file = argumentBytes(files.first());
+        result.file = fileNameBytes(files.first());
     }
     return result;
 }
@@ -176,7 +106,7 @@ CommandLine readCommandLine(const ProgramDescription& program, const QStringList
 CommandLine readCommandLine(const ProgramDescription& program, int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << argumentText(argv[i]);
+        arguments << fileNameText(argv[i]);
     return readCommandLine(program, arguments);
 }
 

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <string>
-#include <string_view>
 
 namespace vq {
 
@@ -24,14 +23,9 @@ struct CommandLine {
 
 // `arguments` holds the program's path first, as argv does.
 CommandLine readCommandLine(const ProgramDescription& program, const QStringList& arguments);
-// The file keeps the very bytes of its argument, also when they are no valid UTF-8 and no text
-// could hold them: it names the file it names.
+// Every argument is read as a file name is (FileNameText.h), so the file keeps the very bytes of
+// its argument, also when they are no valid UTF-8: it names the file it names.
 CommandLine readCommandLine(const ProgramDescription& program, int argc, char** argv);
-
-// An argument as text that turns back into its very bytes: valid UTF-8 is decoded, and every byte
-// of anything else stands as a lone surrogate U+DC80 to U+DCFF, which no valid text holds.
-QString argumentText(std::string_view bytes);
-std::string argumentBytes(const QString& text);
 
 // A file name as the open dialog gives it: a full path, so the next start finds it from any working
 // folder; "." and ".." parts are taken out by the name alone, so links are not followed. The bytes

@@ -336,7 +336,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // rectangle the toolkit can take, or none.
     const vq::PlacementRecord record = vq::readPlacementRecord(ini, section, 1920, 1080);
     const std::vector<vq::PlacementRect> screens{{0, 0, 1920, 1080}, {1920, -200, 3200, 824}};
-    if (const auto rect = vq::placementGeometry(record, record.PixelsPerInch, screens)) {
+    if (const auto rect = vq::placementGeometry(record, record.pixelsPerInch, screens)) {
         FUZZ_CHECK(rect->left < rect->right && rect->top < rect->bottom);
         FUZZ_CHECK(rect->width() <= 16777215 && rect->height() <= 16777215);
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Application.h"
-#include "CommandLine.h"
-#include "PlatformChoice.h"
 #include "PopupWindow.h"
+#include "ProgramStart.h"
+
+#include <QApplication>
 
 namespace {
 const vq::ProgramDescription Popup{
@@ -13,17 +13,9 @@ const vq::ProgramDescription Popup{
 } // namespace
 
 int main(int argc, char** argv) {
-    const vq::CommandLine commandLine = vq::readCommandLine(Popup, argc, argv);
-    if (!commandLine.run)
-        return vq::answerCommandLine(commandLine);
-    vq::ApplicationArguments arguments(argc, argv);
-    vq::Application app(arguments.argc(), arguments.argv());
-    vq::identifyProgram(Popup);
-    int status = 0;
-    {
+    return vq::runProgram(Popup, argc, argv, [](const std::string&) {
         PopupWindow window;
         window.show();
-        status = app.exec();
-    }
-    return vq::Application::finish(status);
+        return QApplication::exec();
+    });
 }

@@ -2,22 +2,17 @@
 #include "PopupQuote.h"
 
 #include "LineEnds.h"
+#include "QuoteRandom.h"
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
-#include <random>
 
 namespace vq {
 
 RandomDraw clockSeededDraw() {
-    auto engine = std::make_shared<std::mt19937_64>(
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    return [engine](std::size_t n) -> std::size_t {
-        if (n == 0)
-            return 0;
-        return std::uniform_int_distribution<std::size_t>(0, n - 1)(*engine);
-    };
+    auto random = std::make_shared<QuoteRandom>();
+    random->seedFromClock();
+    return [random](std::size_t n) { return random->below(n); };
 }
 
 bool PopupCaptionBuilder::addLine(std::string_view line) {

@@ -16,7 +16,8 @@ namespace vq {
 // A draw below n: each integer from 0 to n - 1 with equal chance, 0 when n is 0.
 using RandomDraw = std::function<std::size_t(std::size_t n)>;
 
-// A generator seeded once from the clock, as the program uses it.
+// Draws from the suite's random generator (QuoteRandom), seeded once from the clock, as the program
+// uses it.
 RandomDraw clockSeededDraw();
 
 // Builds the caption for line r from the file's lines, given one by one from line 0, so that the

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace vq {
@@ -18,8 +17,7 @@ void splitLineViews(std::string_view text, LineViews& lines) {
     });
 }
 
-QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize)
-    : path_(path), file_(path), unreadInFile_(file_.size()) {
+QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize) : file_(path) {
     if (!file_.isOpen())
         fail();
     buffer_.resize(std::max<std::size_t>(bufferSize, 1));
@@ -31,14 +29,14 @@ QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize
     if (utf16_) {
         // The text begins after the byte order mark.
         decoder_.emplace(*utf16_);
-        if (::lseek(file_.descriptor(), Utf16MarkSize, SEEK_SET) != static_cast<off_t>(Utf16MarkSize))
+        if (!file_.seek(Utf16MarkSize))
             fail();
-        unreadInFile_ -= Utf16MarkSize;
     }
 }
 
 void QuoteFileBlocks::fail() const {
-    throw std::runtime_error("Cannot open file " + path_);
+    // The name alone, without the system's reason, as the popup has always said it.
+    file_.fail({});
 }
 
 bool QuoteFileBlocks::next(std::string_view& block) {
@@ -71,33 +69,23 @@ bool QuoteFileBlocks::next(std::string_view& block) {
         if (end_ == buffer_.size())
             buffer_.resize(buffer_.size() * 2);
         const ssize_t n = readText();
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        if (n < 0)
             fail();
-        }
         if (n == 0)
             atEnd_ = true;
         end_ += static_cast<std::size_t>(n);
     }
 }
 
-ssize_t QuoteFileBlocks::readFile(char* into, std::size_t count) {
-    const ssize_t n = ::read(file_.descriptor(), into, std::min(count, unreadInFile_));
-    if (n > 0)
-        unreadInFile_ -= static_cast<std::size_t>(n);
-    return n;
-}
-
 ssize_t QuoteFileBlocks::readText() {
     if (!decoder_)
-        return readFile(buffer_.data() + end_, buffer_.size() - end_);
+        return file_.read(buffer_.data() + end_, buffer_.size() - end_);
     // UTF-16 is read into a buffer of its own, no more of it than surely fits once decoded.
     if (buffer_.size() - end_ < Utf16Decoder::maxOutput(2))
         buffer_.resize(end_ + Utf16Decoder::maxOutput(2));
     raw_.resize((buffer_.size() - end_ - Utf16Decoder::maxOutput(0)) / 3 * 2);
     for (;;) {
-        const ssize_t n = readFile(raw_.data(), raw_.size());
+        const ssize_t n = file_.read(raw_.data(), raw_.size());
         if (n < 0)
             return n;
         char* const at = buffer_.data() + end_;
@@ -112,10 +100,8 @@ ssize_t QuoteFileBlocks::readText() {
 void QuoteFileBlocks::rewind() {
     atEnd_ = false;
     begin_ = end_ = 0;
-    const off_t start = utf16_ ? static_cast<off_t>(Utf16MarkSize) : 0;
-    if (::lseek(file_.descriptor(), start, SEEK_SET) != start)
+    if (!file_.seek(utf16_ ? Utf16MarkSize : 0))
         fail();
-    unreadInFile_ = file_.size() - static_cast<std::size_t>(start);
     if (utf16_)
         decoder_.emplace(*utf16_);
 }

@@ -28,7 +28,7 @@ class QuoteFileBlocks {
     // A UTF-16 file (one that starts with a byte order mark) is given as UTF-8 without the mark,
     // decoded as vq::Utf16Decoder does, a piece at a time like any other file.
     //
-    // Throws std::runtime_error("Cannot open file " + path) when the file is no readable regular
+    // Throws FileFailure("Cannot open file " + path), without a reason, when the file is no readable regular
     // file (RegularFile.h: missing, a folder, a device, a named pipe, no permission, an empty name),
     // never waiting to find out; so does a later read error. Only the bytes the file held when it
     // was opened are read, in every pass.
@@ -46,16 +46,12 @@ class QuoteFileBlocks {
     void rewind();
 
   private:
-    void fail() const;
+    [[noreturn]] void fail() const;
     // Reads on into buffer_ from end_, decoding UTF-16; returns how many bytes it put there, 0 at
     // the end of the file, or -1 with errno set, as read does.
     ssize_t readText();
-    // Reads the file's own bytes, never past the size it had when it was opened.
-    ssize_t readFile(char* into, std::size_t count);
 
-    std::string path_;
     RegularFile file_;
-    std::size_t unreadInFile_ = 0; // of the size the file had when it was opened
     std::string buffer_;           // unread bytes are buffer_[begin_, end_)
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

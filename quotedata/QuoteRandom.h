@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The viewer's one random generator. The quote book seeds it once, from the clock, when it is made;
-// tests seed it themselves to replay a run.
+// The suite's one random generator: the viewer's quote book and the popup each seed one from the
+// clock when they are made; tests seed it themselves to replay a run.
 
+#include <concepts>
 #include <cstdint>
 #include <random>
 
@@ -14,7 +15,12 @@ class QuoteRandom {
     void seedFromClock();
 
     // A number from 0 to n - 1, each equally likely; 0 when n is 0 or less.
-    std::int32_t below(std::int32_t n);
+    template <std::integral Count>
+    Count below(Count n) {
+        if (!(n > 0))
+            return 0;
+        return std::uniform_int_distribution<Count>(0, n - 1)(engine_);
+    }
 
   private:
     std::mt19937_64 engine_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteSearch.h"
 
+#include "AsciiCase.h"
+
 #include <array>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,7 +17,7 @@ namespace {
 constexpr std::array<unsigned char, 256> makeLowerTable() {
     std::array<unsigned char, 256> table{};
     for (int b = 0; b < 256; ++b)
-        table[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
+        table[static_cast<std::size_t>(b)] = static_cast<unsigned char>(lowerAscii(static_cast<char>(b)));
     return table;
 }
 constexpr auto kLower = makeLowerTable();

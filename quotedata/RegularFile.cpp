@@ -3,6 +3,7 @@
 
 #include "FileFailure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,7 +42,7 @@ FileProblem problemOfError(int error) {
 
 } // namespace
 
-RegularFile::RegularFile(const std::string& path) {
+RegularFile::RegularFile(const std::string& path) : path_(path) {
     const auto refuse = [this](int error) {
         problem_ = problemOfError(error);
         error_ = error;
@@ -78,12 +79,35 @@ RegularFile::RegularFile(const std::string& path) {
         return;
     }
     fd_ = fd;
-    size_ = static_cast<std::size_t>(st.st_size);
+    size_ = unread_ = static_cast<std::size_t>(st.st_size);
 }
 
 RegularFile::~RegularFile() {
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+ssize_t RegularFile::read(char* into, std::size_t count) {
+    for (;;) {
+        const ssize_t n = ::read(fd_, into, std::min(count, unread_));
+        if (n >= 0) {
+            unread_ -= static_cast<std::size_t>(n);
+            return n;
+        }
+        if (errno != EINTR)
+            return n;
+    }
+}
+
+bool RegularFile::seek(std::size_t offset) {
+    if (offset > size_ || ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) != static_cast<off_t>(offset))
+        return false;
+    unread_ = size_ - offset;
+    return true;
+}
+
+void RegularFile::fail(const std::string& reason) const {
+    throw FileFailure("Cannot open file " + path_, reason);
 }
 
 std::string RegularFile::reason() const {

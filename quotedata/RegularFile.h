@@ -4,10 +4,12 @@
 // this user can read. Anything else is refused with the reason, and refused without blocking: a
 // named pipe would hold the program until someone writes into it, and a device such as /dev/zero
 // never ends. The file is opened once and read through the same descriptor, so what was checked is
-// what is read, and it is read only up to the size it had when it was opened.
+// what is read, and it is read only up to the size it had when it was opened. Every reader of a
+// quote file fails the same way: "Cannot open file " followed by the name.
 
 #include <cstddef>
 #include <string>
+#include <sys/types.h>
 
 namespace vq {
 
@@ -23,10 +25,22 @@ class RegularFile {
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
 
+    const std::string& path() const { return path_; }
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
     // The file's size when it was opened: the most that is read of it.
     std::size_t size() const { return size_; }
+
+    // Reads on from where the last read ended, at most `count` bytes and never past the size the
+    // file had when it was opened, going on after a signal. Gives how many bytes it read, 0 at the
+    // end, or -1 with errno set, as read(2) does.
+    ssize_t read(char* into, std::size_t count);
+    // The next read starts at byte `offset`; false when the file cannot be wound there.
+    bool seek(std::size_t offset);
+
+    // Throws the failure of a file that cannot be read: FileFailure("Cannot open file " + path,
+    // reason), the reason on a line of its own where the caller gives one.
+    [[noreturn]] void fail(const std::string& reason) const;
 
     FileProblem problem() const { return problem_; }
     // The reason as the user reads it, empty when the file is open: "No such file or directory",
@@ -34,8 +48,10 @@ class RegularFile {
     std::string reason() const;
 
   private:
+    std::string path_;
     int fd_ = -1;
     std::size_t size_ = 0;
+    std::size_t unread_ = 0; // of size_, from where the next read starts
     FileProblem problem_ = FileProblem::None;
     int error_ = 0; // errno behind Missing, NoPermission and Other
 };

@@ -5,12 +5,16 @@
 // Windows-1252, the code page such files come from. Telling which is byte logic; turning the bytes
 // into text for the screen is the text codec's (settings/TextCodec.h).
 
+#include <cstddef>
 #include <string_view>
 
 namespace vq {
 
 enum class TextEncoding { Utf8, Windows1252, Utf16LittleEndian, Utf16BigEndian };
 
+// The length of the valid UTF-8 sequence that `bytes` starts with: 1 to 4, or 0 when they start
+// with none (a stray byte, an overlong form, a surrogate, beyond U+10FFFF, cut short).
+std::size_t utf8SequenceLength(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
 TextEncoding detectEncoding(std::string_view bytes);
 

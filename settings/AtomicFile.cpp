@@ -2,6 +2,7 @@
 #include "AtomicFile.h"
 
 #include "FileFailure.h"
+#include "FileNameText.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -37,9 +38,13 @@ int writeAllBytes(int fd, std::string_view bytes) {
 // QSaveFile writes a temporary file in the target's folder, copies the old file's permissions,
 // fsyncs on commit and renames; it never falls back to writing the target in place.
 FileReplacement::FileReplacement(const std::string& path)
-    : file_(std::make_unique<QSaveFile>(QFile::decodeName(QByteArray::fromStdString(path)))) {
+    : file_(std::make_unique<QSaveFile>(fileNameText(path))) {
     if (path.empty())
         fail(systemReason(ENOENT));
+    // A name that is no valid UTF-8 would be written under another name (FileNameText.h): refused,
+    // so that no other file is made or replaced.
+    else if (QFile::encodeName(file_->fileName()).toStdString() != path)
+        fail(systemReason(EILSEQ));
     else if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(qtReason(*file_));
     else

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
 
+#include "AsciiCase.h"
 #include "AtomicFile.h"
 #include "FileFailure.h"
 #include "FileLock.h"
+#include "FileNameText.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,19 +34,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
 }
 
 // One physical line of the file, kept with its own line end so that a rewrite reproduces it.
@@ -106,7 +95,7 @@ struct SectionSpan {
 std::optional<SectionSpan> findSection(const std::vector<RawLine>& lines, std::string_view section) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto name = sectionName(lines[i].text);
-        if (!name || !equalsNoCase(*name, section))
+        if (!name || !equalIgnoringAsciiCase(*name, section))
             continue;
         SectionSpan span{i, i, lines.size()};
         for (std::size_t j = i + 1; j < lines.size(); ++j) {
@@ -126,7 +115,7 @@ std::optional<std::size_t> findKey(const std::vector<RawLine>& lines, const Sect
                                    std::string_view key) {
     for (std::size_t j = span.header + 1; j < span.end; ++j) {
         const auto kv = keyLine(lines[j].text);
-        if (kv && equalsNoCase(kv->key, key))
+        if (kv && equalIgnoringAsciiCase(kv->key, key))
             return j;
     }
     return std::nullopt;
@@ -290,7 +279,7 @@ std::optional<std::string> withKeyDeleted(const std::string& bytes, const std::s
 
 void IniFile::rewrite(const std::function<bool(std::string&)>& change, bool createsFile) {
     const std::string failure = "Unable to write to " + path_;
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path_));
+    const QString name = fileNameText(path_);
     if (createsFile) {
         // The settings folder is made on the first write; the reason it cannot be is the reason.
         std::error_code madeFolder;

@@ -56,15 +56,15 @@ std::array<int, 4> parseFourInts(const std::string& text) {
 void writePlacementRecord(IniFile& ini, const std::string& section, const PlacementRecord& record,
                           int screenWidth, int screenHeight, bool visible) {
     const std::string suffix = screenSizeSuffix(screenWidth, screenHeight);
-    const auto& m = record.MinMaxPos;
+    const auto& m = record.minMaxPosition;
     const std::string minMax = formatFourInts(m[0], m[1], m[2], m[3]);
-    const auto& n = record.NormPos;
+    const auto& n = record.normalRect;
     const std::string norm = formatFourInts(n.left, n.top, n.right, n.bottom);
     // One replacement of the file for the whole record, so that a crash never leaves half of it.
-    ini.writeStrings(section, {{FormVersionKey, std::to_string(record.FormVersion)},
-                               {FlagsKey, std::to_string(record.Flags)},
-                               {ShowCmdKey, std::to_string(record.ShowCmd)},
-                               {PixelsPerInchKey, std::to_string(record.PixelsPerInch)},
+    ini.writeStrings(section, {{FormVersionKey, std::to_string(record.formVersion)},
+                               {FlagsKey, std::to_string(record.flags)},
+                               {ShowCmdKey, std::to_string(record.showCommand)},
+                               {PixelsPerInchKey, std::to_string(record.pixelsPerInch)},
                                {MinMaxPosKey + suffix, minMax},
                                {MinMaxPosKey, minMax},
                                {NormPosKey + suffix, norm},
@@ -76,20 +76,20 @@ PlacementRecord readPlacementRecord(const IniFile& ini, const std::string& secti
                                     int screenHeight) {
     const std::string suffix = screenSizeSuffix(screenWidth, screenHeight);
     PlacementRecord record;
-    record.FormVersion = ini.readInteger(section, FormVersionKey, 0);
-    record.Flags = ini.readInteger(section, FlagsKey, 0);
-    record.ShowCmd = ini.readInteger(section, ShowCmdKey, 0);
-    record.PixelsPerInch = ini.readInteger(section, PixelsPerInchKey, 0);
+    record.formVersion = ini.readInteger(section, FormVersionKey, 0);
+    record.flags = ini.readInteger(section, FlagsKey, 0);
+    record.showCommand = ini.readInteger(section, ShowCmdKey, 0);
+    record.pixelsPerInch = ini.readInteger(section, PixelsPerInchKey, 0);
     const std::string minMax = readSized(ini, section, MinMaxPosKey, suffix);
     if (!minMax.empty())
-        record.MinMaxPos = parseFourInts(minMax);
+        record.minMaxPosition = parseFourInts(minMax);
     const auto norm = parseFourInts(readSized(ini, section, NormPosKey, suffix));
-    record.NormPos = {norm[0], norm[1], norm[2], norm[3]};
+    record.normalRect = {norm[0], norm[1], norm[2], norm[3]};
     return record;
 }
 
-PlacementShow placementShowOf(int showCmd) {
-    switch (showCmd) {
+PlacementShow placementShowOf(int showCommand) {
+    switch (showCommand) {
     case 2:
     case 6:
     case 7:
@@ -101,7 +101,7 @@ PlacementShow placementShowOf(int showCmd) {
     }
 }
 
-int showCmdOf(PlacementShow show) {
+int showCommandOf(PlacementShow show) {
     switch (show) {
     case PlacementShow::Minimized:
         return 2;
@@ -115,10 +115,10 @@ int showCmdOf(PlacementShow show) {
 
 std::optional<PlacementRect> placementGeometry(const PlacementRecord& record, int screenPixelsPerInch,
                                                const std::vector<PlacementRect>& screens) {
-    PlacementRect rect = record.NormPos;
+    PlacementRect rect = record.normalRect;
     // A rectangle without height would give a window nobody can see or grab, so it is refused like
     // one without width.
-    if (record.PixelsPerInch != screenPixelsPerInch || rect.left >= rect.right || rect.top >= rect.bottom)
+    if (record.pixelsPerInch != screenPixelsPerInch || rect.left >= rect.right || rect.top >= rect.bottom)
         return std::nullopt;
     // No window is larger than the toolkit's largest widget size.
     constexpr std::int64_t largest = 16777215;

@@ -2,15 +2,16 @@
 #pragma once
 // The window placement record as it is kept in a settings file, and the rules for applying it.
 //
-// On this platform the record means:
-// - NormPos: the window's normal (not minimized or maximized) rectangle without its frame, as
-//   left, top, right, bottom with right and bottom exclusive (right = left + width). The frame is
-//   left out because an X11 window manager reports it only after the window is mapped: a record
-//   restored at first show could not subtract it, and the window would grow by its frame on every run.
-// - MinMaxPos: always -1,-1,-1,-1; X11 keeps no minimized or maximized positions.
-// - Flags: always 0.
-// - ShowCmd: 1 normal, 2 minimized, 3 maximized.
-// - PixelsPerInch: the screen's logical dots per inch, rounded.
+// On this platform the record's keys (the members' names in brackets) mean:
+// - NormPos (normalRect): the window's normal (not minimized or maximized) rectangle without its
+//   frame, as left, top, right, bottom with right and bottom exclusive (right = left + width). The
+//   frame is left out because an X11 window manager reports it only after the window is mapped: a
+//   record restored at first show could not subtract it, and the window would grow by its frame on
+//   every run.
+// - MinMaxPos (minMaxPosition): always -1,-1,-1,-1; X11 keeps no minimized or maximized positions.
+// - Flags (flags): always 0.
+// - ShowCmd (showCommand): 1 normal, 2 minimized, 3 maximized.
+// - PixelsPerInch (pixelsPerInch): the screen's logical dots per inch, rounded.
 // - The screen size in the keys "MinMaxPos(WxH)" and "NormPos(WxH)": the screen's geometry in pixels.
 
 #include "IniFile.h"
@@ -36,12 +37,12 @@ struct PlacementRect {
 };
 
 struct PlacementRecord {
-    int FormVersion = 0;
-    int Flags = 0;
-    int ShowCmd = 0; // 0 when the key is missing, which shows the window normal
-    int PixelsPerInch = 0;
-    std::array<int, 4> MinMaxPos{-1, -1, -1, -1};
-    PlacementRect NormPos;
+    int formVersion = 0;
+    int flags = 0;
+    int showCommand = 0; // 0 when the key is missing, which shows the window normal
+    int pixelsPerInch = 0;
+    std::array<int, 4> minMaxPosition{-1, -1, -1, -1};
+    PlacementRect normalRect;
     bool operator==(const PlacementRecord&) const = default;
 };
 
@@ -65,8 +66,8 @@ PlacementRecord readPlacementRecord(const IniFile& ini, const std::string& secti
 enum class PlacementShow { Normal, Minimized, Maximized };
 
 // 1, 5 and 9 normal; 2, 6 and 7 minimized; 3 maximized; anything else normal.
-PlacementShow placementShowOf(int showCmd);
-int showCmdOf(PlacementShow show);
+PlacementShow placementShowOf(int showCommand);
+int showCommandOf(PlacementShow show);
 
 // The rectangle to give the window, or nothing when the record was made at another pixels-per-inch
 // setting or holds no usable rectangle (the window then keeps the position it was designed with).

@@ -6,9 +6,6 @@
 #include "RegularFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <stdexcept>
-#include <unistd.h>
 
 namespace vq {
 
@@ -49,35 +46,28 @@ class PiecewiseReplacement {
     std::string buffer_;
 };
 
-// Reads a file in pieces; any failure is "Cannot open file " + path.
+// Reads a file in pieces; any failure is "Cannot open file " + path, without a reason, as the
+// converter has always said it.
 class PiecewiseReader {
   public:
     // Only a readable regular file is converted: a named pipe would hold the window until someone
     // wrote to it, and a device such as /dev/zero would never end. A file that grows meanwhile is
     // read up to the size it had when it was opened.
-    explicit PiecewiseReader(const std::string& path) : path_(path), file_(path) {
-        if (path.empty() || !file_.isOpen())
-            throw std::runtime_error("Cannot open file " + path_);
-        left_ = file_.size();
+    explicit PiecewiseReader(const std::string& path) : file_(path) {
+        if (!file_.isOpen())
+            file_.fail({});
     }
 
     // The next piece, empty at the end of the file.
     std::string_view read(std::string& buffer) {
-        for (;;) {
-            const ssize_t n = ::read(file_.descriptor(), buffer.data(), std::min(buffer.size(), left_));
-            if (n >= 0) {
-                left_ -= static_cast<std::size_t>(n);
-                return std::string_view(buffer.data(), static_cast<std::size_t>(n));
-            }
-            if (errno != EINTR)
-                throw std::runtime_error("Cannot open file " + path_);
-        }
+        const ssize_t n = file_.read(buffer.data(), buffer.size());
+        if (n < 0)
+            file_.fail({});
+        return std::string_view(buffer.data(), static_cast<std::size_t>(n));
     }
 
   private:
-    std::string path_;
     RegularFile file_;
-    std::size_t left_ = 0;
 };
 
 } // namespace

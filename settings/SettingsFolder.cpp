@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFolder.h"
 
+#include "FileNameText.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <cstdlib>
 
@@ -21,29 +22,27 @@ std::string xdgFolder(const char* variable, const char* fallbackUnderHome) {
     return base + "/vekquote";
 }
 
-QString q(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
-std::string s(const QString& q) { return QFile::encodeName(q).toStdString(); }
 } // namespace
 
 std::string settingsFolder() { return xdgFolder("XDG_CONFIG_HOME", "/.config"); }
 
 std::string settingsFilePath(const std::string& fileName) {
-    const QDir folder(q(settingsFolder()));
-    const QString wanted = q(fileName);
+    const QDir folder(fileNameText(settingsFolder()));
+    const QString wanted = fileNameText(fileName);
     if (folder.exists()) {
         const auto entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
         if (entries.contains(wanted))
-            return s(folder.filePath(wanted));
+            return fileNameBytes(folder.filePath(wanted));
         for (const QString& entry : entries)
             if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-                return s(folder.filePath(entry));
+                return fileNameBytes(folder.filePath(entry));
     }
-    return s(folder.filePath(wanted));
+    return fileNameBytes(folder.filePath(wanted));
 }
 
 std::string userDataFolder() {
     const std::string folder = xdgFolder("XDG_DATA_HOME", "/.local/share");
-    QDir().mkpath(q(folder));
+    QDir().mkpath(fileNameText(folder));
     return folder;
 }
 

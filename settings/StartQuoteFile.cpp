@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartQuoteFile.h"
 
+#include "AsciiCase.h"
 #include "DataFiles.h"
+#include "FileNameText.h"
 #include "SettingsKeys.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -13,19 +14,18 @@ namespace vq {
 
 bool settingsNameQuoteFile(const IniFile& settings) {
     const auto names = settings.sectionKeys(keys::QuoteFileSection);
-    return std::any_of(names.begin(), names.end(), [](const std::string& name) {
-        return QString::fromStdString(name).compare(QLatin1String(keys::FileName), Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(names.begin(), names.end(),
+                       [](const std::string& name) { return equalIgnoringAsciiCase(name, keys::FileName); });
 }
 
 std::string startQuoteFile(const IniFile& settings, const std::string& designedDefault) {
     // A named file stays the file even when it cannot be read: the viewer shows its placeholder.
     if (settingsNameQuoteFile(settings))
         return settings.readString(keys::QuoteFileSection, keys::FileName, designedDefault);
-    if (QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(designedDefault))))
+    if (QFileInfo::exists(fileNameText(designedDefault)))
         return designedDefault;
     const QString sample = findDataFile(QString::fromLatin1(SampleQuoteFile));
-    return sample.isEmpty() ? designedDefault : QFile::encodeName(sample).toStdString();
+    return sample.isEmpty() ? designedDefault : fileNameBytes(sample);
 }
 
 } // namespace vq

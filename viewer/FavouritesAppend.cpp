@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FavouritesAppend.h"
 
+#include "AsciiCase.h"
 #include "AtomicFile.h"
 #include "FileFailure.h"
 #include "FileLock.h"
@@ -9,7 +10,6 @@
 #include "TextCodec.h"
 #include "Utf16Lines.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -17,10 +17,6 @@
 namespace vq {
 
 namespace {
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
 // Line breaks typed in the memo (LF from the edit box, or CR LF and lone CR from pasted text) all
 // become CR LF, the line end of quote files. The memo is bytes of the favourites file's encoding:
 // for a UTF-16 file (`utf16`) its line breaks are 16-bit units.
@@ -88,8 +84,7 @@ void appendToFavourites(const std::string& path, const QString& memo) {
 }
 
 bool isFavouritesFile(std::string_view quoteFileName, std::string_view favouritesFile) {
-    return std::ranges::equal(quoteFileName, favouritesFile,
-                              [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
+    return equalIgnoringAsciiCase(quoteFileName, favouritesFile);
 }
 
 } // namespace vq

@@ -6,7 +6,7 @@
 #include "DesignFont.h"
 #include "ExitCountdown.h"
 #include "FailureDisplay.h"
-#include "FormPlacement.h"
+#include "FileNameText.h"
 #include "MarqueeText.h"
 #include "PaneLines.h"
 #include "QuoteBook.h"
@@ -14,10 +14,12 @@
 #include "QuoteText.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
-#include "SpeedButton.h"
 #include "SpinButton.h"
+#include "ThemedIcon.h"
+#include "ToolbarButton.h"
 #include "ViewerSettings.h"
 #include "WaitCursor.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -44,10 +46,6 @@
 namespace vq {
 
 namespace {
-
-QString fromPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 QString chooseQuoteFile(QWidget* parent, const QString& startFolder, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, QString(), startFolder, filter);
@@ -88,10 +86,10 @@ MainWindow::MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* paren
     column->addWidget(nameList_->parentWidget());
     createMenus();
 
-    storagePlacement_ =
-        std::make_unique<FormPlacement>(this, settingsFilePath(keys::StorageFile), keys::FormStorageSection);
+    storagePlacement_ = std::make_unique<WindowPlacement>(this, settingsFilePath(keys::StorageFile),
+                                                          keys::FormStorageSection);
     settingsPlacement_ =
-        std::make_unique<FormPlacement>(this, settingsFilePath(keys::SettingsFile), keys::PositionSection);
+        std::make_unique<WindowPlacement>(this, settingsFilePath(keys::SettingsFile), keys::PositionSection);
 
     connect(&book_, &QuoteBook::fileLoaded, this, [this] { showLoadedFile(); });
     connect(&book_, &QuoteBook::currentChanged, this, [this](std::int32_t q) { showQuote(q); });
@@ -168,12 +166,12 @@ void MainWindow::createToolbar() {
 }
 
 void MainWindow::addToolbarButton(const CommandRow& command) {
-    const ToolbarButton& spec = command.button;
+    const ToolbarEntry& spec = command.button;
     const auto picture = [](const char* name) {
         return *name ? QStringLiteral(":/vekquote/icons/") + QLatin1String(name) : QString();
     };
-    auto* button = new SpeedButton(
-        toolbarIcon(QLatin1String(spec.themePicture), picture(spec.picture), picture(spec.disabledPicture)),
+    auto* button = new ToolbarButton(
+        themedIcon(QLatin1String(spec.themePicture), picture(spec.picture), picture(spec.disabledPicture)),
         toolbar_);
     button->setObjectName(spec.name);
     button->setGeometry(spec.left, 2, spec.width, 25);
@@ -314,7 +312,7 @@ void MainWindow::run(Command command, Origin origin) {
 // --- What the window shows ---------------------------------------------------------------------
 
 void MainWindow::showLoadedFile() {
-    setWindowTitle("VEKQuote : " + fromPath(nameFromFilename(book_.path())));
+    setWindowTitle("VEKQuote : " + fileNameText(nameFromFilename(book_.path())));
     total_->setText(QStringLiteral("   Total Quotes %1  ").arg(book_.count()));
     nameList_->setCurrentIndex(-1);
 }
@@ -416,11 +414,11 @@ void MainWindow::openFile() {
     emit openingFile();
     // Fortune files have no extension: all files can be chosen too.
     const QString chosen =
-        openFileDialog_(this, fromPath(settings_.installDir()), "Text Files (*.txt);;All Files (*)");
+        openFileDialog_(this, fileNameText(settings_.installDir()), "Text Files (*.txt);;All Files (*)");
     if (chosen.isEmpty())
         return;
     WaitCursor hourglass;
-    book_.open(QFile::encodeName(chosen).toStdString());
+    book_.open(fileNameBytes(chosen));
 }
 
 void MainWindow::showRandomQuote() {

@@ -24,7 +24,7 @@ class QPlainTextEdit;
 namespace vq {
 
 class ExitCountdown;
-class FormPlacement;
+class WindowPlacement;
 class QuoteBook;
 class SpinButton;
 class ViewerSettings;
@@ -68,7 +68,7 @@ class MainWindow : public QMainWindow {
   private:
     // The table of commands (MainWindowCommands.h).
     enum class Command;
-    struct ToolbarButton;
+    struct ToolbarEntry;
     struct MenuItem;
     struct CommandRow;
     static std::span<const CommandRow> commands();
@@ -128,8 +128,8 @@ class MainWindow : public QMainWindow {
     QMenu* contextMenu_ = nullptr;
     ExitCountdown* countdown_ = nullptr;
 
-    std::unique_ptr<FormPlacement> storagePlacement_;
-    std::unique_ptr<FormPlacement> settingsPlacement_;
+    std::unique_ptr<WindowPlacement> storagePlacement_;
+    std::unique_ptr<WindowPlacement> settingsPlacement_;
     OpenFileDialog openFileDialog_;
     bool shownOnce_ = false;
 };

@@ -28,7 +28,7 @@ enum class MainWindow::Command {
 
 // A picture button of the toolbar, at its designed place. Its hint also names it to a screen
 // reader; a button without a hint is named here.
-struct MainWindow::ToolbarButton {
+struct MainWindow::ToolbarEntry {
     const char* name = nullptr; // the objectName; the command has no button when null
     int left = 0;
     int width = 25;
@@ -53,7 +53,7 @@ struct MainWindow::CommandRow {
     const char* key = "";          // one key, for every place that holds it
     bool cancelsCountdown = false; // from every place; the context menu's items always do
     bool hintGoesAfterUse = false; // its toolbar control's hint, for the rest of the run
-    ToolbarButton button{};
+    ToolbarEntry button{};
     MenuItem mainMenuItem{};
     MenuItem contextItem{};
 

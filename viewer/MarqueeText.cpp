@@ -4,11 +4,11 @@
 #include "AtomicFile.h"
 #include "FileFailure.h"
 #include "FileLock.h"
+#include "FileNameText.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace vq {
@@ -53,7 +53,7 @@ void setScreenSaverText(const std::vector<std::string>& paneLines, TextEncoding 
 
     const std::string utf8 =
         encoding == TextEncoding::Utf8 ? text : encodeText(decodeText(text, encoding), TextEncoding::Utf8);
-    QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(files.textFile))).absolutePath());
+    QDir().mkpath(QFileInfo(fileNameText(files.textFile)).absolutePath());
     {
         // Under the same lock as every other file the suite replaces, so two viewers take turns.
         const FileLock lock(files.textFile);

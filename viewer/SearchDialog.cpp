@@ -6,7 +6,8 @@
 #include "OuterSize.h"
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
-#include "SpeedButton.h"
+#include "ThemedIcon.h"
+#include "ToolbarButton.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -85,14 +86,14 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
 
     auto* findButton = new QPushButton(strip);
     findButton->setObjectName(QStringLiteral("SQFind"));
-    findButton->setIcon(toolbarIcon({}, picture("find.svg"), picture("find-disabled.svg")));
+    findButton->setIcon(themedIcon({}, picture("find.svg"), picture("find-disabled.svg")));
     findButton->setIconSize(QSize(16, 16));
     findButton->setGeometry(256, 0, 25, 25);
     findButton->setDefault(true);
     findButton->setAccessibleName(QStringLiteral("Find"));
 
     auto* closeButton =
-        new SpeedButton(toolbarIcon({}, picture("close.svg"), picture("close-disabled.svg")), strip);
+        new ToolbarButton(themedIcon({}, picture("close.svg"), picture("close-disabled.svg")), strip);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     closeButton->setGeometry(280, 0, 25, 25);
     closeButton->setToolTip(QStringLiteral("Close"));

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Application.h"
 #include "ApplicationTitle.h"
-#include "CommandLine.h"
-#include "PlatformChoice.h"
+#include "ProgramStart.h"
 #include "ViewerWindows.h"
 
-#include <string>
+#include <QApplication>
 
 namespace {
 const vq::ProgramDescription Viewer{
@@ -15,20 +13,9 @@ const vq::ProgramDescription Viewer{
 } // namespace
 
 int main(int argc, char** argv) {
-    const vq::CommandLine commandLine = vq::readCommandLine(Viewer, argc, argv);
-    if (!commandLine.run)
-        return vq::answerCommandLine(commandLine);
-    vq::ApplicationArguments arguments(argc, argv);
-    vq::Application app(arguments.argc(), arguments.argv());
-    vq::identifyProgram(Viewer);
-    vq::setApplicationTitle("VEK Quote");
-    // As the open dialog gives it: a full path, so the next start finds it from any working folder.
-    const std::string file =
-        commandLine.file.empty() ? std::string() : vq::absoluteFileName(commandLine.file);
-    int status = 0;
-    {
+    return vq::runProgram(Viewer, argc, argv, [](const std::string& file) {
+        vq::setApplicationTitle("VEK Quote");
         vq::ViewerWindows viewer(file);
-        status = app.exec();
-    }
-    return vq::Application::finish(status);
+        return QApplication::exec();
+    });
 }

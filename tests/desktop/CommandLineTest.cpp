@@ -90,18 +90,6 @@ TEST(CommandLine, AFileNameKeepsItsVeryBytes) {
     EXPECT_EQ(line.file, file);
 }
 
-TEST(CommandLine, ArgumentTextTurnsBackIntoItsVeryBytes) {
-    for (const std::string bytes :
-         {"plain", "caf\xc3\xa9", "\xf0\x9f\x98\x80 emoji", "\xe2\x80\x9cquoted\xe2\x80\x9d", "caf\xe9",
-          "\xff\xfe", "cut \xc3", "overlong \xc0\xaf", "surrogate \xed\xa0\x80", "beyond \xf4\x90\x80\x80",
-          "\xe9\xf0\x9f\x98\x80\xe9", "\x80"}) {
-        EXPECT_EQ(vq::argumentBytes(vq::argumentText(bytes)), bytes) << bytes;
-        if (QString::fromUtf8(bytes).toUtf8().toStdString() == bytes) {
-            EXPECT_EQ(vq::argumentText(bytes), QString::fromUtf8(bytes)) << "valid text reads as itself";
-        }
-    }
-}
-
 TEST(CommandLine, AFileNameBecomesAFullPathByItsNameAlone) {
     const std::string here = std::filesystem::current_path().string();
     EXPECT_EQ(vq::absoluteFileName("caf\xe9.txt"), here + "/caf\xe9.txt");

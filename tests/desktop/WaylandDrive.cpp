@@ -10,7 +10,7 @@
 #include "Application.h"
 #include "ConverterWindow.h"
 #include "FailureDisplay.h"
-#include "PlatformChoice.h"
+#include "WindowSystem.h"
 #include "PopupWindow.h"
 #include "ViewerWindows.h"
 

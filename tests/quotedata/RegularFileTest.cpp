@@ -74,15 +74,15 @@ TEST(RegularFile, IsReadOnlyAsFarAsItReachedWhenOpened) {
     const std::string path = home.file("growing.txt");
     vqtest::writeBytes(path, "first\r\n");
     {
-        const vq::RegularFile file(path);
+        vq::RegularFile file(path);
         std::ofstream(path, std::ios::app | std::ios::binary) << std::string(100000, 'x');
-        EXPECT_EQ(vq::detail::readOpenedFile<std::string>(file, path), "first\r\n");
+        EXPECT_EQ(vq::detail::readOpenedFile<std::string>(file), "first\r\n");
     }
     {
         vqtest::writeBytes(path, "long enough to be cut\r\n");
-        const vq::RegularFile file(path);
+        vq::RegularFile file(path);
         ASSERT_EQ(::truncate(path.c_str(), 4), 0);
-        EXPECT_EQ(vq::detail::readOpenedFile<std::string>(file, path), "long") << "what is left, no failure";
+        EXPECT_EQ(vq::detail::readOpenedFile<std::string>(file), "long") << "what is left, no failure";
     }
 }
 

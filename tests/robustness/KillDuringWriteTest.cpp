@@ -81,9 +81,9 @@ std::string settingsText() {
 
 vq::PlacementRecord closingPlacement() {
     vq::PlacementRecord record;
-    record.ShowCmd = 1;
-    record.PixelsPerInch = 96;
-    record.NormPos = {120, 80, 920, 680};
+    record.showCommand = 1;
+    record.pixelsPerInch = 96;
+    record.normalRect = {120, 80, 920, 680};
     return record;
 }
 

@@ -102,7 +102,7 @@ TEST(TwoPrograms, WritingKeysOfOneSettingsFileAtOnceKeepsEveryKey) {
             // A whole placement record now and then, as a closing viewer writes it, in one go.
             if (k % 4 == 0) {
                 vq::PlacementRecord record;
-                record.NormPos = {program, k, program + 100, k + 100};
+                record.normalRect = {program, k, program + 100, k + 100};
                 vq::writePlacementRecord(ini, "Position" + std::to_string(program), record, 1920, 1080,
                                          false);
             }
@@ -120,7 +120,7 @@ TEST(TwoPrograms, WritingKeysOfOneSettingsFileAtOnceKeepsEveryKey) {
                 lost += ini.readString("shared", key, "<lost>") != "value of " + key;
             }
     for (int program = 0; program < programs; ++program)
-        EXPECT_EQ(vq::readPlacementRecord(ini, "Position" + std::to_string(program), 1920, 1080).NormPos,
+        EXPECT_EQ(vq::readPlacementRecord(ini, "Position" + std::to_string(program), 1920, 1080).normalRect,
                   (vq::PlacementRect{program, 8, program + 100, 108}));
     std::cout << "[two programs] settings file: " << attempted << " keys written by " << programs
               << " processes at once, " << lost << " lost" << std::endl;

@@ -65,12 +65,12 @@ TEST(PlacementRecord, RewritingKeepsOnePairPerScreenSizeAndThePlainKeysFollowThe
                                         "MinMaxPos(1920x1080)", "MinMaxPos", "NormPos(1920x1080)", "NormPos",
                                         "Visible", "MinMaxPos(800x600)", "NormPos(800x600)"}));
     const auto normPosAt = [&](int w, int h) {
-        return vq::readPlacementRecord(ini, "FormStorage", w, h).NormPos;
+        return vq::readPlacementRecord(ini, "FormStorage", w, h).normalRect;
     };
-    EXPECT_EQ(normPosAt(1920, 1080), big.NormPos) << "own screen size wins";
-    EXPECT_EQ(normPosAt(800, 600), small.NormPos);
-    EXPECT_EQ(normPosAt(1024, 768), small.NormPos) << "plain keys hold the last one";
-    EXPECT_EQ(vq::readPlacementRecord(ini, "FormStorage", 1920, 1080).ShowCmd, 1)
+    EXPECT_EQ(normPosAt(1920, 1080), big.normalRect) << "own screen size wins";
+    EXPECT_EQ(normPosAt(800, 600), small.normalRect);
+    EXPECT_EQ(normPosAt(1024, 768), small.normalRect) << "plain keys hold the last one";
+    EXPECT_EQ(vq::readPlacementRecord(ini, "FormStorage", 1920, 1080).showCommand, 1)
         << "one state for all sizes";
 }
 

@@ -11,12 +11,12 @@
 
 namespace vq {
 
-class FormPlacement {
+class WindowPlacement {
   public:
     // `window` must outlive the component or be destroyed after it (a member of the window is fine).
-    FormPlacement(QWidget* window, std::string iniPath, std::string section);
+    WindowPlacement(QWidget* window, std::string iniPath, std::string section);
     // Saves with visible = true if restored but never saved; a failure is shown, never thrown.
-    ~FormPlacement();
+    ~WindowPlacement();
 
     // Applies the record: call it before the window's first show() or from its first show event.
     // Marks the component as restored.
@@ -30,8 +30,8 @@ class FormPlacement {
     // closes without saving it.
     void skipSave() { saved_ = true; }
 
-    FormPlacement(const FormPlacement&) = delete;
-    FormPlacement& operator=(const FormPlacement&) = delete;
+    WindowPlacement(const WindowPlacement&) = delete;
+    WindowPlacement& operator=(const WindowPlacement&) = delete;
 
   private:
     QPointer<QWidget> window_;

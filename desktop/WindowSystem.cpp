@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlatformChoice.h"
+#include "WindowSystem.h"
 
 #include <QGuiApplication>
 
@@ -34,8 +34,12 @@ ApplicationArguments::ApplicationArguments(int argc, char** argv) {
     pointers_.push_back(nullptr);
 }
 
+bool runsNativelyOnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool windowSystemPlacesWindows() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !runsNativelyOnWayland();
 }
 
 } // namespace vq

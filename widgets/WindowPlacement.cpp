@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormPlacement.h"
+#include "WindowPlacement.h"
 
 #include "FailureDisplay.h"
 #include "IniFile.h"
 #include "PlacementRecord.h"
-#include "PlatformChoice.h"
+#include "WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,19 +48,19 @@ std::vector<PlacementRect> availableAreas(const QScreen* home) {
 
 } // namespace
 
-FormPlacement::FormPlacement(QWidget* window, std::string iniPath, std::string section)
+WindowPlacement::WindowPlacement(QWidget* window, std::string iniPath, std::string section)
     : window_(window), iniPath_(std::move(iniPath)), section_(std::move(section)) {}
 
-FormPlacement::~FormPlacement() {
+WindowPlacement::~WindowPlacement() {
     if (restored_ && !saved_)
         guarded([&] { save(true); });
 }
 
-bool FormPlacement::hasRestored() const {
+bool WindowPlacement::hasRestored() const {
     return restored_;
 }
 
-void FormPlacement::restore() {
+void WindowPlacement::restore() {
     QWidget* window = window_;
     if (!window)
         return;
@@ -76,7 +76,7 @@ void FormPlacement::restore() {
     if (const auto rect = placementGeometry(record, pixelsPerInchOf(screen), availableAreas(screen)))
         window->setGeometry(rect->left, rect->top, static_cast<int>(rect->width()),
                             static_cast<int>(rect->height()));
-    switch (placementShowOf(record.ShowCmd)) {
+    switch (placementShowOf(record.showCommand)) {
     case PlacementShow::Minimized:
         // The main window stands for the whole program here: minimizing it minimizes the program.
         window->setWindowState(normal | Qt::WindowMinimized);
@@ -90,7 +90,7 @@ void FormPlacement::restore() {
     restored_ = true;
 }
 
-void FormPlacement::save(bool visible) {
+void WindowPlacement::save(bool visible) {
     QWidget* window = window_;
     if (!restored_ || !window)
         return;
@@ -105,11 +105,11 @@ void FormPlacement::save(bool visible) {
 
     PlacementRecord record;
     const Qt::WindowStates state = window->windowState();
-    record.ShowCmd = showCmdOf(state & Qt::WindowMinimized   ? PlacementShow::Minimized
+    record.showCommand = showCommandOf(state & Qt::WindowMinimized   ? PlacementShow::Minimized
                                : state & Qt::WindowMaximized ? PlacementShow::Maximized
                                                              : PlacementShow::Normal);
-    record.PixelsPerInch = pixelsPerInchOf(screen);
-    record.NormPos = toPlacementRect(window->normalGeometry());
+    record.pixelsPerInch = pixelsPerInchOf(screen);
+    record.normalRect = toPlacementRect(window->normalGeometry());
 
     IniFile ini(iniPath_);
     writePlacementRecord(ini, section_, record, size.width(), size.height(), visible);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlatformChoice.h"
+#include "WindowSystem.h"
 
 #include <QProcess>
 #include <QtGlobal>

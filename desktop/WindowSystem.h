@@ -38,6 +38,10 @@ class ApplicationArguments {
     int argc_ = 0;
 };
 
+// Whether the program runs natively on Wayland (not through XWayland); ask once the application
+// object exists.
+bool runsNativelyOnWayland();
+
 // False where the window system keeps window positions to itself (native Wayland): a position
 // read from a window there is not where the window is.
 bool windowSystemPlacesWindows();

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgramStart.h"
+
+#include "Application.h"
+#include "CommandLine.h"
+#include "WindowSystem.h"
+
+namespace vq {
+
+int runProgram(const ProgramDescription& program, int argc, char** argv,
+               const std::function<int(const std::string& file)>& run) {
+    const CommandLine commandLine = readCommandLine(program, argc, argv);
+    if (!commandLine.run)
+        return answerCommandLine(commandLine);
+    ApplicationArguments arguments(argc, argv);
+    Application app(arguments.argc(), arguments.argv());
+    identifyProgram(program);
+    // As the open dialog gives it: a full path, so the next start finds it from any working folder.
+    const std::string file = commandLine.file.empty() ? std::string() : absoluteFileName(commandLine.file);
+    // The windows are gone when `run` returns, before the application object.
+    const int status = run(file);
+    return Application::finish(status);
+}
+
+} // namespace vq

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File names between bytes and text: every name comes back as the very bytes it was.
+#include "FileNameText.h"
+#include "TextEncoding.h"
+
+#include <QStringDecoder>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(FileNameText, TurnsBackIntoItsVeryBytes) {
+    for (const std::string bytes :
+         {"plain", "caf\xc3\xa9", "\xf0\x9f\x98\x80 emoji", "\xe2\x80\x9cquoted\xe2\x80\x9d", "caf\xe9",
+          "\xff\xfe", "cut \xc3", "overlong \xc0\xaf", "surrogate \xed\xa0\x80", "beyond \xf4\x90\x80\x80",
+          "\xe9\xf0\x9f\x98\x80\xe9", "\x80", "\xef\xbb\xbfmarked", "mark \xef\xbb\xbf inside"}) {
+        EXPECT_EQ(vq::fileNameBytes(vq::fileNameText(bytes)), bytes) << bytes;
+        if (vq::isValidUtf8(bytes)) {
+            const QString text = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+                                     .decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            EXPECT_EQ(vq::fileNameText(bytes), text) << "valid text reads as itself";
+        }
+    }
+}
+
+} // namespace
