@@ -2,15 +2,17 @@
 #include "ConverterWindow.h"
 
 #include "Accessibility.h"
+#include "DesignFont.h"
 #include "FailureDisplay.h"
 #include "FileNameBox.h"
+#include "FileNameText.h"
 #include "OuterSize.h"
 #include "QuoteFileConversion.h"
 #include "RadioCheckList.h"
+#include "ThemedIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,13 +30,6 @@ constexpr int kStatusBarHeight = 23;
 // Progress is painted at most this often: about two frames of a 60 Hz display.
 constexpr qint64 kFrameMilliseconds = 30;
 
-QIcon twoStatePicture(const QString& normal, const QString& disabled) {
-    QIcon icon;
-    icon.addFile(normal, QSize(16, 16), QIcon::Normal);
-    icon.addFile(disabled, QSize(16, 16), QIcon::Disabled);
-    return icon;
-}
-
 QPushButton* pictureButton(QWidget* parent, const QString& caption, const QIcon& picture) {
     auto* button = new QPushButton(picture, caption, parent);
     button->setIconSize(QSize(16, 16));
@@ -47,9 +42,7 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("VEKQuoteCvtForm"));
     setWindowTitle(QStringLiteral("VEKQuote File Converter"));
     vq::setAccessibleRole(this, QAccessible::Window);
-    QFont font = QApplication::font();
-    font.setPointSize(8);
-    setFont(font);
+    vq::useDesignFont(this);
 
     fileNameBox_ = new vq::FileNameBox(this);
     fileNameBox_->setObjectName(QStringLiteral("CvtFileName"));
@@ -73,15 +66,15 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
                            QStringLiteral("%% (A Line Containing %% Other Double Blanks to be removed)")});
     layoutList_->setChosenIndex(1);
 
-    goButton_ = pictureButton(
-        this, QStringLiteral("GO"),
-        twoStatePicture(QStringLiteral(":/converter/go.svg"), QStringLiteral(":/converter/go-disabled.svg")));
+    goButton_ = pictureButton(this, QStringLiteral("GO"),
+                              vq::themedIcon({}, QStringLiteral(":/converter/go.svg"),
+                                             QStringLiteral(":/converter/go-disabled.svg")));
     goButton_->setObjectName(QStringLiteral("CvtFileButton"));
     goButton_->setGeometry(8, 96, 57, 25);
 
     quitButton_ = pictureButton(this, QStringLiteral("Quit"),
-                                twoStatePicture(QStringLiteral(":/converter/door.svg"),
-                                                QStringLiteral(":/converter/door-disabled.svg")));
+                                vq::themedIcon({}, QStringLiteral(":/converter/door.svg"),
+                                               QStringLiteral(":/converter/door-disabled.svg")));
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
     quitButton_->setGeometry(80, 96, 57, 25);
 
@@ -100,8 +93,8 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     setTabOrder(goButton_, renameNote_);
     setTabOrder(renameNote_, quitButton_);
 
-    connect(goButton_, &QPushButton::clicked, this, &ConverterWindow::convertClicked);
-    connect(quitButton_, &QPushButton::clicked, this, &ConverterWindow::quitClicked);
+    connect(goButton_, &QPushButton::clicked, this, &ConverterWindow::convertChosenFile);
+    connect(quitButton_, &QPushButton::clicked, this, &ConverterWindow::closeWindow);
 
     move(kOuterPosition);
     new vq::OuterSize(this, kOuterSize);
@@ -111,7 +104,7 @@ void ConverterWindow::chooseFile(const QString& path) {
     fileNameBox_->setText(vq::boxTextForChosenFile(path));
 }
 
-void ConverterWindow::convertClicked() {
+void ConverterWindow::convertChosenFile() {
     // GO is disabled while a file converts; this holds against a click already on its way too.
     if (converting_)
         return;
@@ -136,7 +129,7 @@ void ConverterWindow::convertClicked() {
         close();
 }
 
-void ConverterWindow::quitClicked() {
+void ConverterWindow::closeWindow() {
     vq::guarded([&] { close(); });
 }
 

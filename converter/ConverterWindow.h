@@ -29,8 +29,8 @@ class ConverterWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private slots:
-    void convertClicked();
-    void quitClicked();
+    void convertChosenFile();
+    void closeWindow();
 
   private:
     void showStatus(const QString& text);

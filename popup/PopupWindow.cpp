@@ -5,7 +5,7 @@
 #include "BevelPanel.h"
 #include "FailureDisplay.h"
 #include "IniFile.h"
-#include "PrefixLabel.h"
+#include "MnemonicLabel.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "StartQuoteFile.h"
@@ -48,7 +48,7 @@ PopupWindow::PopupWindow(vq::RandomDraw draw, QWidget* parent)
         {.inner = Bevel::Lowered, .bevelWidth = 2, .borderWidth = 5, .colour = QPalette::Button}, frame_);
     innerPanel_->setObjectName("InnerPanel");
     frame_->setContent(innerPanel_);
-    quote_ = new vq::PrefixLabel("Display", innerPanel_);
+    quote_ = new vq::MnemonicLabel("Display", innerPanel_);
     quote_->setObjectName("Display");
     quote_->setFont(withPixelSize(font(), vq::pointsToPixels(QuoteStartPoints)));
     quote_->move(QuoteStartOffset, QuoteStartOffset);

@@ -13,7 +13,7 @@ class QTimer;
 
 namespace vq {
 class BevelPanel;
-class PrefixLabel;
+class MnemonicLabel;
 } // namespace vq
 
 class PopupWindow : public QWidget {
@@ -33,6 +33,6 @@ class PopupWindow : public QWidget {
     vq::RandomDraw draw_;
     vq::BevelPanel* frame_;
     vq::BevelPanel* innerPanel_;
-    vq::PrefixLabel* quote_;
+    vq::MnemonicLabel* quote_;
     QTimer* closeTimer_;
 };

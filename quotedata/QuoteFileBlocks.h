@@ -52,7 +52,7 @@ class QuoteFileBlocks {
     ssize_t readText();
 
     RegularFile file_;
-    std::string buffer_;           // unread bytes are buffer_[begin_, end_)
+    std::string buffer_; // unread bytes are buffer_[begin_, end_)
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;

@@ -15,8 +15,7 @@ class QuoteRandom {
     void seedFromClock();
 
     // A number from 0 to n - 1, each equally likely; 0 when n is 0 or less.
-    template <std::integral Count>
-    Count below(Count n) {
+    template <std::integral Count> Count below(Count n) {
         if (!(n > 0))
             return 0;
         return std::uniform_int_distribution<Count>(0, n - 1)(engine_);

@@ -24,7 +24,9 @@ std::string xdgFolder(const char* variable, const char* fallbackUnderHome) {
 
 } // namespace
 
-std::string settingsFolder() { return xdgFolder("XDG_CONFIG_HOME", "/.config"); }
+std::string settingsFolder() {
+    return xdgFolder("XDG_CONFIG_HOME", "/.config");
+}
 
 std::string settingsFilePath(const std::string& fileName) {
     const QDir folder(fileNameText(settingsFolder()));

@@ -7,11 +7,11 @@
 #include "ExitCountdown.h"
 #include "FailureDisplay.h"
 #include "FileNameText.h"
-#include "MarqueeText.h"
 #include "PaneLines.h"
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
 #include "QuoteText.h"
+#include "ScreenSaverText.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "SpinButton.h"
@@ -128,9 +128,9 @@ void MainWindow::createToolbar() {
             textSizeButton_->setGeometry(273, 4, 20, 20);
             textSizeButton_->setToolTip("Font Size Changer");
             textSizeButton_->setAccessibleName("Font Size Changer");
-            connect(textSizeButton_, &SpinButton::topClick, this,
+            connect(textSizeButton_, &SpinButton::increaseRequested, this,
                     [this] { run(Command::LargerText, Origin::Elsewhere); });
-            connect(textSizeButton_, &SpinButton::bottomClick, this,
+            connect(textSizeButton_, &SpinButton::decreaseRequested, this,
                     [this] { run(Command::SmallerText, Origin::Elsewhere); });
             toolbarControls_[Command::LargerText] = textSizeButton_;
             toolbarControls_[Command::SmallerText] = textSizeButton_;

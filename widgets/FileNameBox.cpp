@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileNameBox.h"
 
+#include "ThemedIcon.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -47,8 +49,8 @@ QString boxTextForChosenFile(const QString& path) {
 FileNameBox::FileNameBox(QWidget* parent)
     : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(edit_)) {
     // The theme's picture where the desktop has one, our own otherwise.
-    button_->setIcon(QIcon::fromTheme(QStringLiteral("folder-open"),
-                                      QIcon(QStringLiteral(":/vekquote/icons/folder-open.svg"))));
+    button_->setIcon(
+        themedIcon(QStringLiteral("folder-open"), QStringLiteral(":/vekquote/icons/folder-open.svg")));
     button_->setIconSize(QSize(16, 16));
     button_->setCursor(Qt::ArrowCursor);
     button_->setAutoRaise(true);

@@ -21,9 +21,9 @@ class SpinButtonInterface : public QAccessibleWidget {
     void doAction(const QString& action) override {
         auto* button = static_cast<SpinButton*>(widget());
         if (action == increaseAction())
-            emit button->topClick();
+            emit button->increaseRequested();
         else if (action == decreaseAction())
-            emit button->bottomClick();
+            emit button->decreaseRequested();
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -62,9 +62,9 @@ SpinButton::Part SpinButton::partAt(QPointF point, QSizeF size) {
 
 void SpinButton::fire() {
     if (pressed_ == Part::Top)
-        emit topClick();
+        emit increaseRequested();
     else if (pressed_ == Part::Bottom)
-        emit bottomClick();
+        emit decreaseRequested();
 }
 
 void SpinButton::stopRepeating() {

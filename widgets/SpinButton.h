@@ -23,8 +23,8 @@ class SpinButton : public QWidget {
     static constexpr int RepeatIntervalMs = 100;
 
   signals:
-    void topClick();
-    void bottomClick();
+    void increaseRequested();
+    void decreaseRequested();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

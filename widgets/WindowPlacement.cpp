@@ -106,8 +106,8 @@ void WindowPlacement::save(bool visible) {
     PlacementRecord record;
     const Qt::WindowStates state = window->windowState();
     record.showCommand = showCommandOf(state & Qt::WindowMinimized   ? PlacementShow::Minimized
-                               : state & Qt::WindowMaximized ? PlacementShow::Maximized
-                                                             : PlacementShow::Normal);
+                                       : state & Qt::WindowMaximized ? PlacementShow::Maximized
+                                                                     : PlacementShow::Normal);
     record.pixelsPerInch = pixelsPerInchOf(screen);
     record.normalRect = toPlacementRect(window->normalGeometry());
 

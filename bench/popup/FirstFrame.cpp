@@ -3,8 +3,8 @@
 // the first time, so that a timer can measure the start-up alone.
 
 #include "Application.h"
+#include "MnemonicLabel.h"
 #include "PopupWindow.h"
-#include "PrefixLabel.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -356,7 +356,7 @@ TEST_F(SlowConversion, RepaintsButTakesNoSecondGoUntilDone) {
         controlsDisabled = !goButton->isEnabled() && !fileName->isEnabled() && !fileType->isEnabled();
         QTest::mouseClick(goButton, Qt::LeftButton);
         // A click that was already on its way when GO was disabled.
-        QMetaObject::invokeMethod(&form, "convertClicked");
+        QMetaObject::invokeMethod(&form, "convertChosenFile");
         // As when the window is uncovered.
         quitPaintsAsked = quitPaints;
         form.update();

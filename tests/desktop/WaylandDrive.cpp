@@ -10,9 +10,9 @@
 #include "Application.h"
 #include "ConverterWindow.h"
 #include "FailureDisplay.h"
-#include "WindowSystem.h"
 #include "PopupWindow.h"
 #include "ViewerWindows.h"
+#include "WindowSystem.h"
 
 #include <QPushButton>
 #include <QTest>

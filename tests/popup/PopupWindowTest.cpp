@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PopupWindow.h"
 #include "BevelPanel.h"
-#include "PrefixLabel.h"
+#include "MnemonicLabel.h"
 #include "StrangePaths.h"
 #include "TestSupport.h"
 #include "Utf16Bytes.h"
@@ -36,8 +36,8 @@ class PopupWindowTest : public testing::Test {
             return r;
         });
     }
-    static vq::PrefixLabel* quoteOf(const PopupWindow& window) {
-        return window.findChild<vq::PrefixLabel*>("Display");
+    static vq::MnemonicLabel* quoteOf(const PopupWindow& window) {
+        return window.findChild<vq::MnemonicLabel*>("Display");
     }
     static QTimer* timerOf(const PopupWindow& window) { return window.findChild<QTimer*>("Timer1"); }
     static QWidget* panel(const PopupWindow& window, const char* name) {

@@ -9,9 +9,9 @@
 #include "ChildProcess.h"
 #include "FavouritesAppend.h"
 #include "IniFile.h"
-#include "MarqueeText.h"
 #include "PlacementRecord.h"
 #include "QuoteFileConversion.h"
+#include "ScreenSaverText.h"
 #include "SettingsKeys.h"
 #include "ViewerSettings.h"
 
@@ -159,7 +159,7 @@ std::vector<Scenario> scenarios() {
             vq::IniFile settings(dir + "/vekquote.ini");
             vq::setScreenSaverText(lines, vq::TextEncoding::Utf8, settings, files(dir));
         };
-        const std::string text = vq::marqueeText(lines);
+        const std::string text = vq::screenSaverLine(lines);
         s.replay.push_back([=](const std::string& dir) {
             vq::IniFile(dir + "/control.ini")
                 .writeString(vq::keys::MarqueeSection, vq::keys::MarqueeText, text);

@@ -10,8 +10,8 @@
 #include "FileLock.h"
 #include "IniFile.h"
 #include "LineList.h"
-#include "MarqueeText.h"
 #include "PlacementRecord.h"
+#include "ScreenSaverText.h"
 #include "SettingsKeys.h"
 
 #include <QTemporaryDir>
@@ -168,8 +168,8 @@ TEST(TwoPrograms, SettingTheScreenSaverTextAtOnceNeverMixesTwoQuotes) {
         bool controlWhole = false, textWhole = false;
         for (const auto& quote : quotes) {
             // The settings file gives its values without their leading blank.
-            controlWhole = controlWhole || " " + control == vq::marqueeText(quote);
-            textWhole = textWhole || text == vq::marqueeText(quote) + "\n";
+            controlWhole = controlWhole || " " + control == vq::screenSaverLine(quote);
+            textWhole = textWhole || text == vq::screenSaverLine(quote) + "\n";
         }
         EXPECT_TRUE(controlWhole) << control;
         EXPECT_TRUE(textWhole) << text;

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File names between bytes and text: every name comes back as the very bytes it was.
 #include "FileNameText.h"
+#include "AtomicFile.h"
+#include "FileFailure.h"
 #include "TextEncoding.h"
 
+#include <QDir>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -18,11 +25,26 @@ TEST(FileNameText, TurnsBackIntoItsVeryBytes) {
           "\xe9\xf0\x9f\x98\x80\xe9", "\x80", "\xef\xbb\xbfmarked", "mark \xef\xbb\xbf inside"}) {
         EXPECT_EQ(vq::fileNameBytes(vq::fileNameText(bytes)), bytes) << bytes;
         if (vq::isValidUtf8(bytes)) {
-            const QString text = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
-                                     .decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            const QString text =
+                QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+                    .decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
             EXPECT_EQ(vq::fileNameText(bytes), text) << "valid text reads as itself";
         }
     }
+}
+
+// Qt's file functions spell a name as UTF-8, so a Windows-1252 name would be replaced under
+// another name: the replacement is refused, the file keeps its bytes and no other file appears.
+TEST(FileNameText, AFileTheToolkitCannotNameIsNotReplaced) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = vq::fileNameBytes(dir.path()) + "/caf\xe9.txt";
+    std::ofstream(path, std::ios::binary) << "old";
+    EXPECT_THROW(vq::writeFileAtomically(path, "new"), vq::FileFailure);
+    std::ifstream kept(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 1)
+        << "no file of another name";
 }
 
 } // namespace

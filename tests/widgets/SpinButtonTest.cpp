@@ -32,11 +32,11 @@ TEST(SpinButton, APressFiresAtOnceThenRepeatsWhileHeld) {
     int top = 0, bottom = 0;
     std::vector<qint64> fired; // ms since the press
     QElapsedTimer clock;
-    QObject::connect(&button, &vq::SpinButton::topClick, [&] {
+    QObject::connect(&button, &vq::SpinButton::increaseRequested, [&] {
         ++top;
         fired.push_back(clock.elapsed());
     });
-    QObject::connect(&button, &vq::SpinButton::bottomClick, [&] { ++bottom; });
+    QObject::connect(&button, &vq::SpinButton::decreaseRequested, [&] { ++bottom; });
 
     clock.start();
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(4, 4));
@@ -61,8 +61,8 @@ TEST(SpinButton, APressFiresAtOnceThenRepeatsWhileHeld) {
 TEST(Accessibility, SpinButtonIsASpinButtonWhoseActionsRunItsTwoCommands) {
     vq::SpinButton spin;
     spin.setAccessibleName("Font Size Changer");
-    QSignalSpy larger(&spin, &vq::SpinButton::topClick);
-    QSignalSpy smaller(&spin, &vq::SpinButton::bottomClick);
+    QSignalSpy larger(&spin, &vq::SpinButton::increaseRequested);
+    QSignalSpy smaller(&spin, &vq::SpinButton::decreaseRequested);
 
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&spin);
     ASSERT_NE(face, nullptr);
