@@ -6,12 +6,14 @@
 #include "FailureDisplay.h"
 #include "IniFile.h"
 #include "MnemonicLabel.h"
+#include "PopupDraw.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "StartQuoteFile.h"
 #include "TextCodec.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -75,8 +77,16 @@ void PopupWindow::showQuote() {
 
     const vq::IniFile settings(vq::settingsFilePath(vq::keys::SettingsFile));
     const std::string fileName = vq::startQuoteFile(settings, vq::keys::PopupDefaultQuoteFile);
-    const vq::PopupQuoteChoice choice = vq::choosePopupQuote(fileName, draw_);
-    quote_->setText(vq::decodeText(choice.caption, choice.encoding));
+    const vq::PopupDrawn drawn = vq::drawPopupQuote(fileName, draw_);
+    QString caption = vq::decodeText(drawn.caption, drawn.encoding);
+    if (drawn.layout == vq::QuoteLayout::Fortune) {
+        // Fortune quotes are written for a terminal: drawings and aligned columns hold together
+        // only in a fixed-width font, and an "&" is one the author wrote, not a prefix mark.
+        quote_->setFont(withPixelSize(QFontDatabase::systemFont(QFontDatabase::FixedFont),
+                                      vq::pointsToPixels(QuoteStartPoints)));
+        caption.replace(u'&', QLatin1String("&&"));
+    }
+    quote_->setText(caption);
 
     const vq::PopupTextPlacement placement = vq::fitPopupText(W, H, QuoteStartPoints, [this](int points) {
         quote_->setFont(withPixelSize(quote_->font(), vq::pointsToPixels(points)));

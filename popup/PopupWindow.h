@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The popup's only window: one random quote from the viewer's quote file on a borderless panel
-// that stays on top, sized to a third of the screen, closing by itself after 20 seconds or on a
-// double-click.
+// The popup's only window: one random quote from the viewer's quote file, or from every file of
+// its folder, on a borderless panel that stays on top, sized to a third of the screen, closing by
+// itself after 20 seconds or on a double-click.
 
 #include "PopupQuote.h"
 #include "PopupTextFit.h"
@@ -18,7 +18,8 @@ class MnemonicLabel;
 
 class PopupWindow : public QWidget {
   public:
-    // `draw` picks the line whose quote is shown; by default a generator seeded from the clock.
+    // `draw` picks the line whose quote is shown, or in a folder the quote; by default a generator
+    // seeded from the clock.
     explicit PopupWindow(vq::RandomDraw draw = {}, QWidget* parent = nullptr);
 
   protected:

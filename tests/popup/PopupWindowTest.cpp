@@ -9,6 +9,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -127,6 +130,88 @@ INSTANTIATE_TEST_SUITE_P(
                                4, "\n\rB"}),
     [](const auto& info) { return info.param.name; });
 
+// Fortune quotes are drawn for a terminal: a drawing holds together only in a fixed-width font, and
+// an "&" in one is the author's. The suite's quotes keep the window's font and the prefix rule.
+struct LayoutFontCase {
+    const char* name;
+    bool folder; // the settings name a folder holding the file
+    std::string bytes;
+    std::size_t draw;
+    std::size_t offered; // lines of a file, quotes of a folder
+    QString caption;
+    bool fixedPitch;
+    QString spoken;
+    friend void PrintTo(const LayoutFontCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PopupWindowLayoutFont : public PopupWindowTest, public testing::WithParamInterface<LayoutFontCase> {};
+
+TEST_P(PopupWindowLayoutFont, FortuneQuotesShowInTheFixedWidthFontAsWrittenAndSuiteQuotesAsBefore) {
+    const auto& c = GetParam();
+    if (c.folder) {
+        QDir().mkpath(QString::fromStdString(home.file("collection")));
+        vqtest::writeBytes(home.file("collection/quotes"), c.bytes);
+        nameQuoteFile(home.file("collection"));
+    } else {
+        writeQuotes(c.bytes);
+    }
+    vqtest::FailureRecorder failures;
+    auto form = makeWindow(c.draw);
+    EXPECT_TRUE(failures.shown().empty());
+    EXPECT_EQ(linesOffered, c.offered);
+    vq::MnemonicLabel* quote = quoteOf(*form);
+    EXPECT_EQ(quote->text(), c.caption);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(quote)->text(QAccessible::Name), c.spoken);
+
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    EXPECT_EQ(QFontInfo(quote->font()).fixedPitch(), c.fixedPitch);
+    EXPECT_EQ(quote->font().family(), c.fixedPitch ? fixed.family() : form->font().family());
+    // Either size, the text starts at 18 points and shrinks only to fit.
+    EXPECT_EQ(quote->font().pixelSize(), 24);
+}
+
+const std::string SuiteQuotes = "Fish && Chips\r\nfor &two\r\n\r\n\r\nSecond\r\n";
+const std::string FortuneQuotes = "  /\\_/\\\n ( o.o ) AT&T\n%\nSecond\n%\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PopupWindowLayoutFont,
+    testing::Values(LayoutFontCase{"suite_file", false, SuiteQuotes, 0, 5,
+                                   "\n\rFish && Chips\n\rfor &two\n\r", false, "Fish & Chips\nfor two"},
+                    LayoutFontCase{"suite_folder", true, SuiteQuotes, 0, 2,
+                                   "\n\rFish && Chips\n\rfor &two\n\r", false, "Fish & Chips\nfor two"},
+                    LayoutFontCase{"fortune_file", false, FortuneQuotes, 1, 5,
+                                   "\n\r  /\\_/\\\n\r ( o.o ) AT&&T", true, "/\\_/\\\n ( o.o ) AT&T"},
+                    LayoutFontCase{"fortune_folder", true, FortuneQuotes, 0, 2,
+                                   "\n\r  /\\_/\\\n\r ( o.o ) AT&&T", true, "/\\_/\\\n ( o.o ) AT&T"}),
+    [](const auto& info) { return info.param.name; });
+
+// The settings may name a folder: the popup draws one quote over all the quotes of its files, each
+// as likely as any other, and says it cannot open a folder that holds none.
+TEST_F(PopupWindowTest, AFolderGivesAQuoteOfAnyOfItsFilesAndOneWithoutQuotesTheDesignedBox) {
+    const std::string folder = home.file("collection");
+    QDir().mkpath(QString::fromStdString(folder));
+    vqtest::writeBytes(folder + "/a.txt", "Alpha\r\n\r\n\r\nBeta\r\n");
+    vqtest::writeBytes(folder + "/b", "Gamma\n%\nDelta\n%\n");
+    vqtest::writeBytes(folder + "/b.dat", std::string("\0\0\0\2", 4));
+    vqtest::writeBytes(folder + "/c-empty.txt", "");
+    nameQuoteFile(folder);
+    const QString shown[] = {"\n\rAlpha\n\r", "\n\rBeta", "\n\rGamma", "\n\rDelta"};
+    for (std::size_t n = 0; n < 4; ++n) {
+        auto form = makeWindow(n);
+        EXPECT_EQ(linesOffered, 4u);
+        EXPECT_EQ(quoteOf(*form)->text(), shown[n]) << n;
+    }
+
+    for (const char* name : {"a.txt", "b", "b.dat"})
+        QFile::remove(QString::fromStdString(folder + "/" + name));
+    vqtest::FailureRecorder failures;
+    auto form = makeWindow();
+    ASSERT_EQ(failures.shown().size(), 1u);
+    EXPECT_EQ(failures.lastText(), QString::fromStdString("Cannot open file " + folder + "."));
+    EXPECT_EQ(quoteOf(*form)->text(), "Display");
+    EXPECT_EQ(quoteOf(*form)->pos(), QPoint(13, 13));
+}
+
 TEST_F(PopupWindowTest, ShrinksTheFontOfATextTooWideForTheWindow) {
     writeQuotes(std::string(300, 'W') + "\r\n");
     auto form = makeWindow();
@@ -194,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PopupWindowFailure,
                          [](const auto& info) { return info.param.name; });
 
 // What the settings name may be anything at all: the popup opens at every log-in, so it must never
-// wait on a named pipe nor read an endless device, only show its one failure box and go.
+// wait on a named pipe nor read an endless device, only show its one failure box and go. A folder
+// here holds no quote.
 TEST_F(PopupWindowTest, AnythingButAReadableRegularFileGivesTheDesignedBoxAtOnce) {
     const vqtest::Watchdog watchdog(30);
     for (const auto& strange : vqtest::strangePaths(home.path())) {
