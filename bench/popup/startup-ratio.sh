@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Time from start to the first painted frame of the popup, on a one-quote file and on a file of
-# 33,000 quotes (about 6 MB), and their ratio, offscreen and on a real display (Xvfb with a window
-# manager). The popup runs at every log-in, so a large quote file must not make it noticeably
-# slower to appear. Target: ratio <= 1.3 on both.
+# Time from start to the first painted frame of the popup, on a one-quote file, on a file of
+# 33,000 quotes (about 6 MB) and, where Debian's fortunes package is installed, on its folder of
+# collections (/usr/share/games/fortunes, or FORTUNES), and the ratio of each to the one quote,
+# offscreen and on a real display (Xvfb with a window manager). The popup runs at every log-in, so
+# a large quote file or a folder of them must not make it noticeably slower to appear. Target:
+# ratio <= 1.3 on both.
 #
 # Usage: bench/popup/startup-ratio.sh [build folder]   (default: build)
 set -euo pipefail
@@ -32,26 +34,38 @@ awk 'BEGIN {
   }
 }' > "$work/large.txt"
 
-for name in small large; do
-  mkdir -p "$work/$name/vekquote"
-  printf '[quotefile]\r\nfilename=%s\r\n' "$work/$name.txt" > "$work/$name/vekquote/vekquote.ini"
-done
-
+remember() { # NAME PATH: a settings folder $work/NAME naming PATH as the quote file
+  mkdir -p "$work/$1/vekquote"
+  printf '[quotefile]\r\nfilename=%s\r\n' "$2" > "$work/$1/vekquote/vekquote.ini"
+}
+remember small "$work/small.txt"
+remember large "$work/large.txt"
 echo "large file: $(wc -c < "$work/large.txt") bytes"
 
-ratio() { # PLATFORM: both files timed in one hyperfine run on that platform
-  hyperfine --style basic --warmup 5 --runs "${RUNS:-40}" --export-json "$work/times-$1.json" \
-    -n one-quote "XDG_CONFIG_HOME=$work/small $program" \
-    -n 33000-quotes "XDG_CONFIG_HOME=$work/large $program"
+fortunes="${FORTUNES:-/usr/share/games/fortunes}"
+cases=(-n one-quote "XDG_CONFIG_HOME=$work/small $program" -n 33000-quotes "XDG_CONFIG_HOME=$work/large $program")
+if [ -d "$fortunes" ]; then
+  remember folder "$fortunes"
+  cases+=(-n fortunes-folder "XDG_CONFIG_HOME=$work/folder $program")
+  # Its quote files, near enough: the links Debian names *.u8 and strfile's indexes are passed over.
+  quote_files=(find "$fortunes" -maxdepth 1 -type f ! -name '.*' ! -name '*.dat' ! -name '*.u8')
+  echo "folder: $fortunes, $("${quote_files[@]}" | wc -l) quote files, $("${quote_files[@]}" -exec cat {} + | wc -c) bytes"
+else
+  echo "no $fortunes: install Debian's fortunes package to time the popup on a folder" >&2
+fi
 
-  # Medians: the machine may be shared, and a median is not pulled about by a few slow runs.
+ratio() { # PLATFORM: every case timed in one hyperfine run on that platform
+  hyperfine --style basic --warmup 5 --runs "${RUNS:-40}" --export-json "$work/times-$1.json" "${cases[@]}"
+
+  # Medians: the machine may be shared, and a median is not pulled about by a few slow runs. Each
+  # case against the first, the one quote.
   jq -r --arg platform "$1" '
     def ms: . * 10000 | round / 10;
+    def cpu: .user + .system;
     .results as $r
-    | "\($platform) one quote:     median \($r[0].median | ms) ms, mean \($r[0].mean | ms) ms",
-      "\($platform) 33,000 quotes: median \($r[1].median | ms) ms, mean \($r[1].mean | ms) ms",
-      "\($platform) ratio:         \($r[1].median / $r[0].median * 100 | round / 100) (target <= 1.3)",
-      "\($platform) cpu time ratio (user + system, steadier on a busy machine): \(($r[1].user + $r[1].system) / ($r[0].user + $r[0].system) * 100 | round / 100)"' "$work/times-$1.json"
+    | ($r[] | "\($platform) \(.command): median \(.median | ms) ms, mean \(.mean | ms) ms"),
+      ($r[1:][] | "\($platform) \(.command) ratio: \(.median / $r[0].median * 100 | round / 100) (target <= 1.3); cpu time ratio (user + system, steadier on a busy machine): \((cpu) / ($r[0] | cpu) * 100 | round / 100)")' \
+    "$work/times-$1.json"
 }
 
 QT_QPA_PLATFORM=offscreen ratio offscreen
