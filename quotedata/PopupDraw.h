@@ -21,9 +21,9 @@ struct PopupDrawn {
     TextEncoding encoding = TextEncoding::Utf8; // of the file the quote is in
 };
 
-// Throws FileFailure("Cannot open file " + path), with no reason, for a file or a folder that
-// cannot be read and for a folder that holds no quote; an empty file is no failure, and shows
-// nothing.
+// A file that cannot be read throws as choosePopupQuote does; a folder that cannot be read or
+// holds no quote throws FileFailure("Cannot open file " + path) with no reason, the same words. An
+// empty file is no failure, and shows nothing.
 PopupDrawn drawPopupQuote(const std::string& path, const RandomDraw& draw);
 
 } // namespace vq
