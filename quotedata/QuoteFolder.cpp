@@ -2,6 +2,7 @@
 #include "QuoteFolder.h"
 
 #include "FileFailure.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -54,6 +55,16 @@ std::string QuoteFolder::pathOf(const std::string& name) const {
 bool isFolder(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string quoteSourceProblem(const std::string& path) {
+    if (!isFolder(path))
+        return quoteFileProblem(path);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return systemReason(errno);
+    ::close(descriptor);
+    return {};
 }
 
 QuoteFolder listQuoteFolder(const std::string& path) {

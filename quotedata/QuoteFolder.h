@@ -47,4 +47,9 @@ QuoteFolder listQuoteFolder(const std::string& path);
 // Whether `path` names a folder, links followed.
 bool isFolder(const std::string& path);
 
+// The one check a path passes before it is taken as quotes: nothing when it is a folder this user
+// can list or a quote file that can be read (quoteFileProblem, RegularFile.h), else the reason.
+// Nothing is read, and nothing that might block is opened.
+std::string quoteSourceProblem(const std::string& path);
+
 } // namespace vq

@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 namespace vq {
 
 namespace {
@@ -26,6 +28,19 @@ QString memoText(const QPlainTextEdit& memo) {
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     return text;
+}
+
+// Whether the book is a folder that `path` is a file of: the appended file is then one of its own.
+// Told by the folders themselves, however they are named.
+bool holdsFile(const QuoteBook& book, const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (!book.isFolder() || slash == std::string::npos)
+        return false;
+    struct stat folder {
+    }, parent{};
+    return ::stat(book.path().c_str(), &folder) == 0 &&
+           ::stat(path.substr(0, slash + 1).c_str(), &parent) == 0 && folder.st_dev == parent.st_dev &&
+           folder.st_ino == parent.st_ino;
 }
 
 } // namespace
@@ -90,7 +105,7 @@ void FavouritesDialog::append() {
         showFailure(failure);
         return;
     }
-    if (isFavouritesFile(book_.path(), path)) {
+    if (isFavouritesFile(book_.path(), path) || holdsFile(book_, path)) {
         WaitCursor hourglass;
         book_.reload();
     }

@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -51,6 +52,26 @@ QString chooseQuoteFile(QWidget* parent, const QString& startFolder, const QStri
     return QFileDialog::getOpenFileName(parent, QString(), startFolder, filter);
 }
 
+QString chooseQuoteFolder(QWidget* parent, const QString& startFolder) {
+    return QFileDialog::getExistingDirectory(parent, QString(), startFolder);
+}
+
+// The notice of a folder's files that add no quote: how many, and in its hint each with its reason.
+QString passedOverCount(std::size_t files) {
+    return files == 1 ? QStringLiteral("1 file passed over")
+                      : QStringLiteral("%1 files passed over").arg(files);
+}
+
+QString passedOverList(const std::vector<PassedOverFile>& files) {
+    QStringList lines;
+    for (const PassedOverFile& file : files) {
+        const QString why = file.why == PassedOverFile::Why::NoQuote ? QStringLiteral("holds no quote")
+                                                                     : QString::fromStdString(file.reason);
+        lines << fileNameText(file.name) + QStringLiteral(": ") + why;
+    }
+    return lines.join(u'\n');
+}
+
 // Drop-down lists open below their box and show a few rows at a time, scrolling the rest, instead
 // of the menu-like list some styles give, which fills the whole height of the screen.
 class DropDownStyle : public QProxyStyle {
@@ -67,7 +88,8 @@ constexpr int DropDownRows = 8;
 } // namespace
 
 MainWindow::MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* parent)
-    : QMainWindow(parent), book_(book), settings_(settings), openFileDialog_(chooseQuoteFile) {
+    : QMainWindow(parent), book_(book), settings_(settings), openFileDialog_(chooseQuoteFile),
+      openFolderDialog_(chooseQuoteFolder) {
     setObjectName("QuoteForm");
     move(462, 235);
     resize(477, 260);
@@ -84,6 +106,13 @@ MainWindow::MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* paren
     column->addWidget(toolbar_);
     column->addWidget(pane_, 1);
     column->addWidget(nameList_->parentWidget());
+    // Like a status bar, under everything else, and there only while it has something to say, so
+    // that the window of a quote file looks as designed.
+    passedOver_ = new QLabel;
+    passedOver_->setObjectName("PassedOver");
+    passedOver_->setContentsMargins(4, 1, 4, 2);
+    passedOver_->hide();
+    column->addWidget(passedOver_);
     createMenus();
 
     storagePlacement_ = std::make_unique<WindowPlacement>(this, settingsFilePath(keys::StorageFile),
@@ -103,6 +132,10 @@ MainWindow::~MainWindow() {
 
 void MainWindow::setOpenFileDialog(OpenFileDialog dialog) {
     openFileDialog_ = dialog ? std::move(dialog) : OpenFileDialog(chooseQuoteFile);
+}
+
+void MainWindow::setOpenFolderDialog(OpenFolderDialog dialog) {
+    openFolderDialog_ = dialog ? std::move(dialog) : OpenFolderDialog(chooseQuoteFolder);
 }
 
 // --- Construction ------------------------------------------------------------------------------
@@ -234,7 +267,7 @@ void MainWindow::createNameList() {
 void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    addMenu("File", "File1", {Command::Open, Command::Exit});
+    addMenu("File", "File1", {Command::Open, Command::OpenFolder, Command::Exit});
     addMenu("Edit", "Edit1", {Command::Copy, Command::ScreenSaverText, Command::AddToFavourites});
     // "&Search" is a command of the bar itself, without a menu.
     bar->addAction(makeMainMenuItem(Command::Find));
@@ -312,14 +345,26 @@ void MainWindow::run(Command command, Origin origin) {
 // --- What the window shows ---------------------------------------------------------------------
 
 void MainWindow::showLoadedFile() {
-    setWindowTitle("VEKQuote : " + fileNameText(nameFromFilename(book_.path())));
+    setWindowTitle("VEKQuote : " + fileNameText(book_.sourceName(book_.current())));
     total_->setText(QStringLiteral("   Total Quotes %1  ").arg(book_.count()));
     nameList_->setCurrentIndex(-1);
+    showPassedOver();
+}
+
+void MainWindow::showPassedOver() {
+    const std::vector<PassedOverFile>& files = book_.passedOver();
+    passedOver_->setVisible(!files.empty());
+    passedOver_->setText(files.empty() ? QString() : passedOverCount(files.size()));
+    passedOver_->setToolTip(passedOverList(files));
 }
 
 void MainWindow::showQuote(std::int32_t q) {
     nameList_->setCurrentIndex(-1);
     quoteNumber_->setText(QString::number(std::int64_t{q} + 1));
+    // The quote on show names its file: in a folder, each file's quotes name theirs.
+    if (book_.isFolder())
+        setWindowTitle("VEKQuote : " + fileNameText(book_.sourceName(q)));
+    fitPaneTo(q);
     setTextSize(settings_.textSize());
     pane_->setPlainText(book_.quoteText(q, PaneLimits));
     pane_->moveCursor(QTextCursor::Start);
@@ -410,15 +455,40 @@ void MainWindow::fitNameList() {
 
 // --- Commands ----------------------------------------------------------------------------------
 
+void MainWindow::fitPaneTo(std::int32_t q) {
+    // Fortune quotes are written for a terminal of 80 columns: drawings, aligned attributions and
+    // indented verse only hold together in a fixed-width font, line for line.
+    const bool asWritten = book_.fileOf(q).layout() == QuoteLayout::Fortune;
+    QFont font = asWritten ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : this->font();
+    font.setPointSize(pane_->font().pointSize());
+    pane_->setFont(font);
+    pane_->setLineWrapMode(asWritten ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    const Qt::ScrollBarPolicy bars = asWritten ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    pane_->setVerticalScrollBarPolicy(bars);
+    pane_->setHorizontalScrollBarPolicy(bars);
+}
+
 void MainWindow::openFile() {
     emit openingFile();
     // Fortune files have no extension: all files can be chosen too.
-    const QString chosen =
-        openFileDialog_(this, fileNameText(settings_.installDir()), "Text Files (*.txt);;All Files (*)");
+    openChosen(
+        openFileDialog_(this, fileNameText(settings_.installDir()), "Text Files (*.txt);;All Files (*)"),
+        false);
+}
+
+void MainWindow::openFolder() {
+    emit openingFile();
+    // Opening the folder on show again reads it again: the start is there.
+    const std::string start = book_.isFolder() ? book_.path() : settings_.installDir();
+    openChosen(openFolderDialog_(this, fileNameText(start)), true);
+}
+
+void MainWindow::openChosen(const QString& chosen, bool folderToo) {
     if (chosen.isEmpty())
         return;
     WaitCursor hourglass;
-    book_.open(fileNameBytes(chosen));
+    book_.open(fileNameBytes(chosen),
+               folderToo ? QuoteBook::Accepts::FileOrFolder : QuoteBook::Accepts::File);
 }
 
 void MainWindow::showRandomQuote() {

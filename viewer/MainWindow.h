@@ -46,9 +46,13 @@ class MainWindow : public QMainWindow {
     using OpenFileDialog =
         std::function<QString(QWidget* parent, const QString& startFolder, const QString& filter)>;
     void setOpenFileDialog(OpenFileDialog dialog);
+    // The same for the folder dialog of Open Folder: gets the start folder, returns the chosen
+    // folder or an empty string.
+    using OpenFolderDialog = std::function<QString(QWidget* parent, const QString& startFolder)>;
+    void setOpenFolderDialog(OpenFolderDialog dialog);
 
   signals:
-    // The Open command is about to ask for a file.
+    // The Open or Open Folder command is about to ask for a file or a folder.
     void openingFile();
     void findRequested();
     void addToFavouritesRequested();
@@ -89,9 +93,15 @@ class MainWindow : public QMainWindow {
 
     void showLoadedFile();
     void showQuote(std::int32_t q);
+    void showPassedOver();
+    // The pane's look for quote q: the design font, wrapped, for a quote of the suite's layout; the
+    // desktop's fixed-width font, lines as written, for a fortune quote. Both at the chosen size.
+    void fitPaneTo(std::int32_t q);
 
     // What the commands do, each run from the table (run()) by its buttons, items and keys.
     void openFile();
+    void openFolder();
+    void openChosen(const QString& chosen, bool folderToo);
     void showRandomQuote();
     void back();
     void previousQuote();
@@ -124,6 +134,8 @@ class MainWindow : public QMainWindow {
     QLabel* total_ = nullptr;
     QLabel* countdownLabel_ = nullptr;
     QPlainTextEdit* pane_ = nullptr;
+    // Says how many files of a folder were passed over; hidden when none was.
+    QLabel* passedOver_ = nullptr;
     QComboBox* nameList_ = nullptr;
     QMenu* contextMenu_ = nullptr;
     ExitCountdown* countdown_ = nullptr;
@@ -131,6 +143,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<WindowPlacement> storagePlacement_;
     std::unique_ptr<WindowPlacement> settingsPlacement_;
     OpenFileDialog openFileDialog_;
+    OpenFolderDialog openFolderDialog_;
     bool shownOnce_ = false;
 };
 

@@ -18,6 +18,11 @@ std::span<const MainWindow::CommandRow> MainWindow::commands() {
                     .themePicture = "document-open",
                     .picture = "folder-open.svg"},
          .mainMenuItem = {"Open1", "Open"}},
+        // A folder of quote files opened as one book; the menu's only, beside Open.
+        {.command = Command::OpenFolder,
+         .run = &MainWindow::openFolder,
+         .cancelsCountdown = true,
+         .mainMenuItem = {"OpenFolder1", "Open Folder\u2026"}},
         {.command = Command::RandomQuote,
          .run = &MainWindow::showRandomQuote,
          .key = "Ctrl+R",

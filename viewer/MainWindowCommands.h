@@ -11,6 +11,7 @@ namespace vq {
 
 enum class MainWindow::Command {
     Open,
+    OpenFolder,
     RandomQuote,
     Back,
     PreviousQuote,

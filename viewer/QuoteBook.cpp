@@ -3,8 +3,10 @@
 
 #include "NameSort.h"
 #include "QuoteFileText.h"
+#include "QuoteFolder.h"
 #include "QuoteNameModel.h"
 #include "QuoteSearch.h"
+#include "QuoteText.h"
 #include "RegularFile.h"
 #include "SettingsKeys.h"
 
@@ -20,14 +22,54 @@ namespace {
 
 // What the name sort's tables may take. A file is held as its text and at most four bytes a quote
 // for where the quotes start; the list of names takes four bytes a quote, parting the names into
-// buckets one more. The tables get what that leaves of three times the file's size, and never less
+// buckets one more. The tables get what that leaves of three times the files' size, and never less
 // than 16 MB (the tables of some two hundred thousand names at once, which a file of a few
 // megabytes is welcome to).
-std::size_t nameSortBudget(const QuoteFile& file) {
-    const std::size_t size = file.text().size();
-    const std::size_t held = size + 9 * static_cast<std::size_t>(file.count());
+std::size_t nameSortBudget(const QuoteCollection& quotes) {
+    std::size_t size = 0;
+    for (const QuoteCollection::Part& part : quotes.parts())
+        size += part.file.text().size();
+    const std::size_t held = size + 9 * static_cast<std::size_t>(quotes.count());
     return std::max<std::size_t>(std::size_t{16} << 20, 3 * size > held ? 3 * size - held : 0);
 }
+
+// The names of a book whose files differ in encoding, all as UTF-8, so that they sort as one list.
+// The files that are UTF-8 already, as most are, give their bytes as they are.
+class Utf8Names : public NameSource {
+  public:
+    explicit Utf8Names(const QuoteCollection& quotes) : quotes_(quotes) {}
+    std::size_t count() const override { return static_cast<std::size_t>(quotes_.count()); }
+    void appendName(std::size_t i, std::string& out) const override {
+        const auto q = static_cast<std::int32_t>(i);
+        const TextEncoding encoding = quotes_.partOf(q)->encoding;
+        if (encoding == TextEncoding::Utf8) {
+            quotes_.appendListName(out, q);
+            return;
+        }
+        std::string name;
+        quotes_.appendListName(name, q);
+        out += decodeText(name, encoding).toStdString();
+    }
+
+  private:
+    const QuoteCollection& quotes_;
+};
+
+std::vector<std::uint32_t> namesInListOrder(const QuoteCollection& quotes) {
+    const std::size_t budget = nameSortBudget(quotes);
+    if (const auto shared = quotes.commonEncoding())
+        return listOrder(QuoteCollectionNames(quotes), *shared, budget);
+    return listOrder(Utf8Names(quotes), TextEncoding::Utf8, budget);
+}
+
+// The last part of a folder's path, also when the path ends in "/".
+std::string folderName(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    return nameFromFilename(path);
+}
+
+const QuoteFile NoFile;
 
 } // namespace
 
@@ -37,11 +79,13 @@ QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameMod
 
 QuoteBook::~QuoteBook() = default;
 
-void QuoteBook::open(const std::string& path) {
+void QuoteBook::open(const std::string& path, Accepts accepts) {
     // A named pipe would hold the program until someone writes into it, a device such as /dev/zero
     // never ends, and a missing file would only show the placeholder: none of them may take the
-    // place of the file on show.
-    if (const std::string reason = quoteFileProblem(path); !reason.empty())
+    // place of the quotes on show.
+    const std::string reason =
+        accepts == Accepts::FileOrFolder ? quoteSourceProblem(path) : quoteFileProblem(path);
+    if (!reason.empty())
         throw FileFailure("Cannot open file " + path, reason);
     path_ = path;
     // Gone or changed in the moment since: the placeholder shows, and the user learns why.
@@ -57,14 +101,11 @@ std::optional<FileFailure> QuoteBook::openRemembered(const std::string& path) {
 std::optional<FileFailure> QuoteBook::reload() {
     std::optional<FileFailure> failure;
     try {
-        // The old file and its list go first: two files are never held at once.
-        names_->reset(&file_, {}, encoding_);
-        file_ = {};
-        // A UTF-16 file arrives as UTF-8, which is then the encoding of everything the book holds.
-        QuoteFileText text = readQuoteFileText(path_, QuoteFile::MaxText);
-        file_ = QuoteFile(std::move(text.text));
-        // The file holds the text before any NUL byte: what follows has no say in the decoding.
-        encoding_ = text.utf16 ? TextEncoding::Utf8 : detectEncoding(file_.text());
+        // The old quotes and their list go first: two books are never held at once.
+        names_->reset(nullptr, {});
+        quotes_ = {};
+        isFolder_ = vq::isFolder(path_);
+        quotes_ = readQuoteCollection(path_);
     } catch (const FileFailure& unreadable) {
         failure = unreadable;
     } catch (const std::bad_alloc&) {
@@ -73,13 +114,36 @@ std::optional<FileFailure> QuoteBook::reload() {
         failure = FileFailure("Cannot open file " + path_, {});
     }
     if (failure) {
-        file_ = QuoteFile(std::string_view(keys::PlaceholderQuote));
-        encoding_ = TextEncoding::Utf8;
+        // The placeholder is no file of a folder: the caption names the path alone.
+        isFolder_ = false;
+        quotes_ =
+            QuoteCollection(path_, QuoteFile(std::string_view(keys::PlaceholderQuote)), TextEncoding::Utf8);
     }
-    names_->reset(&file_, listOrder(QuoteFileNames(file_), encoding_, nameSortBudget(file_)), encoding_);
+    names_->reset(&quotes_, namesInListOrder(quotes_));
     emit fileLoaded();
     pickRandom();
     return failure;
+}
+
+const QuoteFile& QuoteBook::fileOf(std::int32_t q) const {
+    if (const QuoteCollection::Part* part = quotes_.partOf(q))
+        return part->file;
+    return quotes_.parts().empty() ? NoFile : quotes_.parts().front().file;
+}
+
+TextEncoding QuoteBook::encodingOf(std::int32_t q) const {
+    if (const QuoteCollection::Part* part = quotes_.partOf(q))
+        return part->encoding;
+    return quotes_.parts().empty() ? TextEncoding::Utf8 : quotes_.parts().front().encoding;
+}
+
+std::string QuoteBook::sourceName(std::int32_t q) const {
+    if (!isFolder_)
+        return nameFromFilename(path_);
+    std::string name = folderName(path_);
+    if (const QuoteCollection::Part* part = quotes_.partOf(q))
+        name += "/" + part->name;
+    return name;
 }
 
 void QuoteBook::setCurrent(std::int32_t q) {
@@ -115,12 +179,15 @@ bool QuoteBook::back() {
 }
 
 std::string QuoteBook::quoteBytes(std::int32_t q, TextLimits limits) const {
-    // A number beyond this file names no lines.
-    return shownQuoteText(file_.quote(q), limits, file_.showsEmptyLines());
+    // A number beyond this book names no lines.
+    const QuoteCollection::Part* part = quotes_.partOf(q);
+    if (!part)
+        return {};
+    return shownQuoteText(quotes_.quote(q), limits, part->file.showsEmptyLines());
 }
 
 QString QuoteBook::quoteText(std::int32_t q, TextLimits limits) const {
-    return decodeText(quoteBytes(q, limits), encoding_);
+    return decodeText(quoteBytes(q, limits), encodingOf(q));
 }
 
 QAbstractItemModel* QuoteBook::names() const {
@@ -132,12 +199,15 @@ QString QuoteBook::nameOf(std::int32_t q) const {
 }
 
 std::vector<std::uint32_t> QuoteBook::find(const QString& typed) const {
-    const std::string text = encodeText(typed, encoding_);
-    // Text the encoding cannot hold must not turn into "?" and find question marks.
-    if (decodeText(text, encoding_) != typed)
-        return {};
+    const EncodedText inEncoding = [&typed](TextEncoding encoding) -> std::optional<std::string> {
+        std::string text = encodeText(typed, encoding);
+        // Text the encoding cannot hold must not turn into "?" and find question marks.
+        if (decodeText(text, encoding) != typed)
+            return std::nullopt;
+        return text;
+    };
     std::vector<bool> found(static_cast<std::size_t>(count()));
-    findQuotes(file_, text, [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
+    findQuotes(quotes_, inEncoding, [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
     return names_->inListOrder(found);
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The quote file the viewer has open and its current quote: its text and quotes, the names in list
-// order, the text encoding, the history of shown quotes and the random source. Every window of the
-// viewer looks at the same book; the book knows no window.
+// The quotes the viewer has open and its current quote: a quote file, or a folder of them read as
+// one book (QuoteCollection.h), with the names in list order, the history of shown quotes and the
+// random source. Every quote keeps its file, and with it its layout and its text encoding. Every
+// window of the viewer looks at the same book; the book knows no window.
 
 #include "FileFailure.h"
+#include "QuoteCollection.h"
 #include "QuoteFile.h"
 #include "QuoteHistory.h"
 #include "QuoteRandom.h"
@@ -34,24 +36,42 @@ class QuoteBook : public QObject {
 
     // Loading. A load of a large file takes a moment: whoever asks for one shows that it is busy.
     //
-    // Makes `path` the quote file and reads it (see reload), when it is a readable regular file
-    // (RegularFile.h). Anything else throws FileFailure("Cannot open file " + path, reason) and
-    // changes nothing: the current quote and the file remembered stay.
-    void open(const std::string& path);
+    // What open() takes: a quote file only (the Open command's choice), or a folder too.
+    enum class Accepts { File, FileOrFolder };
+    // Makes `path` the quote file, or the folder of quote files, and reads it (see reload), when it
+    // is a readable regular file (RegularFile.h) or, if accepted, a folder this user can list.
+    // Anything else throws FileFailure("Cannot open file " + path, reason) and changes nothing: the
+    // current quote and the file remembered stay.
+    void open(const std::string& path, Accepts accepts = Accepts::File);
     // Makes `path` the quote file whatever it is, as the file the settings remember: one that cannot
     // be read becomes the placeholder quote and is still the file remembered, so a file on a drive
     // not mounted yet is not forgotten. Gives the failure to read it, if any.
     std::optional<FileFailure> openRemembered(const std::string& path);
-    // Reads the quote file again and rebuilds the index and the names: a file that cannot be read
-    // becomes the one placeholder quote, and the failure is given back. Ends by making a random
-    // quote current, pushed on the history, which is never cleared.
+    // Reads the quote file, or every file of the folder, again and rebuilds the index and the
+    // names: what cannot be read becomes the one placeholder quote, and the failure is given back;
+    // a folder's file that cannot be read, or holds no quote, is passed over (passedOver()). Ends
+    // by making a random quote current, pushed on the history, which is never cleared.
     std::optional<FileFailure> reload();
 
     const std::string& path() const { return path_; }
-    // The encoding of the text the book holds: UTF-8 for a UTF-16 file, whose text is read as UTF-8.
-    TextEncoding encoding() const { return encoding_; }
-    const QuoteFile& file() const { return file_; }
-    std::int32_t count() const { return file_.count(); }
+    // Whether the book was read from a folder of quote files.
+    bool isFolder() const { return isFolder_; }
+    const QuoteCollection& quotes() const { return quotes_; }
+    // The files of a folder that add no quote, with the reasons, in file-name order.
+    const std::vector<PassedOverFile>& passedOver() const { return quotes_.passedOver(); }
+    std::int32_t count() const { return quotes_.count(); }
+
+    // The file of quote q and the encoding of the text it holds: UTF-8 for a UTF-16 file, whose
+    // text is read as UTF-8. A number the book lacks gets the first file's, or an empty UTF-8 one.
+    const QuoteFile& fileOf(std::int32_t q) const;
+    TextEncoding encodingOf(std::int32_t q) const;
+    // The same for the quote on show.
+    const QuoteFile& file() const { return fileOf(current_); }
+    TextEncoding encoding() const { return encodingOf(current_); }
+    // What names quote q's source in a caption: the file's name, or for a folder the folder's name
+    // and the name of the file in it ("fortunes/computers"); the folder's name alone when the
+    // quote is none of its files'.
+    std::string sourceName(std::int32_t q) const;
 
     // The quote on show. After another file was opened, Back may bring a number this file lacks:
     // such a quote has no lines.
@@ -77,8 +97,8 @@ class QuoteBook : public QObject {
     QAbstractItemModel* names() const;
     // Quote q's name as the lists show it.
     QString nameOf(std::int32_t q) const;
-    // The quotes holding the typed text, in list order. The text is looked for as the file would
-    // hold it; text the file's encoding cannot hold is in none of its quotes.
+    // The quotes holding the typed text, in list order. The text is looked for in each file as that
+    // file would hold it; text a file's encoding cannot hold is in none of its quotes.
     std::vector<std::uint32_t> find(const QString& typed) const;
 
     void seedRandom(std::uint64_t seed) { random_.seed(seed); }
@@ -91,8 +111,8 @@ class QuoteBook : public QObject {
 
   private:
     std::string path_;
-    QuoteFile file_;
-    TextEncoding encoding_ = TextEncoding::Utf8;
+    bool isFolder_ = false;
+    QuoteCollection quotes_;
     QuoteNameModel* names_;
     std::int32_t current_ = 0;
     QuoteHistory history_;

@@ -5,16 +5,14 @@ namespace vq {
 
 QuoteNameModel::QuoteNameModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void QuoteNameModel::reset(const QuoteFile* file, std::vector<std::uint32_t> order, TextEncoding encoding) {
+void QuoteNameModel::reset(const QuoteCollection* quotes, std::vector<std::uint32_t> order) {
     beginResetModel();
-    file_ = file;
+    quotes_ = quotes;
     order_ = std::move(order);
-    encoding_ = encoding;
     endResetModel();
 }
 
-void QuoteNameModel::fileChanged(TextEncoding encoding) {
-    encoding_ = encoding;
+void QuoteNameModel::quotesChanged() {
     if (!order_.empty())
         emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, Qt::EditRole});
 }
@@ -32,17 +30,18 @@ QVariant QuoteNameModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const auto q = static_cast<std::int32_t>(number);
-    if (!file_ || q >= file_->count())
+    if (!quotes_ || q >= quotes_->count())
         return QStringLiteral("[%1]").arg(q);
     return nameOf(q);
 }
 
 QString QuoteNameModel::nameOf(std::int32_t q) const {
-    if (!file_ || q < 0 || q >= file_->count())
+    const QuoteCollection::Part* part = quotes_ ? quotes_->partOf(q) : nullptr;
+    if (!part)
         return {};
     std::string name;
-    file_->appendListName(name, q, q);
-    return decodeText(name, encoding_);
+    quotes_->appendListName(name, q);
+    return decodeText(name, part->encoding);
 }
 
 std::vector<std::uint32_t> QuoteNameModel::inListOrder(const std::vector<bool>& chosen) const {

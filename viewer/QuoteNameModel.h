@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The names of a file's quotes as a list model: all of them in list order for the drop-down list,
+// The names of a book's quotes as a list model: all of them in list order for the drop-down list,
 // or the quotes a search found. The model holds no text of its own: each row holds a quote number,
-// and the name is made from the quote's first line, and decoded, only when a view asks for it, so
-// a list of millions of quotes costs four bytes a row here.
+// and the name is made from the quote's first line, and decoded by the encoding of the quote's
+// file, only when a view asks for it, so a list of millions of quotes costs four bytes a row here.
 
-#include "QuoteFile.h"
+#include "QuoteCollection.h"
 #include "TextCodec.h"
 
 #include <QAbstractListModel>
@@ -24,13 +24,12 @@ class QuoteNameModel : public QAbstractListModel {
 
     explicit QuoteNameModel(QObject* parent = nullptr);
 
-    // Shows the names of `file`'s quotes in `order` (order[row] is the quote on that row). `file`
-    // must stay until the next reset; when it is read again, fileChanged() says so.
-    void reset(const QuoteFile* file, std::vector<std::uint32_t> order, TextEncoding encoding);
-    // The file was read again, in `encoding`: the rows keep their quote numbers and show the names
-    // the file now gives them. A number the file no longer has shows as just that number in
-    // brackets.
-    void fileChanged(TextEncoding encoding);
+    // Shows the names of `quotes`' quotes in `order` (order[row] is the quote on that row).
+    // `quotes` must stay until the next reset; when it is read again, quotesChanged() says so.
+    void reset(const QuoteCollection* quotes, std::vector<std::uint32_t> order);
+    // The quotes were read again: the rows keep their quote numbers and show the names the quotes
+    // now have. A number the book no longer has shows as just that number in brackets.
+    void quotesChanged();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     // The name (display and edit roles) and the quote number (QuoteNumberRole) of a row.
@@ -43,9 +42,8 @@ class QuoteNameModel : public QAbstractListModel {
     std::vector<std::uint32_t> inListOrder(const std::vector<bool>& chosen) const;
 
   private:
-    const QuoteFile* file_ = nullptr;
+    const QuoteCollection* quotes_ = nullptr;
     std::vector<std::uint32_t> order_;
-    TextEncoding encoding_ = TextEncoding::Utf8;
 };
 
 } // namespace vq

@@ -106,8 +106,8 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
     connect(closeButton, &QToolButton::clicked, this, [this] { guarded([this] { hide(); }); });
     connect(results_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { guarded([this] { showPickedQuote(); }); });
-    // The results are kept when the file on show is read again; their names follow the file.
-    connect(&book_, &QuoteBook::fileLoaded, this, [this] { found_->fileChanged(book_.encoding()); });
+    // The results are kept when the quotes on show are read again; their names follow the files.
+    connect(&book_, &QuoteBook::fileLoaded, this, [this] { found_->quotesChanged(); });
 
     // While the focus is anywhere in here the context menu's items run their main-window commands.
     addActions(contextMenu_->actions());
@@ -118,12 +118,12 @@ void SearchDialog::findQuote() {
     raise();
     activateWindow();
     searchBox_->setFocus(Qt::OtherFocusReason);
-    found_->reset(&book_.file(), {}, book_.encoding());
+    found_->reset(&book_.quotes(), {});
 }
 
 void SearchDialog::search() {
-    found_->reset(&book_.file(), {}, book_.encoding()); // the old results go before the search
-    found_->reset(&book_.file(), book_.find(searchBox_->text()), book_.encoding());
+    found_->reset(&book_.quotes(), {}); // the old results go before the search
+    found_->reset(&book_.quotes(), book_.find(searchBox_->text()));
     results_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -71,7 +71,7 @@ void ViewerWindows::openFirstFile(const std::string& named) {
     if (!named.empty()) {
         try {
             WaitCursor hourglass;
-            book_.open(named);
+            book_.open(named, QuoteBook::Accepts::FileOrFolder);
             return;
         } catch (const std::exception& failure) {
             // Not the file it names, nor any file: the one remembered stays, and is opened.

@@ -25,8 +25,9 @@ class ViewerWindows {
     // Reads the settings and opens their quote file for the main window, then makes the other
     // windows, hidden, in their fixed order (About box, search dialog, favourites dialog), and
     // shows the main window. A failure on the way is shown, and the windows are made all the same.
-    // A non-empty `quoteFile` (named on the command line) is opened instead of the settings' file,
-    // and remembered on close as one chosen with Open; when it is no quote file that can be read,
+    // A non-empty `quoteFile` (named on the command line: a quote file or a folder of them) is
+    // opened instead of the settings' file, and remembered on close as one chosen with Open; when it
+    // is no quote file or folder that can be read,
     // the failure is shown and the settings' file opened, as if none had been named.
     explicit ViewerWindows(const std::string& quoteFile = {});
     // Deletes the windows again in the reverse order, the main window last, then the book.

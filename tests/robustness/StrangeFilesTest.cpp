@@ -147,9 +147,13 @@ TEST_P(NoQuoteFile, IsRefusedWithItsReasonAndTheFileBeforeStays) {
     EXPECT_NE(settingsText().find("filename=" + good + "\r\n"), std::string::npos) << settingsText();
 }
 
+// The command line takes a folder of quote files as well, the Open command a file only.
 INSTANTIATE_TEST_SUITE_P(Ways, NoQuoteFile,
-                         testing::Combine(testing::ValuesIn(vqtest::StrangeKinds),
+                         testing::Combine(testing::ValuesIn(vqtest::NoQuoteSourceKinds),
                                           testing::Values(Way::CommandLine, Way::OpenDialog)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Folder, NoQuoteFile,
+                         testing::Combine(testing::Values("folder"), testing::Values(Way::OpenDialog)),
                          caseName);
 
 // Named in the settings at start: the placeholder quote shows, as designed for a missing file, the
@@ -171,7 +175,8 @@ TEST_P(NoQuoteFileInTheSettings, ShowsThePlaceholderWithItsReasonAndIsStillRemem
     EXPECT_NE(settingsText().find("filename=" + bad.path + "\r\n"), std::string::npos) << settingsText();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NoQuoteFileInTheSettings, testing::ValuesIn(vqtest::StrangeKinds),
+// A folder named there is a book of quote files (QuoteFolderWindowTest).
+INSTANTIATE_TEST_SUITE_P(Kinds, NoQuoteFileInTheSettings, testing::ValuesIn(vqtest::NoQuoteSourceKinds),
                          [](const auto& info) { return std::string(info.param); });
 
 // A name that is no valid UTF-8 (a file from an old system, a Windows-1252 name) opens from the

@@ -18,6 +18,8 @@ struct StrangePath {
 // Made in `folder`, which must exist; the device is /dev/zero. One of each kind, in this order.
 std::vector<StrangePath> strangePaths(const std::string& folder);
 inline constexpr const char* StrangeKinds[] = {"missing", "folder", "named_pipe", "socket", "endless_device"};
+// The same without the folder, for where a folder of quote files is taken too.
+inline constexpr const char* NoQuoteSourceKinds[] = {"missing", "named_pipe", "socket", "endless_device"};
 
 // The one of `kind`, made in `folder`.
 StrangePath strangePath(const std::string& folder, const std::string& kind);

@@ -205,7 +205,8 @@ TEST_F(MainWindowTest, BothMenusHoldEveryCommandWithItsShortcut) {
     const QList<QAction*> bar = f.menuBar()->actions();
     EXPECT_EQ(describe(bar), (QStringList{"File|", "Edit|", "&Search|Ctrl+F", "View|", "Help|"}));
     EXPECT_EQ(bar[2]->menu(), nullptr) << "Search is a command of the bar itself";
-    EXPECT_EQ(describe(bar[0]->menu()->actions()), (QStringList{"Open|Ctrl+O", "E&xit|"}));
+    EXPECT_EQ(describe(bar[0]->menu()->actions()),
+              (QStringList{"Open|Ctrl+O", QString::fromUtf8("Open Folder\xE2\x80\xA6|"), "E&xit|"}));
     EXPECT_EQ(describe(bar[1]->menu()->actions()),
               (QStringList{"Copy |Ctrl+C", "Set Marque Text|Ctrl+M", "Add current to favourites|Ctrl+A"}));
     EXPECT_EQ(describe(bar[3]->menu()->actions()),
