@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -234,6 +235,7 @@ void MainWindow::createPane() {
     pane_->setPalette(face);
     pane_->setContextMenuPolicy(Qt::CustomContextMenu);
     pane_->setAccessibleName("Quote");
+    suiteTabStop_ = pane_->tabStopDistance();
 }
 
 void MainWindow::createNameList() {
@@ -466,6 +468,13 @@ void MainWindow::fitPaneTo(std::int32_t q) {
     const Qt::ScrollBarPolicy bars = asWritten ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     pane_->setVerticalScrollBarPolicy(bars);
     pane_->setHorizontalScrollBarPolicy(bars);
+    fitTabStops();
+}
+
+void MainWindow::fitTabStops() {
+    const bool asWritten = pane_->lineWrapMode() == QPlainTextEdit::NoWrap;
+    pane_->setTabStopDistance(asWritten ? 8 * QFontMetricsF(pane_->font()).horizontalAdvance(u' ')
+                                        : suiteTabStop_);
 }
 
 void MainWindow::openFile() {
@@ -548,6 +557,7 @@ void MainWindow::setTextSize(int points) {
     QFont font = pane_->font();
     font.setPointSize(points);
     pane_->setFont(font);
+    fitTabStops();
 }
 
 void MainWindow::exitViewer() {

@@ -97,6 +97,8 @@ class MainWindow : public QMainWindow {
     // The pane's look for quote q: the design font, wrapped, for a quote of the suite's layout; the
     // desktop's fixed-width font, lines as written, for a fortune quote. Both at the chosen size.
     void fitPaneTo(std::int32_t q);
+    // Tabs every eight columns for a fortune quote, as on the terminal it was written for.
+    void fitTabStops();
 
     // What the commands do, each run from the table (run()) by its buttons, items and keys.
     void openFile();
@@ -136,6 +138,7 @@ class MainWindow : public QMainWindow {
     QPlainTextEdit* pane_ = nullptr;
     // Says how many files of a folder were passed over; hidden when none was.
     QLabel* passedOver_ = nullptr;
+    qreal suiteTabStop_ = 0; // the pane's own tab stops, for the suite's quotes
     QComboBox* nameList_ = nullptr;
     QMenu* contextMenu_ = nullptr;
     ExitCountdown* countdown_ = nullptr;

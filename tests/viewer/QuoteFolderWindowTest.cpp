@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -162,9 +163,13 @@ TEST_F(QuoteFolderWindowTest, FortuneQuotesShowInTheFixedWidthFontWithoutWrappin
     EXPECT_GT(pane()->verticalScrollBar()->maximum(), 0) << "forty lines are more than the pane holds";
     EXPECT_GT(pane()->horizontalScrollBar()->maximum(), 0) << "a line wider than the pane is not wrapped";
     EXPECT_EQ(pane()->document()->lineCount(), pane()->document()->blockCount()) << "one line a line";
+    const qreal column = QFontMetricsF(pane()->font()).horizontalAdvance(u' ');
+    EXPECT_DOUBLE_EQ(pane()->tabStopDistance(), 8 * column) << "tabs every eight columns";
+    const qreal suiteTabs = pane()->tabStopDistance();
 
     QTest::keyClick(mainControl("QuoteList"), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(pane()->font().pointSize(), 12);
+    EXPECT_GT(pane()->tabStopDistance(), suiteTabs) << "the tabs grow with the text";
 
     book().setCurrent(2);
     EXPECT_EQ(pane()->font().family(), window().font().family());
@@ -172,6 +177,7 @@ TEST_F(QuoteFolderWindowTest, FortuneQuotesShowInTheFixedWidthFontWithoutWrappin
     EXPECT_EQ(pane()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(pane()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(pane()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(pane()->tabStopDistance(), QPlainTextEdit().tabStopDistance()) << "the pane's own tabs";
 
     book().setCurrent(1);
     EXPECT_EQ(shown(), "  indented\n    verse\n") << "the indents as written";
