@@ -144,6 +144,23 @@ TEST_F(QuoteFolderWindowTest, CommandsActOnAQuoteOfAUtf16FileInTheFolder) {
     EXPECT_TRUE(failures->shown().empty());
 }
 
+// The favourites file may be a file of the folder on show: the book then reads the folder again and
+// holds the new quote.
+TEST_F(QuoteFolderWindowTest, AnAppendToAFileOfTheFolderOnShowIsReadBack) {
+    const std::string folder = makeFolder();
+    writeSettings("[quotefile]\r\nInstallDir=" + folder + "\r\n");
+    start(folder + "/");
+    book().setCurrent(2);
+    vq::FavouritesDialog* dialog = &viewer().favouritesDialog();
+    QTimer::singleShot(0, dialog, [dialog] { QTest::mouseClick(control(*dialog, "AddOK"), Qt::LeftButton); });
+    QTimer::singleShot(5000, dialog, [dialog] { dialog->reject(); });
+    QTest::mouseClick(mainControl("AddQuote"), Qt::LeftButton);
+    EXPECT_EQ(book().count(), 5);
+    EXPECT_EQ(book().sourceName(0), "collection/FavQuote.txt") << "\"F\" sorts before \"a\"";
+    EXPECT_EQ(book().quoteText(0), "Suite quote\nwrapping as always\n");
+    EXPECT_TRUE(failures->shown().empty());
+}
+
 // A fortune quote shows in the fixed-width font, lines as written, with scroll bars where it is
 // larger than the pane; a quote of the suite's layout as it always did. The size is the one the
 // user chose, whichever font shows it.
