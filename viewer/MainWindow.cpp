@@ -111,6 +111,7 @@ MainWindow::MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* paren
     // that the window of a quote file looks as designed.
     passedOver_ = new QLabel;
     passedOver_->setObjectName("PassedOver");
+    passedOver_->setAccessibleName("Files Passed Over");
     passedOver_->setContentsMargins(4, 1, 4, 2);
     passedOver_->hide();
     column->addWidget(passedOver_);
@@ -360,6 +361,26 @@ void MainWindow::showPassedOver() {
     passedOver_->setToolTip(passedOverList(files));
 }
 
+void MainWindow::fitPaneTo(std::int32_t q) {
+    // Fortune quotes are written for a terminal of 80 columns: drawings, aligned attributions and
+    // indented verse only hold together in a fixed-width font, line for line.
+    const bool asWritten = book_.fileOf(q).layout() == QuoteLayout::Fortune;
+    QFont font = asWritten ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : this->font();
+    font.setPointSize(pane_->font().pointSize());
+    pane_->setFont(font);
+    pane_->setLineWrapMode(asWritten ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    const Qt::ScrollBarPolicy bars = asWritten ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    pane_->setVerticalScrollBarPolicy(bars);
+    pane_->setHorizontalScrollBarPolicy(bars);
+    fitTabStops();
+}
+
+void MainWindow::fitTabStops() {
+    const bool asWritten = pane_->lineWrapMode() == QPlainTextEdit::NoWrap;
+    pane_->setTabStopDistance(asWritten ? 8 * QFontMetricsF(pane_->font()).horizontalAdvance(u' ')
+                                        : suiteTabStop_);
+}
+
 void MainWindow::showQuote(std::int32_t q) {
     nameList_->setCurrentIndex(-1);
     quoteNumber_->setText(QString::number(std::int64_t{q} + 1));
@@ -456,26 +477,6 @@ void MainWindow::fitNameList() {
 }
 
 // --- Commands ----------------------------------------------------------------------------------
-
-void MainWindow::fitPaneTo(std::int32_t q) {
-    // Fortune quotes are written for a terminal of 80 columns: drawings, aligned attributions and
-    // indented verse only hold together in a fixed-width font, line for line.
-    const bool asWritten = book_.fileOf(q).layout() == QuoteLayout::Fortune;
-    QFont font = asWritten ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : this->font();
-    font.setPointSize(pane_->font().pointSize());
-    pane_->setFont(font);
-    pane_->setLineWrapMode(asWritten ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    const Qt::ScrollBarPolicy bars = asWritten ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    pane_->setVerticalScrollBarPolicy(bars);
-    pane_->setHorizontalScrollBarPolicy(bars);
-    fitTabStops();
-}
-
-void MainWindow::fitTabStops() {
-    const bool asWritten = pane_->lineWrapMode() == QPlainTextEdit::NoWrap;
-    pane_->setTabStopDistance(asWritten ? 8 * QFontMetricsF(pane_->font()).horizontalAdvance(u' ')
-                                        : suiteTabStop_);
-}
 
 void MainWindow::openFile() {
     emit openingFile();
