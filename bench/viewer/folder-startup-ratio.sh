@@ -26,7 +26,8 @@ for name in folder one; do
 done
 printf '[quotefile]\r\nfilename=%s\r\n' "$folder" > "$work/folder/config/vekquote/vekquote.ini"
 printf '[quotefile]\r\nfilename=%s\r\n' "$work/one.txt" > "$work/one/config/vekquote/vekquote.ini"
-files=$(find -L "$folder" -maxdepth 1 -type f ! -name '.*' ! -name '*.dat' | wc -l)
+# Its regular files that are no links and no strfile indexes: the quote files the book reads.
+files=$(find "$folder" -maxdepth 1 -type f ! -name '.*' ! -name '*.dat' | wc -l)
 
 run() { echo "env QT_QPA_PLATFORM=$platform XDG_CONFIG_HOME=$work/$1/config XDG_DATA_HOME=$work/$1/data $program"; }
 ratio() { # PLATFORM: both timed in one hyperfine run on that platform; fails when the target is missed
@@ -46,7 +47,7 @@ ratio() { # PLATFORM: both timed in one hyperfine run on that platform; fails wh
     }' "$work/times-$platform.csv"
 }
 
-echo "$folder: $files names of regular files (links and .dat indexes among them; the book leaves some out)"
+echo "$folder: $files quote files"
 status=0
 ratio offscreen || status=1
 # On a desktop the window goes through an X server and a window manager before it shows.
