@@ -241,6 +241,9 @@ class PrimaryRanks {
 // them later, name by name in sorted order, would miss the cache at every name.
 constexpr std::size_t WordsAhead = 2;
 
+// Below one name without ranks in this many, such names are placed among the sorted ranked ones.
+constexpr std::size_t FewUnranked = 16;
+
 struct SortEntry {
     std::uint64_t head; // the ranks of the first eight characters (later: of the eight sorted by)
     std::uint64_t ahead[WordsAhead]; // the ranks of the characters after them, eight to a word
@@ -358,10 +361,10 @@ template <typename Source> class Sorter {
                 return c < 0;
             return a.position < b.position;
         };
-        if (std::all_of(entries.begin(), entries.end(), [](const SortEntry& e) { return e.ranked; })) {
-            // Only ranked names, the usual case: sorted eight ranks at a time, a radix sort on the
-            // first eight, then each run that shares them by the next eight, and so on; so no
-            // comparison walks a prefix that names share more than once.
+        // Only ranked names, the usual case: sorted eight ranks at a time, a radix sort on the first
+        // eight, then each run that shares them by the next eight, and so on; so no comparison
+        // walks a prefix that names share more than once.
+        const auto sortRanked = [&] {
             radixSortByHead(entries);
             struct Run {
                 std::size_t begin, end, depth;
@@ -382,7 +385,7 @@ template <typename Source> class Sorter {
                     i = j;
                 }
             };
-            splitRuns(0, n, 0);
+            splitRuns(0, entries.size(), 0);
             while (!runs.empty()) {
                 const Run run = runs.back();
                 runs.pop_back();
@@ -392,23 +395,59 @@ template <typename Source> class Sorter {
                           [](const SortEntry& a, const SortEntry& b) { return a.head < b.head; });
                 splitRuns(run.begin, run.end, run.depth);
             }
-        } else {
-            // Some names need their full keys anyway: compare ranks where both have them.
-            std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
-                if (a.ranked && b.ranked) {
-                    if (a.head != b.head)
-                        return a.head < b.head;
-                    for (std::size_t depth = 1;; ++depth) {
-                        const std::uint64_t x = word(a, depth);
-                        const std::uint64_t y = word(b, depth);
-                        if (x != y)
-                            return x < y;
-                        if ((x & 0xFF) == 0)
-                            break;
-                    }
+        };
+        // Where some names need their full keys anyway: ranks where both names have them.
+        const auto inOrder = [&](const SortEntry& a, const SortEntry& b) {
+            if (a.ranked && b.ranked) {
+                if (a.head != b.head)
+                    return a.head < b.head;
+                for (std::size_t depth = 1;; ++depth) {
+                    const std::uint64_t x = word(a, depth);
+                    const std::uint64_t y = word(b, depth);
+                    if (x != y)
+                        return x < y;
+                    if ((x & 0xFF) == 0)
+                        break;
                 }
-                return byKey(a, b);
-            });
+            }
+            return byKey(a, b);
+        };
+
+        const auto unranked = static_cast<std::size_t>(
+            std::count_if(entries.begin(), entries.end(), [](const SortEntry& e) { return !e.ranked; }));
+        if (unranked == 0) {
+            sortRanked();
+        } else if (unranked * FewUnranked < n) {
+            // A few names without ranks among many (a tab or an accent here and there, as in the
+            // fortune collections) would send every comparison down the slow way. Instead the
+            // ranked names are sorted as usual, and each other one is put in its place among them
+            // by a binary search, which builds full keys for a few dozen ranked names only.
+            std::vector<SortEntry> others;
+            others.reserve(unranked);
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (entries[i].ranked)
+                    entries[kept++] = entries[i];
+                else
+                    others.push_back(entries[i]);
+            }
+            entries.resize(kept);
+            sortRanked();
+            std::sort(others.begin(), others.end(), byKey);
+            std::vector<std::size_t> place(others.size());
+            for (std::size_t j = 0; j < others.size(); ++j)
+                place[j] = static_cast<std::size_t>(
+                    std::lower_bound(entries.begin(), entries.end(), others[j], inOrder) - entries.begin());
+            // Merged from the back, into the room the others leave at the end.
+            entries.resize(n);
+            std::size_t to = n, from = kept;
+            for (std::size_t j = others.size(); j-- > 0;) {
+                while (from > place[j])
+                    entries[--to] = entries[--from];
+                entries[--to] = others[j];
+            }
+        } else {
+            std::sort(entries.begin(), entries.end(), inOrder);
         }
         for (std::size_t i = 0; i < n; ++i)
             positions[i] = entries[i].position;

@@ -88,6 +88,29 @@ TEST_P(NameOrder, IsTheCollatorsOrder) {
     vq::sortDisplayNames(sorted);
     EXPECT_EQ(sorted, collatorOrder(ascii, locale));
 
+    // A few names the ranks cannot order (an accent, a tab, a control character) among many they
+    // can: those few are placed among the others one by one.
+    QStringList few;
+    for (int copy = 0; copy < 4; ++copy)
+        for (const QString& name : ascii)
+            few.push_back(name + QString::number(copy));
+    int added = 0;
+    for (const QString& name : names)
+        if (!ascii.contains(name) && added++ < 5)
+            few.push_back(name);
+    ASSERT_GT(few.size(), 5 * 64 + 5);
+    sorted = few;
+    vq::sortDisplayNames(sorted);
+    EXPECT_EQ(sorted, collatorOrder(few, locale));
+    ByteNames fewBytes;
+    for (const QString& name : few)
+        fewBytes.push_back(name.toStdString());
+    QStringList fewByBytes;
+    for (const std::uint32_t i :
+         vq::listOrder(fewBytes, vq::TextEncoding::Utf8, std::numeric_limits<std::size_t>::max()))
+        fewByBytes.push_back(few[static_cast<qsizetype>(i)]);
+    EXPECT_EQ(fewByBytes, collatorOrder(few, locale));
+
     // The same names as a file's bytes, in both encodings a file may have, sorted in one go and a
     // bucket at a time, down to buckets of one name.
     for (const auto encoding : {vq::TextEncoding::Utf8, vq::TextEncoding::Windows1252}) {
