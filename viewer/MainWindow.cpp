@@ -254,6 +254,9 @@ void MainWindow::createNameList() {
     nameList_->setStyle(dropDown);
     nameList_->setMaxVisibleItems(DropDownRows);
     nameList_->setModel(book_.names());
+    // A list filled anew makes the box show its first name: it shows none until one is picked.
+    connect(book_.names(), &QAbstractItemModel::modelReset, nameList_,
+            [this] { nameList_->setCurrentIndex(-1); });
     // Tens of thousands of names: no sizing over every entry, uniform rows in the drop-down.
     nameList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* rows = qobject_cast<QListView*>(nameList_->view()))

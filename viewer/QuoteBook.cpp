@@ -77,7 +77,18 @@ QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameMod
     random_.seedFromClock();
 }
 
-QuoteBook::~QuoteBook() = default;
+QuoteBook::~QuoteBook() {
+    // The sorting thread reads the quotes this book holds.
+    if (namesAside_.valid())
+        namesAside_.wait();
+}
+
+void QuoteBook::takeSortedNames() const {
+    if (!namesAside_.valid())
+        return;
+    std::vector<std::uint32_t> order = namesAside_.get();
+    names_->reset(&quotes_, std::move(order));
+}
 
 void QuoteBook::open(const std::string& path, Accepts accepts) {
     // A named pipe would hold the program until someone writes into it, a device such as /dev/zero
@@ -102,6 +113,9 @@ std::optional<FileFailure> QuoteBook::reload() {
     std::optional<FileFailure> failure;
     try {
         // The old quotes and their list go first: two books are never held at once.
+        if (namesAside_.valid())
+            namesAside_.wait(); // it reads the quotes about to go
+        namesAside_ = {};
         names_->reset(nullptr, {});
         quotes_ = {};
         isFolder_ = vq::isFolder(path_);
@@ -119,7 +133,14 @@ std::optional<FileFailure> QuoteBook::reload() {
         quotes_ =
             QuoteCollection(path_, QuoteFile(std::string_view(keys::PlaceholderQuote)), TextEncoding::Utf8);
     }
-    names_->reset(&quotes_, namesInListOrder(quotes_));
+    if (sortAside_) {
+        sortAside_ = false;
+        namesAside_ = std::async(std::launch::async, [this] { return namesInListOrder(quotes_); });
+        QMetaObject::invokeMethod(
+            this, [this] { takeSortedNames(); }, Qt::QueuedConnection);
+    } else {
+        names_->reset(&quotes_, namesInListOrder(quotes_));
+    }
     emit fileLoaded();
     pickRandom();
     return failure;
@@ -191,10 +212,12 @@ QString QuoteBook::quoteText(std::int32_t q, TextLimits limits) const {
 }
 
 QAbstractItemModel* QuoteBook::names() const {
+    takeSortedNames();
     return names_;
 }
 
 QString QuoteBook::nameOf(std::int32_t q) const {
+    takeSortedNames();
     return names_->nameOf(q);
 }
 
@@ -206,6 +229,7 @@ std::vector<std::uint32_t> QuoteBook::find(const QString& typed) const {
             return std::nullopt;
         return text;
     };
+    takeSortedNames();
     std::vector<bool> found(static_cast<std::size_t>(count()));
     findQuotes(quotes_, inEncoding, [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
     return names_->inListOrder(found);

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,6 +104,12 @@ class QuoteBook : public QObject {
 
     void seedRandom(std::uint64_t seed) { random_.seed(seed); }
 
+    // While the windows are still being built, the names of the next file read may be put in list
+    // order on a second thread, and the list filled once the event loop runs, or earlier when it is
+    // asked for. Sorting the names of a big book is the better part of reading it, and nobody looks
+    // at the list before the windows are up. Every later file fills the list before it is shown.
+    void sortNextNamesAside() { sortAside_ = true; }
+
   signals:
     // A file was read: the path, the count and the names may all be new.
     void fileLoaded();
@@ -110,10 +117,15 @@ class QuoteBook : public QObject {
     void currentChanged(std::int32_t q);
 
   private:
+    // Waits for names put in order aside, if any, and fills the list with them.
+    void takeSortedNames() const;
+
     std::string path_;
     bool isFolder_ = false;
     QuoteCollection quotes_;
     QuoteNameModel* names_;
+    bool sortAside_ = false;
+    mutable std::future<std::vector<std::uint32_t>> namesAside_;
     std::int32_t current_ = 0;
     QuoteHistory history_;
     QuoteRandom random_;

@@ -28,6 +28,7 @@ ViewerWindows::ViewerWindows(const std::string& quoteFile) {
 
     main_ = std::make_unique<MainWindow>(book_, settings_);
     // The first quote is on show before any other window exists.
+    book_.sortNextNamesAside();
     guarded([&] { openFirstFile(quoteFile); });
     about_ = std::make_unique<AboutBox>();
     search_ = std::make_unique<SearchDialog>(book_, main_->contextMenu());
