@@ -11,6 +11,7 @@
 #include "Utf16Bytes.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
 
@@ -99,6 +100,31 @@ TEST_F(QuoteBookTest, OpenIndexesTheFileNamesItsQuotesAndShowsOne) {
     EXPECT_EQ(shownSpy.front().front().toInt(), book.current());
     EXPECT_EQ(book.history().size(), 1u);
     EXPECT_EQ(book.history().newest(), book.current());
+}
+
+TEST_F(QuoteBookTest, NamesSortedAsideFillTheListOnceAndNeverOverAnotherFile) {
+    const std::string first = writeFile("First.txt", "Zulu\r\n\r\n\r\nalpha\r\n");
+    const std::string second = writeFile("Second.txt", "Mike\r\n\r\n\r\nBravo\r\n\r\n\r\nkilo\r\n");
+    QAbstractItemModel* list = book.names();
+
+    // The list fills when the event loop runs, in list order.
+    book.sortNextNamesAside();
+    book.open(first);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(*list), (QStringList{"alpha [1]", "Zulu [0]"}));
+
+    // Asked for before the event loop runs, the names are there at once; a second file opened
+    // before the first one's names came in shows its own, also after the loop has run.
+    book.sortNextNamesAside();
+    book.open(first);
+    EXPECT_EQ(book.nameOf(1), "alpha [1]");
+    book.sortNextNamesAside();
+    book.open(first);
+    book.open(second);
+    EXPECT_EQ(rows(*list), (QStringList{"Bravo [1]", "kilo [2]", "Mike [0]"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(*list), (QStringList{"Bravo [1]", "kilo [2]", "Mike [0]"}));
+    EXPECT_EQ(book.find("o"), (std::vector<std::uint32_t>{1, 2}));
 }
 
 TEST_F(QuoteBookTest, ARememberedFileThatCannotBeReadIsThePlaceholderQuote) {
