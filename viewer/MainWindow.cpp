@@ -201,21 +201,22 @@ void MainWindow::createToolbar() {
 }
 
 void MainWindow::addToolbarButton(const CommandRow& command) {
-    const ToolbarEntry& spec = command.button;
+    const ToolbarEntry& entry = command.button;
     const auto picture = [](const char* name) {
         return *name ? QStringLiteral(":/vekquote/icons/") + QLatin1String(name) : QString();
     };
     auto* button = new ToolbarButton(
-        themedIcon(QLatin1String(spec.themePicture), picture(spec.picture), picture(spec.disabledPicture)),
+        themedIcon(QLatin1String(entry.themePicture), picture(entry.picture), picture(entry.disabledPicture)),
         toolbar_);
-    button->setObjectName(spec.name);
-    button->setGeometry(spec.left, 2, spec.width, 25);
-    button->setToolTip(spec.hint);
+    button->setObjectName(entry.name);
+    button->setGeometry(entry.left, 2, entry.width, 25);
+    button->setToolTip(entry.hint);
     // The hint is the picture's only caption; it goes when a command has been used once, the name
     // stays.
-    button->setAccessibleName(*spec.spokenName ? QString(spec.spokenName) : accessibleNameOfHint(spec.hint));
-    if (*spec.spokenDescription)
-        button->setAccessibleDescription(spec.spokenDescription);
+    button->setAccessibleName(*entry.spokenName ? QString(entry.spokenName)
+                                                : accessibleNameOfHint(entry.hint));
+    if (*entry.spokenDescription)
+        button->setAccessibleDescription(entry.spokenDescription);
     connect(button, &QToolButton::clicked, this, [this, c = command.command] { run(c, Origin::Elsewhere); });
     toolbarControls_[command.command] = button;
 }
@@ -351,7 +352,6 @@ void MainWindow::run(Command command, Origin origin) {
 // --- What the window shows ---------------------------------------------------------------------
 
 void MainWindow::showLoadedFile() {
-    setWindowTitle("VEKQuote : " + fileNameText(book_.sourceName(book_.current())));
     total_->setText(QStringLiteral("   Total Quotes %1  ").arg(book_.count()));
     nameList_->setCurrentIndex(-1);
     showPassedOver();
@@ -369,7 +369,7 @@ void MainWindow::fitPaneTo(std::int32_t q) {
     // indented verse only hold together in a fixed-width font, line for line.
     const bool asWritten = book_.fileOf(q).layout() == QuoteLayout::Fortune;
     QFont font = asWritten ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : this->font();
-    font.setPointSize(pane_->font().pointSize());
+    font.setPointSize(settings_.textSize());
     pane_->setFont(font);
     pane_->setLineWrapMode(asWritten ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     const Qt::ScrollBarPolicy bars = asWritten ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
@@ -387,11 +387,9 @@ void MainWindow::fitTabStops() {
 void MainWindow::showQuote(std::int32_t q) {
     nameList_->setCurrentIndex(-1);
     quoteNumber_->setText(QString::number(std::int64_t{q} + 1));
-    // The quote on show names its file: in a folder, each file's quotes name theirs.
-    if (book_.isFolder())
-        setWindowTitle("VEKQuote : " + fileNameText(book_.sourceName(q)));
+    // The caption names the file of the quote on show: in a folder, each file's quotes name theirs.
+    setWindowTitle("VEKQuote : " + fileNameText(book_.sourceName(q)));
     fitPaneTo(q);
-    setTextSize(settings_.textSize());
     pane_->setPlainText(book_.quoteText(q, PaneLimits));
     pane_->moveCursor(QTextCursor::Start);
     toolbarControls_.at(Command::PreviousQuote)->setEnabled(q != 0);

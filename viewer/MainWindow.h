@@ -95,7 +95,8 @@ class MainWindow : public QMainWindow {
     void showQuote(std::int32_t q);
     void showPassedOver();
     // The pane's look for quote q: the design font, wrapped, for a quote of the suite's layout; the
-    // desktop's fixed-width font, lines as written, for a fortune quote. Both at the chosen size.
+    // desktop's fixed-width font, lines as written, for a fortune quote. Both at the chosen size,
+    // set here once for each quote shown.
     void fitPaneTo(std::int32_t q);
     // Tabs every eight columns for a fortune quote, as on the terminal it was written for.
     void fitTabStops();
