@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Time to the first shown quote, with the whole sorted list of names, for a file of 33,000 quotes
-# (about 6 MB) and for a file of one quote, and the ratio of the two, offscreen and on a real display
-# (Xvfb with a window manager). Target: ratio <= 1.3.
+# (about 6 MB), for a folder of quote files opened as one book (Debian's fortune collections from
+# the `fortunes` package, about 15,000 quotes in some forty files, where installed) and for a file
+# of one quote, and the ratio of each to the one quote, offscreen and on a real display (Xvfb with a
+# window manager). Target: ratio <= 1.3.
 #
 #   bench/viewer/startup-ratio.sh [build folder]     (default: build)
+#   FORTUNES=DIR times that folder instead of /usr/share/games/fortunes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -31,33 +34,45 @@ awk 'BEGIN {
   }
 }' > "$work/big.txt"
 printf 'The only quote there is.\r\n' > "$work/one.txt"
+folder=${FORTUNES:-/usr/share/games/fortunes}
 
-for name in big one; do
-  mkdir -p "$work/$name/config/vekquote" "$work/$name/data"
-  printf '[quotefile]\r\nfilename=%s\r\n' "$work/$name.txt" > "$work/$name/config/vekquote/vekquote.ini"
-done
+settings() { # NAME QUOTE-SOURCE: a settings folder that opens the source at start
+  mkdir -p "$work/$1/config/vekquote" "$work/$1/data"
+  printf '[quotefile]\r\nfilename=%s\r\n' "$2" > "$work/$1/config/vekquote/vekquote.ini"
+}
+settings big "$work/big.txt"
+settings one "$work/one.txt"
+[ -d "$folder" ] && settings folder "$(realpath "$folder")"
 
 run() { echo "env QT_QPA_PLATFORM=$platform XDG_CONFIG_HOME=$work/$1/config XDG_DATA_HOME=$work/$1/data $program"; }
-ratio() { # PLATFORM: both files timed in one hyperfine run on that platform; fails when the target is missed
+ratio() { # PLATFORM NAME LABEL: it and the one quote timed in one hyperfine run; fails when the target is missed
   platform=$1
-  hyperfine --style basic --warmup 3 --runs 20 --export-csv "$work/times-$platform.csv" \
-    -n "33000 quotes ($(du -h "$work/big.txt" | cut -f1))" "$(run big)" \
+  hyperfine --style basic --warmup 3 --runs 20 --export-csv "$work/times-$platform-$2.csv" \
+    -n "$3" "$(run "$2")" \
     -n "1 quote" "$(run one)" >&2
 
   # command,mean,stddev,median,user,system,min,max (seconds). Wall time is what the target is about;
   # the processor time beside it shows how much of a difference is waiting on a busy machine.
-  awk -F, -v platform="$platform" 'NR == 2 { big = $4; bigCpu = $5 + $6 } NR == 3 { one = $4; oneCpu = $5 + $6 }
+  awk -F, -v platform="$platform" -v what="$3" 'NR == 2 { big = $4; bigCpu = $5 + $6 } NR == 3 { one = $4; oneCpu = $5 + $6 }
     END {
-      printf "%s 33000 quotes: %.1f ms to the first quote (median), %.1f ms processor time\n", platform, big * 1000, bigCpu * 1000
-      printf "%s 1 quote:      %.1f ms to the first quote (median), %.1f ms processor time\n", platform, one * 1000, oneCpu * 1000
-      printf "%s ratio:        %.2f (target <= 1.3); processor time %.2f\n", platform, big / one, bigCpu / oneCpu
+      printf "%s %s: %.1f ms to the first quote (median), %.1f ms processor time\n", platform, what, big * 1000, bigCpu * 1000
+      printf "%s 1 quote: %.1f ms to the first quote (median), %.1f ms processor time\n", platform, one * 1000, oneCpu * 1000
+      printf "%s %s ratio: %.2f (target <= 1.3); processor time %.2f\n", platform, what, big / one, bigCpu / oneCpu
       exit (big / one <= 1.3) ? 0 : 1
-    }' "$work/times-$platform.csv"
+    }' "$work/times-$platform-$2.csv"
+}
+each() { # PLATFORM: every book against the one quote
+  ratio "$1" big "33000 quotes ($(du -h "$work/big.txt" | cut -f1))" || status=1
+  if [ -d "$folder" ]; then
+    ratio "$1" folder "fortunes folder ($(du -shL "$folder" | cut -f1))" || status=1
+  else
+    echo "$folder is missing: install Debian's fortunes package to time a folder" >&2
+  fi
 }
 
 status=0
-ratio offscreen || status=1
+each offscreen
 # On a desktop the window goes through an X server and a window manager before it shows.
 start_real_display
-ratio xcb || status=1
+each xcb
 exit $status
