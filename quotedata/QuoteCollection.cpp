@@ -2,6 +2,7 @@
 #include "QuoteCollection.h"
 
 #include "FileFailure.h"
+#include "LineEnds.h"
 #include "QuoteFileText.h"
 #include "QuoteSearch.h"
 
@@ -9,6 +10,8 @@
 #include <array>
 #include <cerrno>
 #include <limits>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -16,20 +19,48 @@ namespace vq {
 
 namespace {
 
-// A file as the viewer reads one: a UTF-16 file becomes UTF-8 text, any other keeps its bytes,
-// whose encoding is told from the text before any NUL byte.
-// Throws FileFailure as readQuoteFile does, also for a UTF-16 file whose text is too long.
-std::pair<QuoteFile, TextEncoding> readFileOfCollection(const std::string& path) {
-    QuoteFileText text = readQuoteFileText(path, QuoteFile::MaxText);
-    const bool utf16 = text.utf16.has_value();
+// A file's text made a QuoteFile by `index`, and the encoding of that text: UTF-8 for a UTF-16 file,
+// whose text is read as UTF-8; any other file's encoding is told from its text.
+// Throws FileFailure("Cannot open file " + path, EFBIG) for a text too long to index.
+template <typename Index>
+std::pair<QuoteFile, TextEncoding> indexedFile(const std::string& path, bool utf16, Index index) {
     std::optional<QuoteFile> file;
     try {
-        file.emplace(std::move(text.text));
+        file.emplace(index());
     } catch (const std::length_error&) {
         throw FileFailure("Cannot open file " + path, systemReason(EFBIG));
     }
     const TextEncoding encoding = utf16 ? TextEncoding::Utf8 : detectEncoding(file->text());
     return {std::move(*file), encoding};
+}
+
+// A file as the viewer reads one. Throws FileFailure as readQuoteFile does, also for a UTF-16 file
+// whose text is too long.
+std::pair<QuoteFile, TextEncoding> readFileOfCollection(const std::string& path) {
+    QuoteFileText text = readQuoteFileText(path, QuoteFile::MaxText);
+    return indexedFile(path, text.utf16.has_value(), [&] { return QuoteFile(std::move(text.text)); });
+}
+
+// A quote file of a folder once read: its text is bytes `offset` to `offset + size` of the block
+// the folder's files were read into or, for a UTF-16 file, a text of its own.
+struct FolderFileText {
+    std::string name;
+    std::size_t offset = 0, size = 0;
+    std::optional<BigString> utf16Text;
+};
+
+// Room for the folder's texts, as its listing saw them: a file that has grown since is still read,
+// with the block moved to a bigger place. A folder that claims more than the memory can give (a
+// sparse file of terabytes, to be refused as too big) is read into a block that grows as it goes.
+std::shared_ptr<BigString> blockFor(const QuoteFolder& folder) {
+    auto block = std::make_shared<BigString>();
+    try {
+        if (folder.bytes <= block->max_size())
+            block->reserve(static_cast<std::size_t>(folder.bytes));
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    return block;
 }
 
 } // namespace
@@ -108,16 +139,45 @@ std::size_t QuoteCollection::heldBytes() const {
 QuoteCollection readQuoteFolder(const std::string& path) {
     QuoteFolder folder = listQuoteFolder(path);
     QuoteCollection collection;
-    collection.reserve(folder.names.size());
-    // Each file is read and indexed before the next, so at most one file's reading tables are
-    // held beside the collection.
+    // The files' texts are read one after the other into one block, so that a folder of small files
+    // takes its memory in one piece, as one file of the same size does: every fresh 4 KiB page costs
+    // a fault, and one block gets huge pages (HugePageAllocator.h).
+    const std::shared_ptr<BigString> block = blockFor(folder);
+    std::vector<FolderFileText> texts;
+    texts.reserve(folder.names.size());
     for (std::string& name : folder.names) {
-        const std::string filePath = folder.pathOf(name);
+        const std::size_t offset = block->size();
         try {
-            auto [file, encoding] = readFileOfCollection(filePath);
-            collection.add(std::move(name), std::move(file), encoding);
+            QuoteFileText read = appendQuoteFileText(folder.pathOf(name), *block, QuoteFile::MaxText);
+            if (read.utf16) {
+                texts.push_back({std::move(name), 0, 0, std::move(read.text)});
+                continue;
+            }
+            // Nothing from a NUL byte on is text: the next file takes its place.
+            block->resize(offset + detail::textBeforeNul(std::string_view(*block).substr(offset)).size());
+            texts.push_back({std::move(name), offset, block->size() - offset, std::nullopt});
         } catch (const FileFailure& unreadable) {
             collection.passOver({std::move(name), PassedOverFile::Why::Unreadable, unreadable.reason()});
+        }
+    }
+    if (block->size() < block->capacity() / 2)
+        block->shrink_to_fit(); // the files shrank since they were listed, or hold NUL bytes early
+
+    // Then each file is indexed, one at a time, so that at most one file's reading tables are held
+    // beside the collection.
+    const std::shared_ptr<const BigString> shared = block;
+    collection.reserve(texts.size());
+    for (FolderFileText& text : texts) {
+        const std::string filePath = folder.pathOf(text.name);
+        try {
+            const bool utf16 = text.utf16Text.has_value();
+            auto [file, encoding] = indexedFile(filePath, utf16, [&] {
+                return utf16 ? QuoteFile(std::move(*text.utf16Text))
+                             : QuoteFile(shared, text.offset, text.size);
+            });
+            collection.add(std::move(text.name), std::move(file), encoding);
+        } catch (const FileFailure& unreadable) {
+            collection.passOver({std::move(text.name), PassedOverFile::Why::Unreadable, unreadable.reason()});
         }
     }
     for (PassedOverFile& passed : folder.passedOver)

@@ -34,10 +34,23 @@ QuoteFile::QuoteFile() {
     starts_.push_back(0);
 }
 
-QuoteFile::QuoteFile(BigString text) : text_(std::move(text)) {
-    text_.resize(detail::textBeforeNul(text_).size());
-    if (text_.size() < text_.capacity() / 2)
-        text_.shrink_to_fit(); // a NUL early in a big file: the rest of it is no text
+QuoteFile::QuoteFile(BigString text) {
+    text.resize(detail::textBeforeNul(text).size());
+    if (text.size() < text.capacity() / 2)
+        text.shrink_to_fit(); // a NUL early in a big file: the rest of it is no text
+    heldText_ = text.capacity();
+    block_ = std::make_shared<const BigString>(std::move(text));
+    text_ = *block_;
+    index();
+}
+
+QuoteFile::QuoteFile(std::shared_ptr<const BigString> block, std::size_t offset, std::size_t size)
+    : block_(std::move(block)), text_(detail::textBeforeNul(std::string_view(*block_).substr(offset, size))),
+      heldText_(size) {
+    index();
+}
+
+void QuoteFile::index() {
     if (text_.size() > MaxText)
         throw std::length_error("text too long for a quote file");
     QuoteStarts fortuneStarts;
@@ -51,8 +64,7 @@ std::string_view QuoteFile::quote(std::int64_t q) const {
     if (q < 0 || q >= count())
         return {};
     const std::size_t begin = starts_[static_cast<std::size_t>(q)];
-    const std::string_view upToNext =
-        std::string_view(text_).substr(begin, starts_[static_cast<std::size_t>(q) + 1] - begin);
+    const std::string_view upToNext = text_.substr(begin, starts_[static_cast<std::size_t>(q) + 1] - begin);
     if (layout_ == QuoteLayout::Suite)
         return upToNext;
     // Up to the end of the last non-empty line before the next "%" line.
@@ -69,11 +81,11 @@ std::string_view QuoteFile::quote(std::int64_t q) const {
 }
 
 void QuoteFile::appendListName(std::string& out, std::int32_t q, std::int32_t number) const {
-    vq::appendListName(out, std::string_view(text_).substr(startOf(q)), number);
+    vq::appendListName(out, text_.substr(startOf(q)), number);
 }
 
 std::size_t QuoteFile::heldBytes() const {
-    return text_.capacity() + starts_.heldBytes();
+    return heldText_ + starts_.heldBytes();
 }
 
 QuoteFile readQuoteFile(const std::string& path) {

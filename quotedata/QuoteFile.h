@@ -6,7 +6,8 @@
 // searched, its name is made when a list asks for it. So a file costs its own size and a few bytes a
 // quote, whatever its lines, even when every quote is a single letter (three lines in seven
 // bytes): about two bytes a quote where it starts (see QuoteStarts). Each file keeps its own
-// numbers from 0; several can be held side by side.
+// numbers from 0; several can be held side by side, each with a text of its own or with its share
+// of one block that they were read into together. Copies share the text, which never changes.
 
 #include "HugePageAllocator.h"
 #include "NameSource.h"
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,9 @@ class QuoteFile {
     // its last one, the empty lines between them kept; a quote without a non-empty line is none.
     explicit QuoteFile(BigString text);
     explicit QuoteFile(std::string_view text) : QuoteFile(BigString(text)) {}
+    // The same for bytes `offset` to `offset + size` of a text that several files were read into,
+    // which the file keeps while it lasts.
+    QuoteFile(std::shared_ptr<const BigString> block, std::size_t offset, std::size_t size);
 
     // The text, up to its first NUL byte.
     std::string_view text() const { return text_; }
@@ -65,7 +70,12 @@ class QuoteFile {
     std::size_t heldBytes() const;
 
   private:
-    BigString text_;
+    // Indexes text_.
+    void index();
+
+    std::shared_ptr<const BigString> block_; // what holds text_
+    std::string_view text_;
+    std::size_t heldText_ = 0; // the bytes of block_ the file answers for
     // Entry q is the offset of quote q's first line; one more entry holds the text's size.
     QuoteStarts starts_;
     QuoteLayout layout_ = QuoteLayout::Suite;

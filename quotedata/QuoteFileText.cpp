@@ -4,17 +4,29 @@
 #include "FileRead.h"
 
 #include <string_view>
+#include <utility>
 
 namespace vq {
 
-QuoteFileText readQuoteFileText(const std::string& path, std::size_t limit) {
-    QuoteFileText file{detail::readWholeFile<BigString>(path, limit), std::nullopt};
-    file.utf16 = utf16OrderMark(file.text);
-    if (file.utf16) {
+QuoteFileText appendQuoteFileText(const std::string& path, BigString& block, std::size_t limit) {
+    RegularFile file(path);
+    const std::size_t offset = block.size();
+    detail::appendOpenedFile(file, block, limit);
+    const std::string_view bytes = std::string_view(block).substr(offset);
+    QuoteFileText read{{}, utf16OrderMark(bytes)};
+    if (read.utf16) {
         // The file's bytes go as soon as their text is made: the two are held together only here.
-        const std::string_view units = std::string_view(file.text).substr(Utf16MarkSize);
-        file.text = utf16ToUtf8<BigString>(units, *file.utf16);
+        read.text = utf16ToUtf8<BigString>(bytes.substr(Utf16MarkSize), *read.utf16);
+        block.resize(offset);
     }
+    return read;
+}
+
+QuoteFileText readQuoteFileText(const std::string& path, std::size_t limit) {
+    BigString bytes;
+    QuoteFileText file = appendQuoteFileText(path, bytes, limit);
+    if (!file.utf16)
+        file.text = std::move(bytes);
     return file;
 }
 

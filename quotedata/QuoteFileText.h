@@ -28,4 +28,10 @@ struct QuoteFileText {
 QuoteFileText readQuoteFileText(const std::string& path,
                                 std::size_t limit = std::numeric_limits<std::size_t>::max());
 
+// Reads the file at `path` as readQuoteFileText does, for files read one after another into one
+// block: the bytes of an 8-bit file are appended to `block` and the result's text stays empty; a
+// UTF-16 file gives its text in the result and leaves `block` as it was, as does a failure.
+QuoteFileText appendQuoteFileText(const std::string& path, BigString& block,
+                                  std::size_t limit = std::numeric_limits<std::size_t>::max());
+
 } // namespace vq

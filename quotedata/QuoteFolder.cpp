@@ -23,6 +23,7 @@ struct Candidate {
     std::string name;
     bool isLink;
     std::pair<dev_t, ino_t> file; // what the name leads to
+    off_t size;
 };
 
 struct CloseFolder {
@@ -33,12 +34,15 @@ bool isHidden(std::string_view name) {
     return !name.empty() && name.front() == '.';
 }
 
-// NAME.dat beside NAME, among names sorted in byte order.
+constexpr std::string_view IndexEnding = ".dat";
+
+bool isIndexName(std::string_view name) {
+    return name.size() > IndexEnding.size() && name.ends_with(IndexEnding);
+}
+
+// NAME.dat beside NAME, among quote files sorted in byte order.
 bool isIndexBesideItsFile(std::string_view name, const std::vector<Candidate>& sorted) {
-    constexpr std::string_view Ending = ".dat";
-    if (name.size() <= Ending.size() || !name.ends_with(Ending))
-        return false;
-    const std::string_view base = name.substr(0, name.size() - Ending.size());
+    const std::string_view base = name.substr(0, name.size() - IndexEnding.size());
     const auto at = std::lower_bound(sorted.begin(), sorted.end(), base,
                                      [](const Candidate& c, std::string_view n) { return c.name < n; });
     return at != sorted.end() && at->name == base;
@@ -81,8 +85,11 @@ QuoteFolder listQuoteFolder(const std::string& path) {
         fail(error);
     }
 
-    QuoteFolder listing{path, {}, {}};
-    std::vector<Candidate> candidates;
+    struct Entry {
+        std::string name;
+        unsigned char type; // d_type: DT_UNKNOWN where the file system does not tell
+    };
+    std::vector<Entry> entries;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(folder.get());
@@ -91,41 +98,47 @@ QuoteFolder listQuoteFolder(const std::string& path) {
                 fail(errno);
             break;
         }
-        const std::string_view name = entry->d_name;
-        if (isHidden(name)) // ".", ".." and every hidden file
+        if (!isHidden(entry->d_name)) // ".", ".." and every hidden file
+            entries.push_back({entry->d_name, entry->d_type});
+    }
+    // In byte order NAME comes before NAME.dat, so each index beside its file is known by its name
+    // when it comes, and is not looked at itself: a folder of collections has one for nearly every
+    // file.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+
+    QuoteFolder listing{path, {}, {}};
+    std::vector<Candidate> candidates; // in byte order
+    for (const Entry& entry : entries) {
+        if (isIndexName(entry.name) && isIndexBesideItsFile(entry.name, candidates))
             continue;
         struct stat target {};
-        if (::fstatat(descriptor, entry->d_name, &target, 0) != 0) {
+        if (::fstatat(descriptor, entry.name.c_str(), &target, 0) != 0) {
             // A link to nothing, or to a place this user may not look into.
-            listing.passedOver.push_back(
-                {std::string(name), PassedOverFile::Why::Unreadable, systemReason(errno)});
+            listing.passedOver.push_back({entry.name, PassedOverFile::Why::Unreadable, systemReason(errno)});
             continue;
         }
         if (!S_ISREG(target.st_mode))
             continue;
-        bool isLink = entry->d_type == DT_LNK;
-        if (entry->d_type == DT_UNKNOWN) {
+        bool isLink = entry.type == DT_LNK;
+        if (entry.type == DT_UNKNOWN) {
             struct stat own {};
-            isLink =
-                ::fstatat(descriptor, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
+            isLink = ::fstatat(descriptor, entry.name.c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     S_ISLNK(own.st_mode);
         }
-        candidates.push_back({std::string(name), isLink, {target.st_dev, target.st_ino}});
+        candidates.push_back({entry.name, isLink, {target.st_dev, target.st_ino}, target.st_size});
     }
-
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.name < b.name; });
     // Of the names that lead to one file, the first that is no link, else the first of all.
     std::map<std::pair<dev_t, ino_t>, const Candidate*> kept;
     for (const Candidate& candidate : candidates) {
-        if (isIndexBesideItsFile(candidate.name, candidates))
-            continue;
         const auto [at, first] = kept.try_emplace(candidate.file, &candidate);
         if (!first && at->second->isLink && !candidate.isLink)
             at->second = &candidate;
     }
     for (const Candidate& candidate : candidates)
-        if (const auto at = kept.find(candidate.file); at != kept.end() && at->second == &candidate)
+        if (const auto at = kept.find(candidate.file); at != kept.end() && at->second == &candidate) {
             listing.names.push_back(candidate.name);
+            listing.bytes += static_cast<std::uint64_t>(candidate.size);
+        }
     std::sort(listing.passedOver.begin(), listing.passedOver.end(),
               [](const PassedOverFile& a, const PassedOverFile& b) { return a.name < b.name; });
     return listing;

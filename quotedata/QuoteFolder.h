@@ -13,6 +13,7 @@
 //   a file outside the folder is a quote file of the folder.
 // Subfolders, devices, named pipes and sockets are no quote files either.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct QuoteFolder {
     std::vector<std::string> names;
     // Entries that could not even be looked at, such as links to nothing, in byte order.
     std::vector<PassedOverFile> passedOver;
+    // The quote files' sizes when they were listed, added up: the room their texts take together.
+    std::uint64_t bytes = 0;
 
     // The path of a file of the folder.
     std::string pathOf(const std::string& name) const;
