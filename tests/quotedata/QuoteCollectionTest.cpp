@@ -7,11 +7,13 @@
 #include "FileFailure.h"
 #include "LineList.h"
 #include "QuoteFolderFixture.h"
+#include "Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -51,6 +53,23 @@ TEST(QuoteFolder, OfNamesThatAreAllLinksOrAllTheFileItselfKeepsTheFirst) {
     fs::create_symlink(home.file("b"), home.file("f/b"));
     fs::create_symlink(home.file("b"), home.file("f/a"));
     EXPECT_EQ(vq::listQuoteFolder(home.file("f")).names, std::vector<std::string>{"a"}) << "links only";
+}
+
+// An index is known by the name of the file beside it, so it is left out even when it cannot be
+// looked at; an index alone, even of an index, is any other entry.
+TEST(QuoteFolder, LeavesOutAnIndexBesideItsFileWithoutLookingAtIt) {
+    vqtest::TempHome home;
+    namespace fs = std::filesystem;
+    fs::create_directory(home.file("f"));
+    for (const char* name : {"cookie", "lone.dat", "lone.dat.dat"})
+        vqtest::writeBytes(home.file("f/") + name, "x\n");
+    fs::create_symlink("gone", home.file("f/cookie.dat"));
+    fs::create_symlink("gone", home.file("f/orphan.dat"));
+    const vq::QuoteFolder folder = vq::listQuoteFolder(home.file("f"));
+    EXPECT_EQ(folder.names, (std::vector<std::string>{"cookie", "lone.dat"}));
+    ASSERT_EQ(folder.passedOver.size(), 1u);
+    EXPECT_EQ(folder.passedOver[0].name, "orphan.dat");
+    EXPECT_EQ(folder.bytes, 4u) << "the sizes of the quote files kept";
 }
 
 TEST(QuoteFolder, AFolderThatCannotBeReadFailsWithItsReason) {
@@ -185,6 +204,45 @@ TEST_F(FolderCollection, SearchesEveryFileWithTheTextInThatFilesEncoding) {
     EXPECT_EQ(search("e", "e"), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12}));
     EXPECT_EQ(search("two", "two"), (std::vector<std::int32_t>{2, 5, 8, 10}));
     EXPECT_EQ(search("second part", "second part"), (std::vector<std::int32_t>{5}));
+}
+
+// The files of a folder share one block of text, where a file that ends at a NUL byte or is held
+// as UTF-8 of its own leaves no bytes: each file's text is exactly its own, wherever it lies.
+TEST(QuoteCollection, EachFileOfAFolderHoldsExactlyItsOwnText) {
+    vqtest::TempHome home;
+    std::filesystem::create_directory(home.file("f"));
+    struct File {
+        const char* name;
+        std::string bytes, text;
+    };
+    const std::vector<File> files = {
+        {"1", std::string("One\n\0after the NUL\n", 21), "One\n"},
+        {"2", vqtest::utf16File(u"Two \u00E9\r\n", vq::Utf16Order::BigEndian), "Two \xC3\xA9\r\n"},
+        {"3", "Three\r\n\r\n\r\nFour\r\n", "Three\r\n\r\n\r\nFour\r\n"},
+        {"4", std::string("\0", 1), ""},
+        {"5", "Five\n", "Five\n"},
+    };
+    for (const File& file : files)
+        vqtest::writeBytes(home.file("f/") + file.name, file.bytes);
+    const vq::QuoteCollection book = vq::readQuoteFolder(home.file("f"));
+    ASSERT_EQ(book.parts().size(), 4u);
+    std::size_t part = 0;
+    for (const File& file : files) {
+        if (file.text.empty())
+            continue;
+        EXPECT_EQ(book.parts()[part].name, file.name);
+        EXPECT_EQ(book.parts()[part].file.text(), file.text) << file.name;
+        ++part;
+    }
+    // Nothing is held between the 8-bit files' texts: not what followed a NUL, nor the bytes of the
+    // UTF-16 file.
+    const std::string_view one = book.parts()[0].file.text(), three = book.parts()[2].file.text(),
+                           five = book.parts()[3].file.text();
+    EXPECT_EQ(three.data(), one.data() + one.size());
+    EXPECT_EQ(five.data(), three.data() + three.size());
+    EXPECT_EQ(book.count(), 5);
+    EXPECT_EQ(book.quote(3), "Four\r\n");
+    EXPECT_EQ(book.quote(4), "Five\n");
 }
 
 // A book of many files costs about what the same quotes cost in one file: its files, and a few
