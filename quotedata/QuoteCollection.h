@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quote files one after another as one book: the quotes of a folder (QuoteFolder.h), or of one
-// file. Each file is read in its own layout and encoding and keeps its own text and index
-// (QuoteFile); the collection numbers their quotes in one run, file after file, so the quote
-// numbers, the names, the search and the history work across files as in one file. It costs
-// what the files cost and some 500 bytes a file (a file's index keeps its last offsets in
-// place): no table grows with the quotes.
+// file. Each file is read in its own layout and encoding and keeps its own index, with its text in
+// one block beside the other files' texts (QuoteFile); the collection numbers their quotes in one
+// run, file after file, so the quote numbers, the names, the search and the history work across
+// files as in one file. It costs what the files cost and some 500 bytes a file (a file's index
+// keeps its last offsets in place): no table grows with the quotes.
 
 #include "NameSource.h"
 #include "QuoteFile.h"
