@@ -216,7 +216,7 @@ TEST(QuoteCollection, EachFileOfAFolderHoldsExactlyItsOwnText) {
         std::string bytes, text;
     };
     const std::vector<File> files = {
-        {"1", std::string("One\n\0after the NUL\n", 21), "One\n"},
+        {"1", std::string("One\n\0after the NUL\n", 19), "One\n"},
         {"2", vqtest::utf16File(u"Two \u00E9\r\n", vq::Utf16Order::BigEndian), "Two \xC3\xA9\r\n"},
         {"3", "Three\r\n\r\n\r\nFour\r\n", "Three\r\n\r\n\r\nFour\r\n"},
         {"4", std::string("\0", 1), ""},
