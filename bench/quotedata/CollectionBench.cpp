@@ -209,7 +209,9 @@ int main(int argc, char** argv) {
 
     // The first opening in a fresh process, as the viewer opens a book once: its memory is new
     // to the process, so what it costs to map is counted too. The median of several.
-    constexpr int Starts = 9;
+    // A fresh process's first opening varies by a tenth from one start to the next (a huge page
+    // may have to be made free first), so the median is of enough starts to hold still.
+    constexpr int Starts = 31;
     std::vector<double> folderFirst, fileFirst;
     Peak folderPeak, filePeak;
     for (int i = 0; i < Starts; ++i) {
