@@ -10,6 +10,7 @@
 #include "PaneLines.h"
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
+#include "QuoteNumberLabel.h"
 #include "QuoteText.h"
 #include "ScreenSaverText.h"
 #include "SettingsFolder.h"
@@ -151,7 +152,7 @@ void MainWindow::createToolbar() {
     // to right; only the two labels at the right edge follow the toolbar's width.
     for (const CommandRow& command : commands()) {
         if (command.command == Command::NextQuote) {
-            quoteNumber_ = new QLabel(toolbar_);
+            quoteNumber_ = new QuoteNumberLabel(toolbar_);
             quoteNumber_->setObjectName("CurrentQuote");
             quoteNumber_->setGeometry(102, 8, 25, 13);
             quoteNumber_->setAlignment(Qt::AlignCenter);
@@ -386,7 +387,7 @@ void MainWindow::fitTabStops() {
 
 void MainWindow::showQuote(std::int32_t q) {
     nameList_->setCurrentIndex(-1);
-    quoteNumber_->setText(QString::number(std::int64_t{q} + 1));
+    quoteNumber_->showNumber(std::int64_t{q} + 1);
     // The caption names the file of the quote on show: in a folder, each file's quotes name theirs.
     setWindowTitle("VEKQuote : " + fileNameText(book_.sourceName(q)));
     fitPaneTo(q);

@@ -26,6 +26,7 @@ namespace vq {
 class ExitCountdown;
 class WindowPlacement;
 class QuoteBook;
+class QuoteNumberLabel;
 class SpinButton;
 class ViewerSettings;
 
@@ -132,7 +133,7 @@ class MainWindow : public QMainWindow {
     QWidget* toolbar_ = nullptr;
     // The toolbar control of each command that has one, whose hint some commands switch off.
     std::map<Command, QWidget*> toolbarControls_;
-    QLabel* quoteNumber_ = nullptr;
+    QuoteNumberLabel* quoteNumber_ = nullptr;
     SpinButton* textSizeButton_ = nullptr;
     QLabel* total_ = nullptr;
     QLabel* countdownLabel_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -58,6 +59,27 @@ TEST_F(Navigation, TheButtonsMoveThroughTheQuotesAndTheWindowFollows) {
     click("PrevQuote");
     EXPECT_EQ(book().current(), 2);
     EXPECT_EQ(shown(), quoteText(2));
+}
+
+// The toolbar keeps room for four digits; a longer number is drawn narrower, never cut, and a
+// number that fits keeps the window's font.
+TEST_F(Navigation, EveryDigitOfTheNumberOnShowFitsItsPlace) {
+    startAt(0);
+    const auto* label = mainControl<QLabel>("CurrentQuote");
+    const QFont designFont = window().font();
+    // Back can bring a number of an earlier, bigger book: any number shows.
+    for (const int q : {0, 9998, 10905, 792730, 2147483646, 3}) {
+        book().setCurrent(q);
+        const QString number = QString::number(static_cast<qint64>(q) + 1);
+        SCOPED_TRACE(number.toStdString());
+        EXPECT_EQ(label->text(), number);
+        EXPECT_EQ(label->geometry(), QRect(102, 8, 25, 13)) << "the toolbar keeps its layout";
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(number), label->contentsRect().width());
+        if (QFontMetrics(designFont).horizontalAdvance(number) <= label->contentsRect().width())
+            EXPECT_EQ(label->font(), designFont);
+        else
+            EXPECT_LT(label->font().stretch(), 100);
+    }
 }
 
 TEST_F(Navigation, PreviousAndNextAreDisabledAtTheEndsTheirMenuItemsAreNot) {
