@@ -129,6 +129,24 @@ void QuoteCollection::appendListName(std::string& out, std::int32_t number) cons
         parts_[at->part].file.appendListName(out, at->quote, number);
 }
 
+void QuoteCollectionNames::appendName(std::size_t i, std::string& out) const {
+    const auto& parts = collection_.parts();
+    const auto number = static_cast<std::int64_t>(i);
+    const auto holds = [&](std::size_t p) {
+        return p < parts.size() && parts[p].first <= number &&
+               number - parts[p].first < parts[p].file.count();
+    };
+    if (!holds(lastPart_)) {
+        const auto at = collection_.place(number);
+        if (!at)
+            return;
+        lastPart_ = at->part;
+    }
+    const QuoteCollection::Part& part = parts[lastPart_];
+    part.file.appendListName(out, static_cast<std::int32_t>(number - part.first),
+                             static_cast<std::int32_t>(i));
+}
+
 std::size_t QuoteCollection::heldBytes() const {
     std::size_t bytes = parts_.capacity() * sizeof(Part) + passedOver_.capacity() * sizeof(PassedOverFile);
     for (const Part& part : parts_)

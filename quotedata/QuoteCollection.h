@@ -83,17 +83,17 @@ class QuoteCollection {
 };
 
 // The collection's quote names as a list asks for them: name i is quote i's, numbered i. Each is in
-// its file's encoding (QuoteCollection::Part::encoding).
+// its file's encoding (QuoteCollection::Part::encoding). A sort asks for the names of one file
+// after another, mostly: the file of the last name is tried first. Used by one thread at a time.
 class QuoteCollectionNames : public NameSource {
   public:
     explicit QuoteCollectionNames(const QuoteCollection& collection) : collection_(collection) {}
     std::size_t count() const override { return static_cast<std::size_t>(collection_.count()); }
-    void appendName(std::size_t i, std::string& out) const override {
-        collection_.appendListName(out, static_cast<std::int32_t>(i));
-    }
+    void appendName(std::size_t i, std::string& out) const override;
 
   private:
     const QuoteCollection& collection_;
+    mutable std::size_t lastPart_ = 0;
 };
 
 // Reads the quote files of a folder (listQuoteFolder) one after the other, as readQuoteFile does

@@ -171,11 +171,19 @@ TEST_F(FolderCollection, NamesCarryTheirNumberInTheCollection) {
                                                      {4, "Beta one [4]"},
                                                      {10, "Delta two [10]"},
                                                      {12, "Gamma outside [12]"}};
-    for (const auto& [i, name] : want) {
+    // Asked for in order, and then back across the files.
+    const auto check = [&](std::size_t i, const std::string& name) {
         std::string out = "kept:";
         names.appendName(i, out);
         EXPECT_EQ(out, "kept:" + name);
-    }
+    };
+    for (const auto& [i, name] : want)
+        check(i, name);
+    for (auto at = want.rbegin(); at != want.rend(); ++at)
+        check(at->first, at->second);
+    std::string out;
+    names.appendName(names.count(), out);
+    EXPECT_EQ(out, "") << "no name past the last";
 }
 
 TEST_F(FolderCollection, SearchesEveryFileWithTheTextInThatFilesEncoding) {
