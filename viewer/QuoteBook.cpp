@@ -14,7 +14,10 @@
 #include <cerrno>
 #include <cstddef>
 #include <new>
+#include <sched.h>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 namespace vq {
 
@@ -69,6 +72,19 @@ std::string folderName(std::string_view path) {
     return nameFromFilename(path);
 }
 
+// Linux often starts a new thread on the processor of the thread that made it, where the two take
+// turns for the few milliseconds the reading lasts, and the windows are built no sooner than if
+// the book were read in turn: the reading thread keeps off the processor of the one building them,
+// where the process may run elsewhere.
+void keepOffProcessor(int processor) {
+    cpu_set_t allowed;
+    if (processor < 0 || ::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return;
+    CPU_CLR(processor, &allowed);
+    if (CPU_COUNT(&allowed) > 0)
+        ::sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
 const QuoteFile NoFile;
 
 } // namespace
@@ -77,17 +93,38 @@ QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameMod
     random_.seedFromClock();
 }
 
-QuoteBook::~QuoteBook() {
-    // The sorting thread reads the quotes this book holds.
-    if (namesAside_.valid())
-        namesAside_.wait();
+QuoteBook::~QuoteBook() = default;
+
+QuoteBook::ReadBook QuoteBook::readBook(const std::string& path) {
+    ReadBook book;
+    book.isFolder = vq::isFolder(path);
+    book.quotes = readQuoteCollection(path);
+    book.order = namesInListOrder(book.quotes);
+    return book;
 }
 
-void QuoteBook::takeSortedNames() const {
-    if (!namesAside_.valid())
-        return;
-    std::vector<std::uint32_t> order = namesAside_.get();
-    names_->reset(&quotes_, std::move(order));
+void QuoteBook::readAside(const std::string& path) {
+    asidePath_ = path;
+    try {
+        // The thread works on a copy of the path and on nothing of the book's.
+        aside_ = std::async(std::launch::async, [path, builder = ::sched_getcpu()] {
+            keepOffProcessor(builder);
+            return readBook(path);
+        });
+    } catch (const std::system_error&) {
+        aside_ = {}; // no thread to be had: the book is read when it is opened
+    }
+}
+
+QuoteBook::ReadBook QuoteBook::takeOrRead() {
+    if (aside_.valid()) {
+        std::future<ReadBook> aside = std::move(aside_);
+        if (asidePath_ == path_)
+            return aside.get(); // a failure to read it comes out here, as from readBook()
+        // Waits for the thread, and lets its book go before another is read.
+        aside = {};
+    }
+    return readBook(path_);
 }
 
 void QuoteBook::open(const std::string& path, Accepts accepts) {
@@ -111,15 +148,15 @@ std::optional<FileFailure> QuoteBook::openRemembered(const std::string& path) {
 
 std::optional<FileFailure> QuoteBook::reload() {
     std::optional<FileFailure> failure;
+    std::vector<std::uint32_t> order;
     try {
         // The old quotes and their list go first: two books are never held at once.
-        if (namesAside_.valid())
-            namesAside_.wait(); // it reads the quotes about to go
-        namesAside_ = {};
         names_->reset(nullptr, {});
         quotes_ = {};
-        isFolder_ = vq::isFolder(path_);
-        quotes_ = readQuoteCollection(path_);
+        ReadBook book = takeOrRead();
+        isFolder_ = book.isFolder;
+        quotes_ = std::move(book.quotes);
+        order = std::move(book.order);
     } catch (const FileFailure& unreadable) {
         failure = unreadable;
     } catch (const std::bad_alloc&) {
@@ -132,15 +169,9 @@ std::optional<FileFailure> QuoteBook::reload() {
         isFolder_ = false;
         quotes_ =
             QuoteCollection(path_, QuoteFile(std::string_view(keys::PlaceholderQuote)), TextEncoding::Utf8);
+        order = namesInListOrder(quotes_);
     }
-    if (sortAside_) {
-        sortAside_ = false;
-        namesAside_ = std::async(std::launch::async, [this] { return namesInListOrder(quotes_); });
-        QMetaObject::invokeMethod(
-            this, [this] { takeSortedNames(); }, Qt::QueuedConnection);
-    } else {
-        names_->reset(&quotes_, namesInListOrder(quotes_));
-    }
+    names_->reset(&quotes_, std::move(order));
     emit fileLoaded();
     pickRandom();
     return failure;
@@ -212,12 +243,10 @@ QString QuoteBook::quoteText(std::int32_t q, TextLimits limits) const {
 }
 
 QAbstractItemModel* QuoteBook::names() const {
-    takeSortedNames();
     return names_;
 }
 
 QString QuoteBook::nameOf(std::int32_t q) const {
-    takeSortedNames();
     return names_->nameOf(q);
 }
 
@@ -229,7 +258,6 @@ std::vector<std::uint32_t> QuoteBook::find(const QString& typed) const {
             return std::nullopt;
         return text;
     };
-    takeSortedNames();
     std::vector<bool> found(static_cast<std::size_t>(count()));
     findQuotes(quotes_, inEncoding, [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
     return names_->inListOrder(found);

@@ -104,11 +104,12 @@ class QuoteBook : public QObject {
 
     void seedRandom(std::uint64_t seed) { random_.seed(seed); }
 
-    // While the windows are still being built, the names of the next file read may be put in list
-    // order on a second thread, and the list filled once the event loop runs, or earlier when it is
-    // asked for. Sorting the names of a big book is the better part of reading it, and nobody looks
-    // at the list before the windows are up. Every later file fills the list before it is shown.
-    void sortNextNamesAside() { sortAside_ = true; }
+    // While the windows are still being built, the first book can be read on a second thread:
+    // read, indexed and its names put in list order there, to be taken by the open() or
+    // openRemembered() of the same path, which waits for it if need be. Reading a big book is the
+    // better part of the start, and nobody looks at it before the windows are up. A load of any
+    // other path lets it go unused.
+    void readAside(const std::string& path);
 
   signals:
     // A file was read: the path, the count and the names may all be new.
@@ -117,15 +118,22 @@ class QuoteBook : public QObject {
     void currentChanged(std::int32_t q);
 
   private:
-    // Waits for names put in order aside, if any, and fills the list with them.
-    void takeSortedNames() const;
+    // A book as read from its path, its names in list order.
+    struct ReadBook {
+        bool isFolder = false;
+        QuoteCollection quotes;
+        std::vector<std::uint32_t> order;
+    };
+    static ReadBook readBook(const std::string& path);
+    // The book at path_: the one read aside when it is that path's, else read now.
+    ReadBook takeOrRead();
 
     std::string path_;
     bool isFolder_ = false;
     QuoteCollection quotes_;
     QuoteNameModel* names_;
-    bool sortAside_ = false;
-    mutable std::future<std::vector<std::uint32_t>> namesAside_;
+    std::string asidePath_;
+    std::future<ReadBook> aside_;
     std::int32_t current_ = 0;
     QuoteHistory history_;
     QuoteRandom random_;

@@ -26,9 +26,10 @@ ViewerWindows::ViewerWindows(const std::string& quoteFile) {
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(HelpDocumentName);
     helpDocument_ = QFile::exists(besideProgram) ? besideProgram : QString(HelpDocumentName);
 
+    // The first book is read while the main window is built; its first quote is on show before
+    // any other window exists.
+    book_.readAside(quoteFile.empty() ? settings_.quoteFile() : quoteFile);
     main_ = std::make_unique<MainWindow>(book_, settings_);
-    // The first quote is on show before any other window exists.
-    book_.sortNextNamesAside();
     guarded([&] { openFirstFile(quoteFile); });
     about_ = std::make_unique<AboutBox>();
     search_ = std::make_unique<SearchDialog>(book_, main_->contextMenu());

@@ -102,29 +102,32 @@ TEST_F(QuoteBookTest, OpenIndexesTheFileNamesItsQuotesAndShowsOne) {
     EXPECT_EQ(book.history().newest(), book.current());
 }
 
-TEST_F(QuoteBookTest, NamesSortedAsideFillTheListOnceAndNeverOverAnotherFile) {
+TEST_F(QuoteBookTest, ABookReadAsideIsTakenByTheLoadOfItsPathAndByNoOther) {
     const std::string first = writeFile("First.txt", "Zulu\r\n\r\n\r\nalpha\r\n");
     const std::string second = writeFile("Second.txt", "Mike\r\n\r\n\r\nBravo\r\n\r\n\r\nkilo\r\n");
     QAbstractItemModel* list = book.names();
 
-    // The list fills when the event loop runs, in list order.
-    book.sortNextNamesAside();
+    book.readAside(first);
     book.open(first);
-    QCoreApplication::processEvents();
+    EXPECT_EQ(book.count(), 2);
     EXPECT_EQ(rows(*list), (QStringList{"alpha [1]", "Zulu [0]"}));
 
-    // Asked for before the event loop runs, the names are there at once; a second file opened
-    // before the first one's names came in shows its own, also after the loop has run.
-    book.sortNextNamesAside();
-    book.open(first);
-    EXPECT_EQ(book.nameOf(1), "alpha [1]");
-    book.sortNextNamesAside();
-    book.open(first);
+    // Another file opened first: the book read aside is not kept for later, when it may be stale.
+    book.readAside(first);
     book.open(second);
     EXPECT_EQ(rows(*list), (QStringList{"Bravo [1]", "kilo [2]", "Mike [0]"}));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rows(*list), (QStringList{"Bravo [1]", "kilo [2]", "Mike [0]"}));
     EXPECT_EQ(book.find("o"), (std::vector<std::uint32_t>{1, 2}));
+    writeFile("First.txt", "Yankee\r\n");
+    book.open(first);
+    EXPECT_EQ(rows(*list), QStringList{"Yankee [0]"});
+
+    // A failure to read it aside is the load's, as if read then.
+    const std::string missing = home.file("gone.txt");
+    book.readAside(missing);
+    const auto failure = book.openRemembered(missing);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->message(), "Cannot open file " + missing);
+    EXPECT_EQ(rows(*list), QStringList{"Please Select New Quote File [0]"});
 }
 
 TEST_F(QuoteBookTest, ARememberedFileThatCannotBeReadIsThePlaceholderQuote) {
