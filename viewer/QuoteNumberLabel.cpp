@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteNumberLabel.h"
 
-#include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -14,38 +14,24 @@ constexpr int NarrowestStretch = 50;
 constexpr int SmallestPixelSize = 6;
 } // namespace
 
-QuoteNumberLabel::QuoteNumberLabel(QWidget* parent) : QLabel(parent), designFont_(font()) {}
-
 void QuoteNumberLabel::showNumber(qint64 number) {
     setText(QString::number(number));
-    fitText();
-}
-
-void QuoteNumberLabel::changeEvent(QEvent* event) {
-    // The font the window gives the label is the one a number that fits is drawn in.
-    if (event->type() == QEvent::FontChange && !fitting_) {
-        designFont_ = font();
-        fitText();
-    }
-    QLabel::changeEvent(event);
-}
-
-void QuoteNumberLabel::fitText() {
-    QFont fitted = designFont_;
+    // A number that fits takes the toolbar's font, as every other label does.
+    const QFont around = parentWidget() ? parentWidget()->font() : font();
     const int room = contentsRect().width();
-    const int wide = QFontMetrics(fitted).horizontalAdvance(text());
-    if (wide > room && room > 0) {
-        fitted.setStretch(std::max(NarrowestStretch, 100 * room / wide));
-        // Where narrower letters are not enough, smaller ones of the same narrowness.
-        for (int size = QFontInfo(fitted).pixelSize();
-             size > SmallestPixelSize && QFontMetrics(fitted).horizontalAdvance(text()) > room;)
-            fitted.setPixelSize(--size);
-    }
-    if (fitted == font())
+    const int wide = QFontMetrics(around).horizontalAdvance(text());
+    if (wide <= room || room <= 0) {
+        if (testAttribute(Qt::WA_SetFont))
+            setFont(QFont()); // nothing of its own: the font is the toolbar's again
         return;
-    fitting_ = true;
+    }
+    QFont fitted = around;
+    fitted.setStretch(std::max(NarrowestStretch, 100 * room / wide));
+    // Where narrower letters are not enough, smaller ones of the same narrowness.
+    for (int size = QFontInfo(fitted).pixelSize();
+         size > SmallestPixelSize && QFontMetrics(fitted).horizontalAdvance(text()) > room;)
+        fitted.setPixelSize(--size);
     setFont(fitted);
-    fitting_ = false;
 }
 
 } // namespace vq

@@ -13,18 +13,9 @@ namespace vq {
 class QuoteNumberLabel : public QLabel {
     Q_OBJECT
   public:
-    explicit QuoteNumberLabel(QWidget* parent = nullptr);
+    explicit QuoteNumberLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 
     void showNumber(qint64 number);
-
-  protected:
-    void changeEvent(QEvent* event) override;
-
-  private:
-    void fitText();
-
-    bool fitting_ = false; // the font is being set by fitText itself
-    QFont designFont_;
 };
 
 } // namespace vq
