@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <thread>
+
 #include <sys/stat.h>
 
 // Readable failure messages for texts.
@@ -47,6 +52,12 @@ std::int64_t numberOfRowShowing(const QAbstractItemModel& model, const QString& 
         if (model.index(row, 0).data().toString() == name)
             return model.index(row, 0).data(QuoteNameModel::QuoteNumberRole).value<std::uint32_t>();
     return -1;
+}
+
+// The threads of this process now.
+std::size_t threadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
 class QuoteBookTest : public testing::Test {
@@ -113,7 +124,11 @@ TEST_F(QuoteBookTest, ABookReadAsideIsTakenByTheLoadOfItsPathAndByNoOther) {
     EXPECT_EQ(rows(*list), (QStringList{"alpha [1]", "Zulu [0]"}));
 
     // Another file opened first: the book read aside is not kept for later, when it may be stale.
+    // The reading thread is let finish first, so that what it read is the file as it was.
+    const std::size_t threads = threadCount();
     book.readAside(first);
+    for (int waits = 0; threadCount() > threads && waits < 5000; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     book.open(second);
     EXPECT_EQ(rows(*list), (QStringList{"Bravo [1]", "kilo [2]", "Mike [0]"}));
     EXPECT_EQ(book.find("o"), (std::vector<std::uint32_t>{1, 2}));
