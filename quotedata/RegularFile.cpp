@@ -43,19 +43,34 @@ FileProblem problemOfError(int error) {
 } // namespace
 
 RegularFile::RegularFile(const std::string& path) : path_(path) {
+    if (path.empty()) {
+        problem_ = FileProblem::Missing;
+        error_ = ENOENT;
+        return;
+    }
+    open(AT_FDCWD, path.c_str(), 0, 0);
+}
+
+RegularFile::RegularFile(int folder, const std::string& name, const std::string& path) : path_(path) {
+    // The name was reached through trusted links only; should a link stand there now, it is not
+    // followed.
+    open(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, O_NOFOLLOW);
+}
+
+void RegularFile::open(int folder, const char* name, int statFlags, int openFlags) {
     const auto refuse = [this](int error) {
         problem_ = problemOfError(error);
         error_ = error;
     };
-    if (path.empty()) {
-        refuse(ENOENT);
-        return;
-    }
     // Looked at before it is opened: opening a device may itself do something (a tape rewinds, a
     // line hangs up), and opening a named pipe waits for a writer.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::fstatat(folder, name, &st, statFlags) != 0) {
         refuse(errno);
+        return;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        refuse(ELOOP);
         return;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -64,7 +79,7 @@ RegularFile::RegularFile(const std::string& path) : path_(path) {
     }
     // Should the path have become something else since, O_NONBLOCK keeps the open from waiting and
     // the second look refuses it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | openFlags);
     if (fd < 0) {
         refuse(errno);
         return;

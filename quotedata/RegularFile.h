@@ -21,6 +21,9 @@ class RegularFile {
     // Opens `path` for reading without ever waiting: a path that is no regular file is not opened
     // at all.
     explicit RegularFile(const std::string& path);
+    // Opens `name` in the open folder `folder` the same way, never through a link; `path` names it
+    // in messages.
+    RegularFile(int folder, const std::string& name, const std::string& path);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
@@ -48,6 +51,8 @@ class RegularFile {
     std::string reason() const;
 
   private:
+    void open(int folder, const char* name, int statFlags, int openFlags);
+
     std::string path_;
     int fd_ = -1;
     std::size_t size_ = 0;

@@ -17,13 +17,20 @@ std::string lockFilePath(const std::string& path) {
 }
 
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
-    const std::string lockPath = lockFilePath(path);
+    lock(AT_FDCWD, lockFilePath(path), wait);
+}
+
+FileLock::FileLock(const FileLocation& file, std::chrono::milliseconds wait) {
+    lock(file.folder(), "." + file.name() + ".lock", wait);
+}
+
+void FileLock::lock(int folder, const std::string& lockName, std::chrono::milliseconds wait) {
     // O_NOFOLLOW: a link planted at the lock file's name must not make us create a file elsewhere.
     // 0666 less the umask: every user who may change the guarded file may open its lock.
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = ::openat(folder, lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     // Another user's lock file, or one on a read-only mount: a read-only descriptor locks it as well.
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-        fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        fd = ::openat(folder, lockName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return; // no lock file can be had here: go ahead as without locking
 

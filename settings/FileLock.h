@@ -12,6 +12,8 @@
 // lock file is made with the permissions the user's umask allows, as any other file, and a program
 // that may not write it locks it through a read-only descriptor, which flock allows just the same.
 
+#include "FileLocation.h"
+
 #include <chrono>
 #include <string>
 
@@ -29,6 +31,9 @@ class FileLock {
     // goes ahead without one, as it would have without locking: its own write then succeeds or
     // reports its own failure.
     explicit FileLock(const std::string& path, std::chrono::milliseconds wait = DefaultWait);
+    // The lock of the file at `file`, beside it in the folder it was found in: a file reached by
+    // two names (a user's own link) has one lock.
+    explicit FileLock(const FileLocation& file, std::chrono::milliseconds wait = DefaultWait);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -39,6 +44,8 @@ class FileLock {
     bool held() const { return fd_ >= 0; }
 
   private:
+    void lock(int folder, const std::string& lockName, std::chrono::milliseconds wait);
+
     int fd_ = -1;
     bool acquired_ = true;
 };

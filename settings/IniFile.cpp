@@ -4,18 +4,18 @@
 #include "AsciiCase.h"
 #include "AtomicFile.h"
 #include "FileFailure.h"
+#include "FileLocation.h"
 #include "FileLock.h"
-#include "FileNameText.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "FileRead.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <charconv>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "LineList.h"
@@ -279,7 +279,6 @@ std::optional<std::string> withKeyDeleted(const std::string& bytes, const std::s
 
 void IniFile::rewrite(const std::function<bool(std::string&)>& change, bool createsFile) {
     const std::string failure = "Unable to write to " + path_;
-    const QString name = fileNameText(path_);
     if (createsFile) {
         // The settings folder is made on the first write; the reason it cannot be is the reason.
         std::error_code madeFolder;
@@ -287,18 +286,22 @@ void IniFile::rewrite(const std::function<bool(std::string&)>& change, bool crea
             std::filesystem::create_directories(folder, madeFolder);
         if (madeFolder)
             throw FileFailure(failure, madeFolder.message());
-    } else if (!QFileInfo::exists(name)) {
-        return; // nothing to delete from, and no lock file made for nothing
     }
+    const FileLocation location(path_, failure);
+    struct stat st {};
+    if (!createsFile && ::fstatat(location.folder(), location.name().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return; // nothing to delete from, and no lock file made for nothing
     // Another program may be changing the same file: its change goes in before this one is read.
-    const FileLock lock(path_);
+    const FileLock lock(location);
     if (!lock.acquired())
         throw FileFailure(failure, FileLock::HeldElsewhere);
 
+    // Read again under the lock, through the folder the file was found in.
+    RegularFile file(location.folder(), location.name(), path_);
     std::string bytes;
-    if (QFileInfo::exists(name)) {
+    if (file.problem() != FileProblem::Missing) {
         try {
-            bytes = readFileBytes(path_);
+            bytes = detail::readOpenedFile<std::string>(file);
         } catch (const FileFailure& unreadable) {
             // An existing file we cannot read is never replaced; a delete finds no key in it.
             if (createsFile)
@@ -307,7 +310,7 @@ void IniFile::rewrite(const std::function<bool(std::string&)>& change, bool crea
         }
     }
     if (change(bytes))
-        writeFileAtomically(path_, bytes, failure);
+        replaceFile(location, bytes);
 }
 
 void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {

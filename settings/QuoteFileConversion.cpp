@@ -3,9 +3,12 @@
 
 #include "AtomicFile.h"
 #include "FileFailure.h"
+#include "FileLocation.h"
+#include "FileLock.h"
 #include "RegularFile.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace vq {
 
@@ -15,8 +18,10 @@ namespace {
 // time.
 class PiecewiseReplacement {
   public:
-    PiecewiseReplacement(const std::string& path, std::size_t pieceSize)
-        : file_(path), pieceSize_(pieceSize) {
+    PiecewiseReplacement(const FileLocation& target, std::size_t pieceSize,
+                         FileReplacement::Replaces replaces = FileReplacement::Replaces::TheFile,
+                         mode_t mode = 0)
+        : file_(target, replaces, mode), pieceSize_(pieceSize) {
         buffer_.reserve(pieceSize + pieceSize / 2);
     }
 
@@ -53,9 +58,16 @@ class PiecewiseReader {
     // Only a readable regular file is converted: a named pipe would hold the window until someone
     // wrote to it, and a device such as /dev/zero would never end. A file that grows meanwhile is
     // read up to the size it had when it was opened.
-    explicit PiecewiseReader(const std::string& path) : file_(path) {
+    explicit PiecewiseReader(const FileLocation& source)
+        : file_(source.folder(), source.name(), source.path()) {
         if (!file_.isOpen())
             file_.fail({});
+    }
+
+    // The permissions the file has, for its copy.
+    mode_t permissions() const {
+        struct stat st {};
+        return ::fstat(file_.descriptor(), &st) == 0 ? st.st_mode & 0777 : 0600;
     }
 
     // The next piece, empty at the end of the file.
@@ -75,12 +87,26 @@ class PiecewiseReader {
 std::int64_t convertQuoteFile(const std::string& path, InputLayout layout, const ConversionProgress& progress,
                               std::size_t chunkSize, const ConversionPieceDone& pieceDone) {
     chunkSize = std::max<std::size_t>(chunkSize, 1);
-    PiecewiseReader reader(path);
+    // Found by the rule of every file the suite rewrites: through no link of another user's.
+    const FileLocation source(path, "Cannot open file " + path);
+    // What is refused without a look at its bytes is refused before anything is made: no lock file
+    // beside a file that is not there, no copy begun of a folder.
+    const mode_t permissions = PiecewiseReader(source).permissions();
     const std::string backupPath = path + ".bak";
-    PiecewiseReplacement backupFile(backupPath, chunkSize);
+    // The copy is a new file of the user's, never written through a link, and no more readable
+    // to others than the file it copies.
+    const FileLocation backup(backupPath, "Cannot create file " + backupPath, FileLocation::LastPart::NoLink);
+    PiecewiseReplacement backupFile(backup, chunkSize, FileReplacement::Replaces::OnlyOwnCopy, permissions);
     if (!backupFile.ok())
         throw FileFailure("Cannot create file " + backupPath, backupFile.reason());
-    PiecewiseReplacement resultFile(path, chunkSize);
+    // The viewer's lock on the same file, for the whole conversion: a favourite added meanwhile
+    // goes in before the file is read, or after it is replaced, never into the gap. The lock file
+    // stays for the next conversion, as every lock file does.
+    const FileLock lock(source);
+    if (!lock.acquired())
+        throw FileFailure("Cannot create file " + path, FileLock::HeldElsewhere);
+    PiecewiseReader reader(source);
+    PiecewiseReplacement resultFile(source, chunkSize);
 
     PiecewiseConversion conversion(layout, backupFile.buffer(), resultFile.buffer(), progress);
     std::string piece(chunkSize, '\0');

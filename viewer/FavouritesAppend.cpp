@@ -4,8 +4,11 @@
 #include "AsciiCase.h"
 #include "AtomicFile.h"
 #include "FileFailure.h"
+#include "FileLocation.h"
 #include "FileLock.h"
+#include "FileRead.h"
 #include "LineList.h"
+#include "RegularFile.h"
 #include "SettingsFolder.h"
 #include "TextCodec.h"
 #include "Utf16Lines.h"
@@ -61,6 +64,40 @@ std::optional<std::string> readFavourites(const std::string& path) {
     }
 }
 
+namespace {
+
+// The favourites file as found for the append, by the same rule as readFavourites.
+std::optional<std::string> readFavourites(const FileLocation& location) {
+    RegularFile file(location.folder(), location.name(), location.path());
+    if (file.problem() == FileProblem::Missing)
+        return std::nullopt;
+    return detail::readOpenedFile<std::string>(file);
+}
+
+std::string_view lineEndOf(const std::optional<Utf16Order>& utf16) {
+    return utf16 ? utf16LineEnd(*utf16) : std::string_view("\r\n");
+}
+
+// The memo's lines and the two empty lines that close the quote.
+std::string quoteLines(std::string_view memoText, const std::optional<Utf16Order>& utf16) {
+    std::string out = withCrLf(memoText, utf16);
+    for (int i = 0; i < 2; ++i)
+        out += lineEndOf(utf16);
+    return out;
+}
+
+bool endsWithLineEnd(std::string_view bytes, const std::optional<Utf16Order>& utf16) {
+    if (!utf16)
+        return bytes.ends_with('\r') || bytes.ends_with('\n');
+    const std::size_t units = bytes.size() / 2;
+    if (units < 2) // the byte order mark alone
+        return true;
+    const char16_t last = utf16UnitAt(bytes.data() + (units - 1) * 2, *utf16);
+    return last == u'\r' || last == u'\n';
+}
+
+} // namespace
+
 std::string appendFavourite(const std::optional<std::string>& fileBytes, std::string_view memoText) {
     // Every byte of the lines already there is kept, NULs and what follows them included: the file
     // is the user's, and only its line ends may change.
@@ -68,19 +105,31 @@ std::string appendFavourite(const std::optional<std::string>& fileBytes, std::st
     std::string out = !fileBytes ? std::string()
                       : utf16    ? utf16LinesWithCrLf(*fileBytes, *utf16)
                                  : linesWithCrLf(*fileBytes);
-    out += withCrLf(memoText, utf16);
-    for (int i = 0; i < 2; ++i)
-        out += utf16 ? utf16LineEnd(*utf16) : std::string_view("\r\n");
-    return out;
+    return out + quoteLines(memoText, utf16);
+}
+
+std::string favouriteAfter(std::string_view fileBytes, std::string_view memoText) {
+    const std::optional<Utf16Order> utf16 = utf16OrderMark(fileBytes);
+    std::string out;
+    if (!fileBytes.empty() && !endsWithLineEnd(fileBytes, utf16))
+        out = lineEndOf(utf16);
+    return out + quoteLines(memoText, utf16);
 }
 
 void appendToFavourites(const std::string& path, const QString& memo) {
-    const FileLock lock(path);
+    const FileLocation location(path, "Cannot create file " + path);
+    const FileLock lock(location);
     if (!lock.acquired())
-        throw FileFailure("Cannot create file " + path, FileLock::HeldElsewhere);
-    const std::optional<std::string> file = readFavourites(path);
+        location.fail(FileLock::HeldElsewhere);
+    const std::optional<std::string> file = readFavourites(location);
     const TextEncoding encoding = file ? detectEncoding(*file) : TextEncoding::Utf8;
-    writeFileAtomically(path, appendFavourite(file, encodeText(memo, encoding)));
+    const std::string memoText = encodeText(memo, encoding);
+    // A file that a new one renamed into its place would not keep (another user's in a shared
+    // folder, one with more than one name) gets the new bytes only, after its old ones.
+    if (file && !renameKeepsFile(location))
+        appendToFile(location, favouriteAfter(*file, memoText));
+    else
+        replaceFile(location, appendFavourite(file, memoText));
 }
 
 bool isFavouritesFile(std::string_view quoteFileName, std::string_view favouritesFile) {

@@ -27,10 +27,15 @@ std::optional<std::string> readFavourites(const std::string& path);
 // with a byte order mark) the lines are split and ended on 16-bit units in the mark's byte order
 // (utf16LinesWithCrLf), and the memo is UTF-16 in that order too.
 std::string appendFavourite(const std::optional<std::string>& fileBytes, std::string_view memoText);
+// What an append in place adds after the existing file's bytes, which it leaves as they are: a
+// line end where the last line has none, then the memo's lines and two line ends, as above.
+std::string favouriteAfter(std::string_view fileBytes, std::string_view memoText);
 
 // The whole append that the dialog's OK does. Under the favourites file's lock (FileLock), so two
 // viewers appending at once both keep their quote: reads the file, turns `memo` into bytes by the
-// file's own encoding (UTF-8 for a new file) and replaces the file with the quote appended.
+// file's own encoding (UTF-8 for a new file) and replaces the file with the quote appended; a file
+// that a replacement would not keep as it is to others (FileReplacement) gets favouriteAfter's
+// bytes appended in place instead. A link on the way that another user owns is not followed.
 // Throws FileFailure("Cannot open file " + path, reason) when the file exists but cannot be read,
 // and ("Cannot create file " + path, reason) when it cannot be written or another program keeps the
 // lock longer than a write waits; the file is unchanged then.

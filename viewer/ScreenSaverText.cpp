@@ -3,6 +3,7 @@
 
 #include "AtomicFile.h"
 #include "FileFailure.h"
+#include "FileLocation.h"
 #include "FileLock.h"
 #include "FileNameText.h"
 #include "SettingsFolder.h"
@@ -56,10 +57,11 @@ void setScreenSaverText(const std::vector<std::string>& paneLines, TextEncoding 
     QDir().mkpath(QFileInfo(fileNameText(files.textFile)).absolutePath());
     {
         // Under the same lock as every other file the suite replaces, so two viewers take turns.
-        const FileLock lock(files.textFile);
+        const FileLocation location(files.textFile, "Cannot create file " + files.textFile);
+        const FileLock lock(location);
         if (!lock.acquired())
-            throw FileFailure("Cannot create file " + files.textFile, FileLock::HeldElsewhere);
-        writeFileAtomically(files.textFile, utf8 + "\n");
+            location.fail(FileLock::HeldElsewhere);
+        replaceFile(location, utf8 + "\n");
     }
 
     recordLastQuote(paneLines, settings);

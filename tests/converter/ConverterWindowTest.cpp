@@ -486,14 +486,15 @@ TEST_P(ConversionFailure, ShowsTheMessageAndLeavesTheFilesAlone) {
 
 const std::vector<std::string> kUntouched{"big.txt", "folder.txt", "locked.txt", "locked.txt.bak",
                                           "quotes.txt"};
-const std::vector<std::string> kWithBigCopy{"big.txt",    "big.txt.bak",    "folder.txt",
-                                            "locked.txt", "locked.txt.bak", "quotes.txt"};
+// The lock file a conversion took stays for the next one.
+const std::vector<std::string> kWithBigCopy{".big.txt.lock", "big.txt",    "big.txt.bak",   "folder.txt",
+                                            "locked.txt",    "locked.txt.bak", "quotes.txt"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConversionFailure,
     testing::Values(FailureCase{"missing_file", "%1/missing.txt", "Cannot open file %1/missing.txt.", true,
                                 "Quotes 7, File Converted:earlier.txt", kUntouched},
-                    FailureCase{"empty_name", "", "Cannot open file ", true,
+                    FailureCase{"empty_name", "", "Cannot open file \nNo such file or directory", true,
                                 "Quotes 7, File Converted:earlier.txt", kUntouched},
                     FailureCase{"a_folder", "%1/folder.txt", "Cannot open file %1/folder.txt.", true,
                                 "Quotes 7, File Converted:earlier.txt", kUntouched},
@@ -501,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"a_named_pipe", "%1/pipe.txt", "Cannot open file %1/pipe.txt.", true,
                                 "Quotes 7, File Converted:earlier.txt", kUntouched},
                     FailureCase{"copy_cannot_be_created", "%1/locked.txt",
-                                "Cannot create file %1/locked.txt.bak.\nFilename refers to a directory", true,
+                                "Cannot create file %1/locked.txt.bak.\nIs a folder, not a file", true,
                                 "Quotes 7, File Converted:earlier.txt", kUntouched},
                     FailureCase{"file_cannot_be_replaced", "%1/big.txt",
                                 "Cannot create file %1/big.txt.\nFile too large", true, "Quotes 20000",

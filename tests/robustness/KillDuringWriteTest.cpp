@@ -332,7 +332,8 @@ TEST_P(KillDuringWrite, LeavesEveryFileWhole) {
 
         // A kill between the temporary copy's creation and its rename leaves that copy behind, whole
         // or not. It must be recognisable as one (the file's name and a random suffix) and never
-        // stand in the way of the next write, which is checked below.
+        // stand in the way of the next write, which is checked below. Its name is hidden, so that
+        // a folder of quote files never reads it as one of them.
         for (const auto& name : folderNames(dir)) {
             if (expectedNames.count(name))
                 continue;
@@ -340,7 +341,7 @@ TEST_P(KillDuringWrite, LeavesEveryFileWhole) {
             bool named = false;
             for (const auto& file : scenario.files)
                 named = named ||
-                        (name.size() == file.size() + 7 && name.compare(0, file.size() + 1, file + ".") == 0);
+                        (name.size() == file.size() + 10 && name.compare(0, file.size() + 2, "." + file + ".") == 0);
             EXPECT_TRUE(named) << "a stray file " << name << " was left behind";
         }
     }

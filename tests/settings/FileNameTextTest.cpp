@@ -34,15 +34,16 @@ TEST(FileNameText, TurnsBackIntoItsVeryBytes) {
 }
 
 // Qt's file functions spell a name as UTF-8, so a Windows-1252 name would be replaced under
-// another name: the replacement is refused, the file keeps its bytes and no other file appears.
-TEST(FileNameText, AFileTheToolkitCannotNameIsNotReplaced) {
+// another name; replacements go by the name's bytes, so the file itself gets the new bytes and no
+// other file appears.
+TEST(FileNameText, AFileTheToolkitCannotNameIsReplacedByItsBytes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string path = vq::fileNameBytes(dir.path()) + "/caf\xe9.txt";
     std::ofstream(path, std::ios::binary) << "old";
-    EXPECT_THROW(vq::writeFileAtomically(path, "new"), vq::FileFailure);
+    vq::writeFileAtomically(path, "new");
     std::ifstream kept(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 1)
         << "no file of another name";
 }

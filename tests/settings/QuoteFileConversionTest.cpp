@@ -228,7 +228,7 @@ TEST_F(ConvertFile, AFullDiskWhileWritingTheResultLeavesTheFileWhole) {
     }
     EXPECT_TRUE(vqtest::readBytes(f) == source);
     EXPECT_TRUE(vqtest::readBytes(f + ".bak") == vq::joinLines(vq::splitLines(source)));
-    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"quotes.txt", "quotes.txt.bak"}));
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{".quotes.txt.lock", "quotes.txt", "quotes.txt.bak"}));
 }
 
 TEST_F(ConvertFile, AFullDiskWhileWritingTheCopyTouchesNothing) {
@@ -244,5 +244,5 @@ TEST_F(ConvertFile, AFullDiskWhileWritingTheCopyTouchesNothing) {
         EXPECT_EQ(e.reason(), std::strerror(EFBIG));
     }
     EXPECT_TRUE(vqtest::readBytes(f) == source);
-    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"quotes.txt"}));
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{".quotes.txt.lock", "quotes.txt"}));
 }
