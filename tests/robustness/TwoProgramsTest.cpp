@@ -11,6 +11,7 @@
 #include "IniFile.h"
 #include "LineList.h"
 #include "PlacementRecord.h"
+#include "QuoteFileConversion.h"
 #include "ScreenSaverText.h"
 #include "SettingsKeys.h"
 
@@ -86,6 +87,34 @@ TEST(TwoPrograms, AppendingFavouritesAtOnceLosesNoQuote) {
     EXPECT_EQ(doubled, 0);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(attempted) * 3)
         << "every quote followed by two empty lines";
+}
+
+// The converter rewriting the favourites file while a viewer appends to it: under one lock, the
+// favourite goes in before the file is read or after it is replaced, and is in the result.
+TEST(TwoPrograms, AConversionAndAnAppendAtOnceLoseNoQuote) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string path = temp.path().toStdString() + "/FavQuote.txt";
+    std::string quotes;
+    for (int q = 0; q < 20000; ++q)
+        quotes += "quote " + std::to_string(q) + " of a file laid out one quote a line\n";
+    constexpr int rounds = 6;
+    int lost = 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << quotes;
+        const std::string favourite = "the favourite of round " + std::to_string(round);
+        runTogether(1, 2, [&](int, int program) {
+            if (program == 0)
+                vq::convertQuoteFile(path, vq::InputLayout::OneQuotePerLine, {}, 4096);
+            else
+                vq::appendToFavourites(path, QString::fromStdString(favourite));
+        });
+        const vq::LineList lines = vq::splitLines(readAll(path));
+        lost += std::count(lines.begin(), lines.end(), favourite) != 1;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "quote 19999 of a file laid out one quote a line"),
+                  1);
+    }
+    EXPECT_EQ(lost, 0) << "favourites lost in " << rounds << " rounds";
 }
 
 TEST(TwoPrograms, WritingKeysOfOneSettingsFileAtOnceKeepsEveryKey) {
