@@ -198,8 +198,11 @@ TEST_F(SharedFolder, AConvertedFileStaysItsOwnersAndItsCopyIsNoMoreReadable) {
     const std::string quotes = shared + "/Quote.txt";
     writeAll(quotes, "one\ntwo\n");
     own(quotes, Other, Quoters, 0660);
+    ASSERT_EQ(::setxattr(quotes.c_str(), "user.note", "theirs", 6, 0), 0);
     EXPECT_EQ(runAs(User, shared, [&] { vq::convertQuoteFile(quotes, vq::InputLayout::OneQuotePerLine); }),
               "");
+    char note[16] = {};
+    EXPECT_EQ(::getxattr(quotes.c_str(), "user.note", note, sizeof note), 6);
     EXPECT_EQ(readAll(quotes), "one\r\n\r\n\r\ntwo\r\n\r\n\r\n");
     EXPECT_EQ(statOf(quotes).st_uid, Other);
     EXPECT_EQ(statOf(quotes).st_mode & 07777, 0660u);
