@@ -41,6 +41,10 @@ std::string attribute(const std::string& path, const char* name) {
     return n < 0 ? std::string("(none)") : std::string(value, static_cast<std::size_t>(n));
 }
 
+std::size_t entriesIn(const std::string& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
 std::string failureOf(const std::function<void()>& write) {
     try {
         write();
@@ -109,10 +113,7 @@ TEST(FileReplacementKeeps, TheUsersOwnLinkAndItsTargetsMode) {
     EXPECT_TRUE(fs::is_symlink(home.file("vekquote.ini")));
     EXPECT_EQ(vqtest::readBytes(home.file("dotfiles/vekquote.ini")), "new");
     EXPECT_EQ(look(home.file("dotfiles/vekquote.ini")).mode & 07777, 0640u);
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(home.file("dotfiles")))
-        ++entries;
-    EXPECT_EQ(entries, 1u) << "nothing left beside the target";
+    EXPECT_EQ(entriesIn(home.file("dotfiles")), 1u) << "nothing left beside the target";
 }
 
 // Extended attributes and ACLs survive a replacement, and a file with a second name is written
@@ -142,10 +143,7 @@ TEST(FileReplacementKeeps, AttributesAclsAndHardLinks) {
     EXPECT_EQ(look(file).inode, inode) << "written in place";
     EXPECT_EQ(vqtest::readBytes(second), "4th");
     EXPECT_EQ(attribute(file, "user.note"), "kept");
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(home.path()))
-        ++entries;
-    EXPECT_EQ(entries, 2u) << "no copy of the old bytes is left once the new ones are on disk";
+    EXPECT_EQ(entriesIn(home.path()), 2u) << "no copy of the old bytes is left once the new ones are on disk";
 }
 
 // A copy (a backup) takes the place of nothing but a regular file of the user's own, is never
