@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(fileReports == textReports);
         FUZZ_CHECK(vqfuzz::readFile(path) == fromText.result);
         FUZZ_CHECK(vqfuzz::readFile(path + ".bak") == fromText.backup);
+        // No temporary file is left; the lock file stays for the next conversion.
         FUZZ_CHECK(vqfuzz::folderEntries(vqfuzz::scratchFolder()) ==
-                   (std::vector<std::string>{"quotes.txt", "quotes.txt.bak"}));
+                   (std::vector<std::string>{".quotes.txt.lock", "quotes.txt", "quotes.txt.bak"}));
     }
     return 0;
 }
