@@ -5,6 +5,8 @@
 #include "SettingsKeys.h"
 #include "StartQuoteFile.h"
 
+#include <algorithm>
+
 namespace vq {
 
 namespace keys = keys;
@@ -19,6 +21,7 @@ ViewerSettings::ViewerSettings(const std::string& iniPath)
     // A size the pane cannot take is as good as no size at all.
     if (textSize_ < 1)
         textSize_ = keys::DefaultFontSize;
+    textSize_ = std::min(textSize_, MaxTextSize);
 }
 
 void ViewerSettings::save(const std::string& quoteFile, int textSize) {
