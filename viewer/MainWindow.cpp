@@ -41,7 +41,6 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QStringList>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -72,8 +71,10 @@ QString passedOverList(const std::vector<PassedOverFile>& files) {
                                                                      : QString::fromStdString(file.reason);
         lines << displayFileName(file.name) + QStringLiteral(": ") + why;
     }
-    // A hint is markup wherever it looks like markup: names are escaped, never read as tags.
-    return lines.isEmpty() ? QString() : Qt::convertFromPlainText(lines.join(u'\n'));
+    // A hint is markup wherever it looks like markup: names are escaped, never read as tags, and
+    // each stays on its line whole.
+    return lines.isEmpty() ? QString()
+                           : "<p style=\"white-space:pre\">" + lines.join(u'\n').toHtmlEscaped() + "</p>";
 }
 
 // Drop-down lists open below their box and show a few rows at a time, scrolling the rest, instead
