@@ -9,8 +9,6 @@
 
 namespace vq {
 
-namespace keys = keys;
-
 ViewerSettings::ViewerSettings() : ViewerSettings(settingsFilePath(keys::SettingsFile)) {}
 
 ViewerSettings::ViewerSettings(const std::string& iniPath)
