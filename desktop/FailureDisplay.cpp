@@ -49,21 +49,22 @@ void showFailureText(const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
-// A failure's message with the file it names as every window shows a name (DisplayText.h). The
-// full stop goes by the message's own last character, not by a mark that stands in for it.
+
+// A failure's message with the file it names shown as every window shows a name (DisplayText.h).
+// The full stop goes by the message's own last character, not by the mark that closes an isolated
+// right-to-left name.
 QString shownMessage(const std::string& message) {
     static constexpr std::string_view WordsBeforeName[] = {"Cannot open file ", "Cannot create file ",
                                                            "Unable to write to "};
-    QString shown = displayText(QString::fromLocal8Bit(message));
-    for (const std::string_view words : WordsBeforeName) {
-        if (message.starts_with(words)) {
-            shown =
-                QString::fromLatin1(words) + displayFileName(std::string_view(message).substr(words.size()));
-            break;
-        }
-    }
+    const auto shown = [&] {
+        for (const std::string_view words : WordsBeforeName)
+            if (message.starts_with(words))
+                return QString::fromLatin1(words) +
+                       displayFileName(std::string_view(message).substr(words.size()));
+        return displayText(QString::fromLocal8Bit(message));
+    };
     const QString asGiven = fileNameText(message);
-    return withFullStop(asGiven).size() > asGiven.size() ? shown + u'.' : shown;
+    return withFullStop(asGiven).size() > asGiven.size() ? shown() + u'.' : shown();
 }
 } // namespace
 
