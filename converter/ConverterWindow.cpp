@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "DesignFont.h"
+#include "DisplayText.h"
 #include "FailureDisplay.h"
 #include "FileNameBox.h"
 #include "FileNameText.h"
@@ -122,7 +123,8 @@ void ConverterWindow::convertChosenFile() {
                 takeEventsOncePerFrame();
             },
             vq::kConversionChunkSize, [this] { takeEventsOncePerFrame(); });
-        showStatus(vq::fileNameText(vq::convertedText(counter, path)));
+        // The name ends the line, so the whole line can be shown as a name is.
+        showStatus(vq::displayFileName(vq::convertedText(counter, path)));
         fileNameBox_->clear();
     });
     if (std::exchange(closeRequested_, false))

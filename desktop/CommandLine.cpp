@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "FileNameText.h"
+#include "OutsideText.h"
 #include "VersionInfo.h"
 
 #include <QCommandLineParser>
@@ -57,7 +58,8 @@ CommandLine usageError(const ProgramDescription& program, const QString& problem
     CommandLine result;
     result.run = false;
     result.exitStatus = UsageErrorStatus;
-    result.error = std::string(program.command) + ": " + fileNameBytes(problem) + "; try '" +
+    // The problem quotes the argument as given, which may hold a terminal's commands.
+    result.error = std::string(program.command) + ": " + terminalText(fileNameBytes(problem)) + "; try '" +
                    program.command + " --help'\n";
     return result;
 }

@@ -2,13 +2,17 @@
 #include "FailureDisplay.h"
 
 #include "ApplicationTitle.h"
+#include "DisplayText.h"
 #include "FileFailure.h"
+#include "FileNameText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <string_view>
 
 namespace vq {
 
@@ -42,7 +46,25 @@ void showFailureText(const QString& text) {
     }
     QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// A failure's message with the file it names shown as every window shows a name (DisplayText.h).
+// The full stop goes by the message's own last character, not by the mark that closes an isolated
+// right-to-left name.
+QString shownMessage(const std::string& message) {
+    static constexpr std::string_view WordsBeforeName[] = {"Cannot open file ", "Cannot create file ",
+                                                           "Unable to write to "};
+    const auto shown = [&] {
+        for (const std::string_view words : WordsBeforeName)
+            if (message.starts_with(words))
+                return QString::fromLatin1(words) +
+                       displayFileName(std::string_view(message).substr(words.size()));
+        return displayText(QString::fromLocal8Bit(message));
+    };
+    const QString asGiven = fileNameText(message);
+    return withFullStop(asGiven).size() > asGiven.size() ? shown() + u'.' : shown();
 }
 } // namespace
 
@@ -54,10 +76,10 @@ QString withFullStop(const QString& message) {
 
 QString failureText(const std::exception& failure) {
     if (const auto* file = dynamic_cast<const FileFailure*>(&failure)) {
-        const QString message = withFullStop(QString::fromLocal8Bit(file->message()));
+        const QString message = shownMessage(file->message());
         return file->reason().empty() ? message : message + u'\n' + QString::fromLocal8Bit(file->reason());
     }
-    return withFullStop(QString::fromLocal8Bit(failure.what()));
+    return shownMessage(failure.what());
 }
 
 void showFailure(const QString& message) {
@@ -73,6 +95,7 @@ int askAfterFailure(const QString& text, const QStringList& buttons) {
         return sink()(applicationTitle(), text, buttons);
     ChoiceBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::NoButton,
                   QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     QList<QPushButton*> pushButtons;
     for (const QString& caption : buttons)
         pushButtons << box.addButton(caption, QMessageBox::ActionRole);

@@ -15,8 +15,9 @@ namespace vq {
 // order, so "Cannot open file x.txt" gains one and "Cannot open file " does not.
 QString withFullStop(const QString& message);
 
-// A failure as the box shows it: the message with the full-stop rule; for a file that could not be
-// read or written (FileFailure), the reason on a line of its own below it, as the system words it.
+// A failure as the box shows it: the message with the full-stop rule, the file it names shown as
+// windows show names (DisplayText.h); for a file that could not be read or written (FileFailure),
+// the reason on a line of its own below it, as the system words it.
 QString failureText(const std::exception& failure);
 
 void showFailure(const QString& message);

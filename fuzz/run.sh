@@ -5,17 +5,17 @@
 #   fuzz/run.sh SECONDS [TARGET...]
 #
 # SECONDS is the time for each target; TARGET is any of line_split quote_index conversion
-# popup_blocks popup_folder ini_file text_codec name_order (all when none is named). Builds the
-# fuzz preset first. Inputs that reach new code collect in build-fuzz/fuzz/runs/<target>/corpus
-# and are used again by the next run; a finding stops its target and is written to
-# build-fuzz/fuzz/runs/<target>/findings/.
+# popup_blocks popup_folder ini_file text_codec name_order name_display (all when none is named).
+# Builds the fuzz preset first. Inputs that reach new code collect in
+# build-fuzz/fuzz/runs/<target>/corpus and are used again by the next run; a finding stops its
+# target and is written to build-fuzz/fuzz/runs/<target>/findings/.
 # Once it is fixed, copy it into fuzz/corpus/<target>/ so the regression check keeps running it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(line_split quote_index conversion popup_blocks popup_folder ini_file text_codec name_order)
+[ ${#targets[@]} -gt 0 ] || targets=(line_split quote_index conversion popup_blocks popup_folder ini_file text_codec name_order name_display)
 
 cmake --preset fuzz >/dev/null
 nice -n 10 cmake --build --preset fuzz -j"$(nproc)" >/dev/null

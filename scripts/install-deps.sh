@@ -14,13 +14,19 @@ packages=(
   fortune-mod fortunes
 )
 # Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, driving the
+<<<<<<< HEAD
 # programs on X11 (and a screenshot of what they show) and through the accessibility bus, and clang
 # with libFuzzer for the fuzz targets; setfacl (acl) for the tests of shared files.
+=======
+# programs on X11 (and a screenshot of what they show) and through the accessibility bus, a memory
+# checker for the About box's tests, and clang with libFuzzer for the fuzz targets.
+>>>>>>> issue24-text
 test_packages=(
   clang-14 libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
   weston
   xdotool xclip imagemagick
+  valgrind
   dbus at-spi2-core python3-pyatspi
   acl
 )

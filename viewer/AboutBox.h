@@ -31,12 +31,13 @@ class AboutBox : public QDialog {
   private:
     void showVersionInformation();
 
-    BevelPanel* panel_;
-    QLabel* title_;
-    QLabel* webLink_;
-    QLabel* mailLink_;
-    QLabel* version_;
-    QPlainTextEdit* information_;
+    // Null until made: the panel's event filter sees its children being added, before the links.
+    BevelPanel* panel_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* webLink_ = nullptr;
+    QLabel* mailLink_ = nullptr;
+    QLabel* version_ = nullptr;
+    QPlainTextEdit* information_ = nullptr;
 };
 
 } // namespace vq

@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "DesignFont.h"
+#include "DisplayText.h"
 #include "ExitCountdown.h"
 #include "FailureDisplay.h"
 #include "FileNameText.h"
@@ -43,7 +44,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace vq {
@@ -69,9 +69,12 @@ QString passedOverList(const std::vector<PassedOverFile>& files) {
     for (const PassedOverFile& file : files) {
         const QString why = file.why == PassedOverFile::Why::NoQuote ? QStringLiteral("holds no quote")
                                                                      : QString::fromStdString(file.reason);
-        lines << fileNameText(file.name) + QStringLiteral(": ") + why;
+        lines << displayFileName(file.name) + QStringLiteral(": ") + why;
     }
-    return lines.join(u'\n');
+    // A hint is markup wherever it looks like markup: names are escaped, never read as tags, and
+    // each stays on its line whole.
+    return lines.isEmpty() ? QString()
+                           : "<p style=\"white-space:pre\">" + lines.join(u'\n').toHtmlEscaped() + "</p>";
 }
 
 // Drop-down lists open below their box and show a few rows at a time, scrolling the rest, instead
@@ -389,7 +392,7 @@ void MainWindow::showQuote(std::int32_t q) {
     nameList_->setCurrentIndex(-1);
     quoteNumber_->showNumber(std::int64_t{q} + 1);
     // The caption names the file of the quote on show: in a folder, each file's quotes name theirs.
-    setWindowTitle("VEKQuote : " + fileNameText(book_.sourceName(q)));
+    setWindowTitle("VEKQuote : " + displayFileName(book_.sourceName(q)));
     fitPaneTo(q);
     pane_->setPlainText(book_.quoteText(q, PaneLimits));
     pane_->moveCursor(QTextCursor::Start);
@@ -545,8 +548,8 @@ void MainWindow::addToFavourites() {
 
 void MainWindow::largerText() {
     const int size = pane_->font().pointSize();
-    if (size <= std::numeric_limits<int>::max() - 2)
-        setTextSize(size + 2);
+    if (size < MaxTextSize)
+        setTextSize(std::min(size + 2, MaxTextSize));
 }
 
 void MainWindow::smallerText() {

@@ -5,9 +5,9 @@
 #include "SettingsKeys.h"
 #include "StartQuoteFile.h"
 
-namespace vq {
+#include <algorithm>
 
-namespace keys = keys;
+namespace vq {
 
 ViewerSettings::ViewerSettings() : ViewerSettings(settingsFilePath(keys::SettingsFile)) {}
 
@@ -19,6 +19,7 @@ ViewerSettings::ViewerSettings(const std::string& iniPath)
     // A size the pane cannot take is as good as no size at all.
     if (textSize_ < 1)
         textSize_ = keys::DefaultFontSize;
+    textSize_ = std::min(textSize_, MaxTextSize);
 }
 
 void ViewerSettings::save(const std::string& quoteFile, int textSize) {

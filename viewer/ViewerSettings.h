@@ -11,6 +11,11 @@
 
 namespace vq {
 
+// The largest text size the viewer offers, in points: the Larger command stops there. A letter is
+// then taller than most screens (over 1,300 pixels at 96 dots an inch), and the font engine is far
+// from its own limit, near 30,000 points, above which it draws nothing.
+inline constexpr int MaxTextSize = 1000;
+
 class ViewerSettings {
   public:
     // Reads vekquote.ini in the settings folder.
@@ -24,7 +29,8 @@ class ViewerSettings {
     // The folder of the favourites file and the open dialog's start folder; never written.
     const std::string& installDir() const { return installDir_; }
 
-    // The quote pane's size in points, applied at every show.
+    // The quote pane's size in points, applied at every show. A size in the settings above the
+    // largest is taken as the largest; one below 1 as none.
     int textSize() const { return textSize_; }
     void setTextSize(int points) { textSize_ = points; }
 

@@ -2,7 +2,9 @@
 #include "ConverterWindow.h"
 #include "ApplicationTitle.h"
 #include "FileNameBox.h"
+#include "FileNameText.h"
 #include "FileSizeLimit.h"
+#include "HostileNames.h"
 #include "LineList.h"
 #include "QuoteFile.h"
 #include "RadioCheckList.h"
@@ -428,6 +430,30 @@ TEST_F(ConverterWindowTest, BrowseShowsTextFilesAndQuotesANameWithBlanks) {
     QTest::mouseClick(goButton, Qt::LeftButton);
     EXPECT_EQ(statusBar->currentMessage(), "Quotes 1, File Converted:" + chosen);
     EXPECT_EQ(vqtest::readBytes(chosen.toStdString()), "a\r\n\r\n\r\nb\r\n");
+}
+
+// A file another user named converts like any other; its name shows in the box and on the status
+// line as plain text in which nothing acts.
+TEST_F(ConverterWindowTest, ShowsANameWithMarkupAndActingCharactersAsPlainText) {
+    const std::string acting = home.file(vqtest::ActingName);
+    vqtest::writeBytes(acting, "a\n\nb\n");
+    form.chooseFile(vq::fileNameText(acting));
+    QTest::mouseClick(goButton, Qt::LeftButton);
+    EXPECT_TRUE(failures.shown().empty()) << failures.lastText().toStdString();
+    EXPECT_EQ(vqtest::readBytes(acting), "a\r\n\r\n\r\nb\r\n");
+    EXPECT_EQ(statusBar->currentMessage(),
+              QString::fromStdString("Quotes 1, File Converted:" + home.path() + "/") +
+                  vqtest::ActingNameShown);
+
+    // Without blanks and double quotes, which the name box reads as the marks round a name.
+    const std::string markup = "<b>BOLD</b><img src=/usr/share/icons/hicolor/48x48/apps/"
+                               "org.example.vekquote.png><a href=https://evil.example>click</a>";
+    const std::string missing = home.file(markup + vqtest::ActingName);
+    form.chooseFile(vq::fileNameText(missing));
+    QTest::mouseClick(goButton, Qt::LeftButton);
+    ASSERT_EQ(failures.shown().size(), 1u);
+    EXPECT_EQ(failures.lastText(), QString::fromStdString("Cannot open file " + home.file(markup)) +
+                                       vqtest::ActingNameShown + ".");
 }
 
 // What each failure shows and leaves behind.

@@ -179,7 +179,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"file_for_a_program_that_takes_none",
                               &TakesNone,
                               {"a.txt", "b.txt"},
-                              "popprog: unexpected argument 'a.txt'; try 'popprog --help'\n"}),
+                              "popprog: unexpected argument 'a.txt'; try 'popprog --help'\n"},
+                    // What the terminal would obey (a new title, a line break, text turned round)
+                    // is printed as escapes, and the one line stays one line.
+                    ErrorCase{"option_holding_a_terminal_command",
+                              &TakesAFile,
+                              {"--\x1b]0;TITLE\x07"},
+                              "quoteprog: Unknown option '\\x1B]0;TITLE\\x07'; try 'quoteprog --help'\n"},
+                    ErrorCase{"argument_holding_a_line_break_and_an_override",
+                              &TakesNone,
+                              {QString::fromUtf16(u"evil\n\u202etxt.exe")},
+                              "popprog: unexpected argument 'evil\\x0A\\xE2\\x80\\xAEtxt.exe'; try 'popprog "
+                              "--help'\n"}),
     [](const auto& info) { return info.param.name; });
+
+// A name that is no UTF-8 is printed as the bytes it was, each escaped, never a raw byte that an
+// eight-bit terminal would take for a control.
+TEST(CommandLine, AnArgumentThatIsNoUtf8IsPrintedAsEscapedBytes) {
+    std::string program = "/usr/bin/popprog", argument = "caf\xe9\x9b";
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    EXPECT_EQ(vq::readCommandLine(TakesNone, 2, argv).error,
+              "popprog: unexpected argument 'caf\\xE9\\x9B'; try 'popprog --help'\n");
+}
 
 } // namespace

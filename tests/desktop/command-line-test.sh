@@ -45,6 +45,11 @@ for program in vekquote VEKQuoteCvt VEKQuoteDS; do
         [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$program $wrong: not one line on standard error: $(cat "$work/err")"
         grep -q "^$program: " "$work/err" || fail "$program $wrong: error does not name the program: $(cat "$work/err")"
     done
+    # An option that holds a terminal's command (here: set the title) is printed as escapes.
+    [ "$(run "$program" $'--\e]0;TITLE\a')" -eq 2 ] || fail "$program with a terminal command: not status 2"
+    ! LC_ALL=C grep -q "$(printf '[\001-\037\177]')" "$work/err" ||
+        fail "$program printed a control character: $(od -c "$work/err")"
+    grep -qF "'\x1B]0;TITLE\x07'" "$work/err" || fail "$program printed: $(cat "$work/err")"
 done
 [ ! -e "$work/config" ] || fail "answering the command line wrote settings"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PopupWindow.h"
 #include "BevelPanel.h"
+#include "HostileNames.h"
 #include "MnemonicLabel.h"
 #include "StrangePaths.h"
 #include "TestSupport.h"
@@ -277,6 +278,19 @@ INSTANTIATE_TEST_SUITE_P(Table, PopupWindowFailure,
                                          FailureCase{"no_settings_default_missing", false,
                                                      "Cannot open file Quotes.txt."}),
                          [](const auto& info) { return info.param.name; });
+
+// Another user may have put the name in the settings: its box shows it as plain text in which
+// nothing acts.
+TEST_F(PopupWindowTest, ShowsANameWithMarkupAndActingCharactersAsPlainText) {
+    const std::string missing = home.file(vqtest::MarkupPath + vqtest::ActingSetting);
+    nameQuoteFile(missing);
+    vqtest::FailureRecorder failures;
+    auto form = makeWindow();
+    ASSERT_EQ(failures.shown().size(), 1u);
+    EXPECT_EQ(failures.lastText(),
+              QString::fromStdString("Cannot open file " + home.file(vqtest::MarkupPath)) +
+                  vqtest::ActingSettingShown + ".");
+}
 
 // What the settings name may be anything at all: the popup opens at every log-in, so it must never
 // wait on a named pipe nor read an endless device, only show its one failure box and go. A folder

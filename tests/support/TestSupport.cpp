@@ -4,6 +4,7 @@
 #include "FailureDisplay.h"
 
 #include <QDir>
+#include <QTextDocument>
 
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,14 @@ void writeBytes(const std::string& path, const std::string& bytes) {
     out << bytes;
     if (!out)
         throw std::runtime_error("cannot write " + path);
+}
+
+QString textAsShown(const QString& text) {
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 std::string readBytes(const std::string& path) {

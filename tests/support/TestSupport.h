@@ -29,6 +29,9 @@ class TempHome {
 };
 
 void writeBytes(const std::string& path, const std::string& bytes);
+// A text as a widget that reads markup wherever a text looks like markup (a hint) shows it: the
+// words the user sees, with each picture as U+FFFC.
+QString textAsShown(const QString& text);
 std::string readBytes(const std::string& path);
 
 // Records every failure the programs would show in a message box, and answers the boxes that offer

@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, TextSize,
                          ::testing::Values(SizeCase{8, true, 10}, SizeCase{8, false, 6},
                                            SizeCase{4, false, 2}, SizeCase{3, false, 1},
                                            SizeCase{2, false, 2}, SizeCase{1, false, 1}, SizeCase{1, true, 3},
-                                           SizeCase{400, true, 402}));
+                                           SizeCase{400, true, 402}, SizeCase{999, true, 1000},
+                                           SizeCase{1000, true, 1000}, SizeCase{1000, false, 998}));
 
 TEST_F(Navigation, CopyPutsTheShownLinesOnTheClipboard) {
     writeFile("Quote.txt", "Line one\r\n\r\n  indented\r\n");

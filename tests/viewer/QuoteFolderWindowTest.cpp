@@ -87,7 +87,7 @@ TEST_F(QuoteFolderWindowTest, OpenFolderShowsTheBookAndTheCaptionFollowsTheQuote
     // One notice for the files passed over, each named with its reason in its hint.
     EXPECT_FALSE(notice()->isHidden());
     EXPECT_EQ(notice()->text(), "1 file passed over");
-    EXPECT_EQ(notice()->toolTip(), "empty.txt: holds no quote");
+    EXPECT_EQ(vqtest::textAsShown(notice()->toolTip()), "empty.txt: holds no quote");
 
     // Opened again, the folder is read again; a file back in the book, the notice goes.
     vqtest::writeBytes(folder + "/empty.txt", "Now a quote\r\n");

@@ -59,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         FontSizeCase{"[quotefile]\nFontSize=twelve\n", 8}, FontSizeCase{"[quotefile]\nFontSize=12pt\n", 8},
         FontSizeCase{"[quotefile]\nFontSize=\n", 8}, FontSizeCase{"[quotefile]\nFontSize=0\n", 8},
         FontSizeCase{"[quotefile]\nFontSize=-6\n", 8},
+        // Above the largest size the viewer offers, the largest: the font engine draws nothing
+        // at the largest integers.
+        FontSizeCase{"[quotefile]\nFontSize=1000\n", 1000},
+        FontSizeCase{"[quotefile]\nFontSize=1001\n", 1000},
+        FontSizeCase{"[quotefile]\nFontSize=2147483647\n", 1000},
+        FontSizeCase{"[quotefile]\nFontSize=0x7FFFFFFF\n", 1000},
+        FontSizeCase{"[quotefile]\nFontSize=1\n", 1}, FontSizeCase{"[quotefile]\nFontSize=-2147483648\n", 8},
         FontSizeCase{"[QUOTEFILE]\nfontsize=10\nFontSize=20\n[quotefile]\nFontSize=30\n", 10},
         FontSizeCase{"garbage line\n=\n[quotefile\n\x01\x02\n[quotefile]\nnoequals\nFontSize=16\n", 16}),
     [](const auto& info) { return "case" + std::to_string(info.index); });

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The failure box: its text is plain text, and the file it names is shown as every window shows a
+// name, whatever the file is called.
+#include "FailureDisplay.h"
+#include "FileFailure.h"
+#include "HostileNames.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using vqtest::ActingName;
+using vqtest::ActingNameShown;
+using vqtest::MarkupPath;
+
+struct ShownBox {
+    Qt::TextFormat boxFormat = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    QString text;
+};
+
+TEST(FailureBox, ShowsItsTextAsPlainTextNeverAsMarkup) {
+    const vq::FileFailure failure("Cannot open file /tmp/" + MarkupPath, "No such file or directory");
+    const QString expected =
+        "Cannot open file /tmp/" + QString::fromStdString(MarkupPath) + ".\nNo such file or directory";
+    auto shown = std::make_shared<ShownBox>();
+    const auto read = [shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown->boxFormat = box->textFormat();
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        shown->labelFormat = label->textFormat();
+        shown->text = label->text();
+        box->buttons().constFirst()->click();
+    };
+
+    QTimer::singleShot(0, read);
+    vq::showFailure(failure);
+    EXPECT_EQ(shown->boxFormat, Qt::PlainText);
+    EXPECT_EQ(shown->labelFormat, Qt::PlainText);
+    EXPECT_EQ(shown->text, expected);
+
+    *shown = {};
+    QTimer::singleShot(0, read);
+    EXPECT_EQ(vq::askAfterFailure(vq::failureText(failure), {"Try Again", "Close Without Saving"}), 0);
+    EXPECT_EQ(shown->boxFormat, Qt::PlainText);
+    EXPECT_EQ(shown->labelFormat, Qt::PlainText);
+    EXPECT_EQ(shown->text, expected);
+}
+
+struct TextCase {
+    const char* name;
+    std::string message;
+    std::string reason;
+    QString shown;
+    bool fileFailure = true; // else a plain exception with the message
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FailureText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(FailureText, ShowsTheNameAsWindowsShowNamesAndTheFullStopByTheMessagesOwnEnd) {
+    const TextCase& c = GetParam();
+    if (c.fileFailure)
+        EXPECT_EQ(vq::failureText(vq::FileFailure(c.message, c.reason)), c.shown);
+    else
+        EXPECT_EQ(vq::failureText(std::runtime_error(c.message)), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailureText,
+    testing::Values(
+        TextCase{"markup", "Cannot open file /tmp/" + MarkupPath, "No such file or directory",
+                 "Cannot open file /tmp/" + QString::fromStdString(MarkupPath) +
+                     ".\nNo such file or directory"},
+        TextCase{"acting_characters", "Cannot create file /tmp/" + ActingName + ".bak", "Permission denied",
+                 "Cannot create file /tmp/" + ActingNameShown + ".bak.\nPermission denied"},
+        TextCase{"acting_characters_without_reason", "Unable to write to /tmp/" + ActingName, "",
+                 "Unable to write to /tmp/" + ActingNameShown + "."},
+        // The name is isolated; the stop goes by its last letter, not by the mark after it.
+        TextCase{"right_to_left_name", "Cannot open file /tmp/\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", "",
+                 QString::fromUtf16(u"Cannot open file \u2068/tmp/\u05e9\u05dc\u05d5\u05dd\u2069.")},
+        TextCase{"right_to_left_name_ending_before_the_stop", "Cannot open file \xd7\xa9,", "",
+                 QString::fromUtf16(u"Cannot open file \u2068\u05e9,\u2069")},
+        TextCase{"no_name", "Cannot open file ", "", "Cannot open file "},
+        TextCase{"plain_exception", "bad\x1b[2J\nline", "", QString::fromUtf16(u"bad\u241b[2J\u240aline."),
+                 false}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
