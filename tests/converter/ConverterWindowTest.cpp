@@ -452,8 +452,9 @@ TEST_F(ConverterWindowTest, ShowsANameWithMarkupAndActingCharactersAsPlainText) 
     form.chooseFile(vq::fileNameText(missing));
     QTest::mouseClick(goButton, Qt::LeftButton);
     ASSERT_EQ(failures.shown().size(), 1u);
+    // The markup's slashes make folders of it, and the first of them is missing.
     EXPECT_EQ(failures.lastText(), QString::fromStdString("Cannot open file " + home.file(markup)) +
-                                       vqtest::ActingNameShown + ".");
+                                       vqtest::ActingNameShown + ".\nNo such file or directory");
 }
 
 // What each failure shows and leaves behind.

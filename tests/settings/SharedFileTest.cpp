@@ -81,8 +81,9 @@ TEST(FileLocationWalk, RefusesAnotherUsersLinkWhereverItStands) {
     };
     const uid_t me = ::geteuid();
     for (const Case& c : cases) {
-        if (me == 0) // root's own links are trusted for everyone, so give them away
+        if (me == 0) { // root's own links are trusted for everyone, so give them away
             ASSERT_EQ(::lchown(c.refusedLink.c_str(), Stranger, Stranger), 0);
+        }
         const uid_t asUser = me == 0 ? 1000 : Stranger;
         EXPECT_EQ(failureOf([&] {
                       FileLocation(c.path, "Unable to write to " + c.path,
@@ -92,8 +93,9 @@ TEST(FileLocationWalk, RefusesAnotherUsersLinkWhereverItStands) {
         const uid_t owner = me == 0 ? Stranger : me;
         const FileLocation followed(c.path, "", FileLocation::LastPart::FollowTrustedLink, owner);
         EXPECT_EQ(followed.name(), "FavQuote.txt") << c.path;
-        if (me == 0)
+        if (me == 0) {
             ASSERT_EQ(::lchown(c.refusedLink.c_str(), 0, 0), 0);
+        }
     }
     // A copy's own name is never followed, whoever owns the link.
     const FileLocation copy(home.file("real/linked.txt"), "", FileLocation::LastPart::NoLink);
