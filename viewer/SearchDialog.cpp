@@ -6,6 +6,7 @@
 #include "OuterSize.h"
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
+#include "TextEditingKeys.h"
 #include "ThemedIcon.h"
 #include "ToolbarButton.h"
 
@@ -146,10 +147,13 @@ void SearchDialog::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
-    // The search box claims the editing keys (Ctrl+C, Ctrl+A, Ctrl+X...) for itself before any
-    // shortcut sees them; the context menu's keys must win here, so the box is refused those.
+    // The search box claims its keys before any shortcut sees them. It keeps the keys that edit
+    // text (Ctrl+C copies the selected text there, Ctrl+X cuts it and leaves the viewer open); the
+    // context menu's other keys (Ctrl+N, Ctrl+F...) are refused it, so they run their commands.
     if (watched == searchBox_ && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (isTextEditingKey(*key))
+            return false;
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : actions()) {
             if (action->isEnabled() && action->shortcut() == pressed) {
