@@ -2,13 +2,16 @@
 #include "ConverterWindow.h"
 
 #include "Accessibility.h"
+#include "ConversionChecks.h"
 #include "DesignFont.h"
 #include "FailureDisplay.h"
+#include "FileFailure.h"
 #include "FileNameBox.h"
 #include "FileNameText.h"
 #include "OuterSize.h"
 #include "QuoteFileConversion.h"
 #include "RadioCheckList.h"
+#include "RegularFile.h"
 #include "ThemedIcon.h"
 
 #include <QApplication>
@@ -110,7 +113,14 @@ void ConverterWindow::convertChosenFile() {
         return;
     vq::guarded([&] {
         const QString name = fileNameBox_->fileName();
+        if (name.isEmpty())
+            throw vq::FileFailure("Cannot open file ", "No file was chosen");
         const std::string path = vq::fileNameBytes(name);
+        // Said before anything is asked: the reason, on the box's second line.
+        if (const std::string problem = vq::quoteFileProblem(path); !problem.empty())
+            throw vq::FileFailure("Cannot open file " + path, problem);
+        if (!mayConvert(path))
+            return;
         const auto layout = static_cast<vq::InputLayout>(layoutList_->chosenIndex());
         beginConversion();
         // On failure too, before the failure is shown.
@@ -127,6 +137,25 @@ void ConverterWindow::convertChosenFile() {
     });
     if (std::exchange(closeRequested_, false))
         close();
+}
+
+bool ConverterWindow::mayConvert(const std::string& path) {
+    const QString shown = vq::fileNameText(path);
+    if (vq::fileIsInSuiteLayout(path) &&
+        vq::askBeforeStep(
+            tr("%1\nis in the viewer's layout already: its quotes are separated by two empty lines. "
+               "Converting it again would cut them up.")
+                .arg(shown),
+            {tr("Convert"), tr("Cancel")}, 1) != 0)
+        return false;
+    // The copy of an earlier conversion may hold the only original: it is replaced only when the
+    // user says so.
+    return !vq::backupExists(path) ||
+           vq::askBeforeStep(tr("%1.bak\nis there already, and may hold the file as it was before an "
+                                "earlier conversion. Replace it with the file as it is now, or keep it "
+                                "and convert nothing?")
+                                 .arg(shown),
+                             {tr("Replace"), tr("Keep")}, 1) == 0;
 }
 
 void ConverterWindow::closeWindow() {

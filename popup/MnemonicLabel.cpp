@@ -85,8 +85,8 @@ std::unique_ptr<QTextLayout> MnemonicLabel::layOut(const QString& text, const st
 void MnemonicLabel::relayout() {
     const QFontMetrics metrics(font());
     lineHeight_ = metrics.height();
-    const int maxLines =
-        heightLimit_ > 0 ? std::max(heightLimit_ / std::max(lineHeight_, 1), 1) : std::numeric_limits<int>::max();
+    const int maxLines = heightLimit_ > 0 ? std::max(heightLimit_ / std::max(lineHeight_, 1), 1)
+                                          : std::numeric_limits<int>::max();
 
     lines_.clear();
     int shown = 0;

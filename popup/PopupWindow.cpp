@@ -13,9 +13,9 @@
 #include "TextCodec.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 

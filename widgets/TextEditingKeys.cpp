@@ -7,9 +7,9 @@
 namespace vq {
 
 bool isTextEditingKey(const QKeyEvent& key) {
-    for (const QKeySequence::StandardKey editing : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-                                                    QKeySequence::SelectAll, QKeySequence::Undo,
-                                                    QKeySequence::Redo}) {
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo}) {
         if (key.matches(editing))
             return true;
     }

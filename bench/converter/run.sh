@@ -64,7 +64,7 @@ if [ "$only" != xcb ]; then
 
     f="$work/quotes.txt"
     QT_QPA_PLATFORM=offscreen hyperfine --shell bash --style none --warmup 1 --runs 10 \
-      --prepare "cp '$src' '$f'" --export-csv "$work/times$layout.csv" \
+      --prepare "cp '$src' '$f'; rm -f '$f.bak'" --export-csv "$work/times$layout.csv" \
       -n awk "awk_convert $layout $f" \
       -n logic "$bench logic $layout $f" \
       -n window "$bench window $layout $f" >"$work/hyperfine$layout.log"
@@ -94,7 +94,8 @@ for layout in 0 1 2; do
     awk_convert "$layout" "$f"
     end=$EPOCHREALTIME
     echo "$start $end" | awk '{ print $2 - $1 }' >>"$work/awk$layout.txt"
-    cp "$src" "$f"
+    # The converter asks before it replaces the copy awk has just made.
+    cp "$src" "$f"; rm -f "$f.bak"
     "$bench" click "$layout" "$f" >>"$work/click$layout.txt"
     ((run > 0)) || same_as_awk "$layout" "$f"
   done

@@ -95,20 +95,37 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"exact_fit_keeps_18", 750, 210, proportional, {18}, 20, 15},
         FitCase{"a_short_quote_keeps_18", 853, 341, ModelText{3, 40}, {18}, 246, 130},
         // 120 characters at 10 points are 600 wide: the last designed size that fits.
-        FitCase{"a_long_line_at_the_normal_size_is_as_designed", 630, 341, ModelText{1, 120}, {10}, 15 + 5, 163},
+        FitCase{
+            "a_long_line_at_the_normal_size_is_as_designed", 630, 341, ModelText{1, 120}, {10}, 15 + 5, 163},
         // Too wide at 10 points, where the design went on to 8: wrapped at 18 points instead,
         // four lines of at most 90 characters in 813 pixels.
-        FitCase{"a_longer_line_wraps_before_it_gets_smaller", 853, 341, ModelText{1, 300}, {18, 813}, 21, 116},
+        FitCase{
+            "a_longer_line_wraps_before_it_gets_smaller", 853, 341, ModelText{1, 300}, {18, 813}, 21, 116},
         // Too tall at every size as written: wrapping changes nothing, it shrinks as designed
         // below the normal size down to the least readable one.
-        FitCase{"a_tall_quote_shrinks_to_the_least_readable_size", 853, 341, ModelText{25, 20}, {8, 813}, 386,
+        FitCase{"a_tall_quote_shrinks_to_the_least_readable_size",
+                853,
+                341,
+                ModelText{25, 20},
+                {8, 813},
+                386,
                 20},
         // A line of 1,500 words, 9,000 characters: 45 lines of 203 at 8 points, 25 of them fit.
-        FitCase{"a_very_long_line_is_cut_at_the_least_readable_size", 853, 341, ModelText{1, 9000},
-                {8, 813, 311}, 20, 20},
+        FitCase{"a_very_long_line_is_cut_at_the_least_readable_size",
+                853,
+                341,
+                ModelText{1, 9000},
+                {8, 813, 311},
+                20,
+                20},
         // 120 lines: the first 25 fit.
-        FitCase{"a_very_tall_quote_is_cut_at_the_least_readable_size", 853, 341, ModelText{120, 30},
-                {8, 813, 311}, 366, 20}),
+        FitCase{"a_very_tall_quote_is_cut_at_the_least_readable_size",
+                853,
+                341,
+                ModelText{120, 30},
+                {8, 813, 311},
+                366,
+                20}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PopupFit, TriesTheDesignedSizesAsWrittenThenWrappedThenCuts) {
@@ -118,20 +135,20 @@ TEST(PopupFit, TriesTheDesignedSizesAsWrittenThenWrappedThenCuts) {
         return vq::TextExtent{1000, 1000};
     });
     const std::vector<vq::TextShape> expected{
-        {18}, {16}, {14}, {12}, // as written, down to the normal size
-        {18, 60}, {16, 60}, {14, 60}, {12, 60}, {10, 60}, {9, 60}, // wrapped, down to the least
-        {9, 60, 70}, // cut
+        {18},        {16},     {14},     {12},                        // as written, down to the normal size
+        {18, 60},    {16, 60}, {14, 60}, {12, 60}, {10, 60}, {9, 60}, // wrapped, down to the least
+        {9, 60, 70},                                                  // cut
     };
     EXPECT_EQ(tried, expected);
 }
 
 TEST(PopupFit, ADesktopWhoseTextIsLargerThanTheStartWrapsAtTheStart) {
     std::vector<vq::TextShape> tried;
-    const auto placed =
-        vq::fitPopupText(853, 341, {.start = 18, .normal = 20, .minimum = 20}, [&](const vq::TextShape& shape) {
-            tried.push_back(shape);
-            return ModelText{1, 300}(shape);
-        });
+    const auto placed = vq::fitPopupText(853, 341, {.start = 18, .normal = 20, .minimum = 20},
+                                         [&](const vq::TextShape& shape) {
+                                             tried.push_back(shape);
+                                             return ModelText{1, 300}(shape);
+                                         });
     EXPECT_EQ(tried, (std::vector<vq::TextShape>{{18, 813}}));
     EXPECT_EQ(placed.shape, (vq::TextShape{18, 813}));
 }

@@ -261,7 +261,8 @@ TEST_P(PopupWindowLongQuote, StaysInsideTheFrameReadableAndEndsInAnEllipsisWhenC
     EXPECT_GT(shown.count(u'\n'), 2) << "not wrapped";
     EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.cut) << shown.right(40).toStdString();
     // The caption's first line break draws an empty line above the quote.
-    EXPECT_TRUE(shown.trimmed().startsWith(c.bytes.substr(0, std::min<std::size_t>(c.bytes.find('\r'), 11)).c_str()))
+    EXPECT_TRUE(
+        shown.trimmed().startsWith(c.bytes.substr(0, std::min<std::size_t>(c.bytes.find('\r'), 11)).c_str()))
         << shown.left(40).toStdString();
     if (!c.cut) {
         // Wrapped at word boundaries: every word whole, on one line or the next.

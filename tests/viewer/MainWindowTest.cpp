@@ -126,8 +126,9 @@ TEST_P(MissingRememberedFile, ShowsThePlaceholderAndSaysWhyOnTheStatusLine) {
     EXPECT_LE(window().width(), 477) << "a long path widens no window";
 
     // Another file read: the line has nothing more to say.
-    window().setOpenFileDialog(
-        [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(home->file("Other.txt")); });
+    window().setOpenFileDialog([&](QWidget*, const QString&, const QString&) {
+        return QString::fromStdString(home->file("Other.txt"));
+    });
     window().findChild<QAction*>("Open1")->trigger();
     EXPECT_EQ(book().count(), 4);
     EXPECT_FALSE(status->isVisible());
@@ -155,8 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, AFileThatCannotBeOpenedWithOpenKeepsItsBox) {
     writeFile("Quote.txt", kFourQuotes);
     start();
-    window().setOpenFileDialog(
-        [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(home->file("gone.txt")); });
+    window().setOpenFileDialog([&](QWidget*, const QString&, const QString&) {
+        return QString::fromStdString(home->file("gone.txt"));
+    });
     window().findChild<QAction*>("Open1")->trigger();
     ASSERT_EQ(failures->shown().size(), 1u);
     EXPECT_EQ(failures->lastText(), QString::fromStdString("Cannot open file " + home->file("gone.txt") +

@@ -50,11 +50,11 @@ TextBox memoBox(QPlainTextEdit* memo) {
 struct EditingKeyCase {
     const char* name;
     QKeyCombination key;
-    bool selectFirst;     // the whole text selected before the key
-    bool typeFirst;       // an "x" typed before the key
-    QString text;         // the box's text afterwards, from "wisdom"
-    QString selected;     // its selection afterwards
-    QString clipboard;    // the clipboard afterwards, from "pasted"
+    bool selectFirst;  // the whole text selected before the key
+    bool typeFirst;    // an "x" typed before the key
+    QString text;      // the box's text afterwards, from "wisdom"
+    QString selected;  // its selection afterwards
+    QString clipboard; // the clipboard afterwards, from "pasted"
 };
 void PrintTo(const EditingKeyCase& c, std::ostream* os) {
     *os << c.name;
@@ -62,8 +62,7 @@ void PrintTo(const EditingKeyCase& c, std::ostream* os) {
 
 const EditingKeyCase editingKeys[] = {
     {"CtrlCCopiesTheSelection", Qt::CTRL | Qt::Key_C, true, false, "wisdom", "wisdom", "wisdom"},
-    {"CtrlInsertCopiesTheSelection", Qt::CTRL | Qt::Key_Insert, true, false, "wisdom", "wisdom",
-     "wisdom"},
+    {"CtrlInsertCopiesTheSelection", Qt::CTRL | Qt::Key_Insert, true, false, "wisdom", "wisdom", "wisdom"},
     {"CtrlXCutsTheSelection", Qt::CTRL | Qt::Key_X, true, false, "", "", "wisdom"},
     {"CtrlVPastes", Qt::CTRL | Qt::Key_V, false, false, "wisdompasted", "", "pasted"},
     {"ShiftInsertPastes", Qt::SHIFT | Qt::Key_Insert, false, false, "wisdompasted", "", "pasted"},
