@@ -9,10 +9,10 @@
 #include "FileNameBox.h"
 #include "FileNameText.h"
 #include "OuterSize.h"
+#include "PaletteIcon.h"
 #include "QuoteFileConversion.h"
 #include "RadioCheckList.h"
 #include "RegularFile.h"
-#include "ThemedIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -57,35 +58,44 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     layoutList_ = new vq::RadioCheckList(this);
     layoutList_->setObjectName(QStringLiteral("FileType"));
     layoutList_->setAccessibleName(QStringLiteral("Layout of the file"));
-    layoutList_->setGeometry(8, 40, 385, 49);
     layoutList_->setFrameShape(QFrame::NoFrame);
-    // The list sits on the window like a group of radio buttons, not like an edit field.
+    // The list sits on the window like a group of radio buttons, not like an edit field: the
+    // window's face and the window's text, which some styles (Adwaita-Dark) grey in a list.
     QPalette palette = layoutList_->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+        palette.setColor(group, QPalette::Text, palette.color(group, QPalette::WindowText));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Window));
     layoutList_->setPalette(palette);
     layoutList_->setItemHeight(13);
     layoutList_->setItems({QStringLiteral("New Line (Each Quote is one line long)"),
                            QStringLiteral("Single Blank Line ( A Blank Line between each Quote)"),
                            QStringLiteral("%% (A Line Containing %% Other Double Blanks to be removed)")});
     layoutList_->setChosenIndex(1);
+    // A desktop font larger than the one the window was drawn for makes the list as large as its
+    // items need, and what lies below it moves down by as much.
+    const QSize items = layoutList_->itemsExtent();
+    layoutList_->setGeometry(8, 40, std::max(385, items.width()), std::max(49, items.height()));
+    const int grown = layoutList_->height() - 49;
 
     goButton_ = pictureButton(this, QStringLiteral("GO"),
-                              vq::themedIcon({}, QStringLiteral(":/converter/go.svg"),
+                              vq::paletteIcon(QStringLiteral(":/converter/go.svg"),
                                              QStringLiteral(":/converter/go-disabled.svg")));
     goButton_->setObjectName(QStringLiteral("CvtFileButton"));
-    goButton_->setGeometry(8, 96, 57, 25);
+    goButton_->setGeometry(8, 96 + grown, 57, 25);
 
     quitButton_ = pictureButton(this, QStringLiteral("Quit"),
-                                vq::themedIcon({}, QStringLiteral(":/converter/door.svg"),
+                                vq::paletteIcon(QStringLiteral(":/converter/door.svg"),
                                                QStringLiteral(":/converter/door-disabled.svg")));
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
-    quitButton_->setGeometry(80, 96, 57, 25);
+    quitButton_->setGeometry(80, 96 + grown, 57, 25);
 
     renameNote_ = new QLabel(QStringLiteral("Original File Will be Renamed to .bak "), this);
     renameNote_->setObjectName(QStringLiteral("StaticText1"));
     // The desktop font may be wider than the one the window was drawn for: the note keeps its
     // place and grows to show all of its text.
-    renameNote_->setGeometry(208, 104, qMax(181, renameNote_->sizeHint().width()), 17);
+    renameNote_->setGeometry(208, 104 + grown, qMax(181, renameNote_->sizeHint().width()), 17);
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -100,7 +110,9 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     connect(quitButton_, &QPushButton::clicked, this, &ConverterWindow::closeWindow);
 
     move(kOuterPosition);
-    new vq::OuterSize(this, kOuterSize);
+    new vq::OuterSize(this, kOuterSize.grownBy({0, 0, std::max(0, layoutList_->geometry().right() + 1 + 28 -
+                                                                    kOuterSize.width()),
+                                                 grown}));
 }
 
 void ConverterWindow::chooseFile(const QString& path) {

@@ -14,14 +14,17 @@ packages=(
   fortune-mod fortunes
 )
 # Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, driving the
-# programs on X11 (and a screenshot of what they show) and through the accessibility bus, and clang
-# with libFuzzer for the fuzz targets.
+# programs on X11 (and a screenshot of what they show) and through the accessibility bus, clang
+# with libFuzzer for the fuzz targets, the styles and palettes the programs are looked at under
+# (Adwaita and Adwaita-Dark, a qt6ct colour scheme), and a text editor beside which the package
+# must not take text files.
 test_packages=(
   clang-14 libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
   weston
   xdotool xclip imagemagick
   dbus at-spi2-core python3-pyatspi
+  adwaita-qt6 qt6ct mousepad
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=("${test_packages[@]}")

@@ -17,7 +17,7 @@
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "SpinButton.h"
-#include "ThemedIcon.h"
+#include "PaletteIcon.h"
 #include "ToolbarButton.h"
 #include "ViewerSettings.h"
 #include "WaitCursor.h"
@@ -217,7 +217,7 @@ void MainWindow::addToolbarButton(const CommandRow& command) {
         return *name ? QStringLiteral(":/vekquote/icons/") + QLatin1String(name) : QString();
     };
     auto* button = new ToolbarButton(
-        themedIcon(QLatin1String(entry.themePicture), picture(entry.picture), picture(entry.disabledPicture)),
+        paletteIcon(picture(entry.picture), picture(entry.disabledPicture)),
         toolbar_);
     button->setObjectName(entry.name);
     button->setGeometry(entry.left, 2, entry.width, 25);

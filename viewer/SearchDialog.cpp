@@ -4,10 +4,10 @@
 #include "DesignFont.h"
 #include "FailureDisplay.h"
 #include "OuterSize.h"
+#include "PaletteIcon.h"
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
 #include "TextEditingKeys.h"
-#include "ThemedIcon.h"
 #include "ToolbarButton.h"
 
 #include <QAction>
@@ -87,14 +87,14 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
 
     auto* findButton = new QPushButton(strip);
     findButton->setObjectName(QStringLiteral("SQFind"));
-    findButton->setIcon(themedIcon({}, picture("find.svg"), picture("find-disabled.svg")));
+    findButton->setIcon(paletteIcon(picture("find.svg"), picture("find-disabled.svg")));
     findButton->setIconSize(QSize(16, 16));
     findButton->setGeometry(256, 0, 25, 25);
     findButton->setDefault(true);
     findButton->setAccessibleName(QStringLiteral("Find"));
 
     auto* closeButton =
-        new ToolbarButton(themedIcon({}, picture("close.svg"), picture("close-disabled.svg")), strip);
+        new ToolbarButton(paletteIcon(picture("close.svg"), picture("close-disabled.svg")), strip);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     closeButton->setGeometry(280, 0, 25, 25);
     closeButton->setToolTip(QStringLiteral("Close"));
