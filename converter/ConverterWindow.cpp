@@ -79,15 +79,15 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     layoutList_->setGeometry(8, 40, std::max(385, items.width()), std::max(49, items.height()));
     const int grown = layoutList_->height() - 49;
 
-    goButton_ = pictureButton(this, QStringLiteral("GO"),
-                              vq::paletteIcon(QStringLiteral(":/converter/go.svg"),
-                                             QStringLiteral(":/converter/go-disabled.svg")));
+    goButton_ = pictureButton(
+        this, QStringLiteral("GO"),
+        vq::paletteIcon(QStringLiteral(":/converter/go.svg"), QStringLiteral(":/converter/go-disabled.svg")));
     goButton_->setObjectName(QStringLiteral("CvtFileButton"));
     goButton_->setGeometry(8, 96 + grown, 57, 25);
 
     quitButton_ = pictureButton(this, QStringLiteral("Quit"),
                                 vq::paletteIcon(QStringLiteral(":/converter/door.svg"),
-                                               QStringLiteral(":/converter/door-disabled.svg")));
+                                                QStringLiteral(":/converter/door-disabled.svg")));
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
     quitButton_->setGeometry(80, 96 + grown, 57, 25);
 
@@ -110,9 +110,9 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     connect(quitButton_, &QPushButton::clicked, this, &ConverterWindow::closeWindow);
 
     move(kOuterPosition);
-    new vq::OuterSize(this, kOuterSize.grownBy({0, 0, std::max(0, layoutList_->geometry().right() + 1 + 28 -
-                                                                    kOuterSize.width()),
-                                                 grown}));
+    new vq::OuterSize(
+        this, kOuterSize.grownBy(
+                  {0, 0, std::max(0, layoutList_->geometry().right() + 1 + 28 - kOuterSize.width()), grown}));
 }
 
 void ConverterWindow::chooseFile(const QString& path) {

@@ -5,6 +5,7 @@
 #include "DesignFont.h"
 #include "FailureDisplay.h"
 #include "OpenAddress.h"
+#include "ReadableColour.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -76,9 +77,7 @@ AboutBox::AboutBox(QWidget* parent)
     titleFont.setPointSize(14);
     titleFont.setBold(true);
     title_->setFont(titleFont);
-    // The desktop palette's link colour, which follows the theme: blue on a light window, a lighter
-    // blue that still reads on a dark one.
-    title_->setForegroundRole(QPalette::Link);
+    fitTitleColour();
 
     webLink_ = linkLabel(panel_, "WebSiteLink", QLatin1String(MakerWebAddress), 8, 40);
     mailLink_ =
@@ -113,6 +112,24 @@ void AboutBox::showVersionInformation() {
     information_->setPlainText(aboutProgramInfoLines(info, written).join(u'\n'));
     version_->setText(fileVersionText(info));
     version_->adjustSize();
+}
+
+void AboutBox::fitTitleColour() {
+    // The desktop palette's link colour, which follows the theme: blue on a light window, a lighter
+    // blue on a dark one; made lighter still where a dark theme's link colour would hardly show.
+    constexpr qreal ReadableContrast = 4.5;
+    QPalette colours = title_->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::WindowText,
+                         readableOn(palette().color(group, QPalette::Link),
+                                    palette().color(group, QPalette::Window), ReadableContrast));
+    title_->setPalette(colours);
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        fitTitleColour();
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {

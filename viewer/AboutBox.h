@@ -27,9 +27,11 @@ class AboutBox : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void showVersionInformation();
+    void fitTitleColour();
 
     BevelPanel* panel_;
     QLabel* title_;

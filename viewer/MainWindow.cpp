@@ -7,17 +7,18 @@
 #include "ExitCountdown.h"
 #include "FailureDisplay.h"
 #include "FileNameText.h"
+#include "PaletteIcon.h"
 #include "PaneLines.h"
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
 #include "QuoteNumberLabel.h"
 #include "QuotePane.h"
 #include "QuoteText.h"
+#include "ReadableColour.h"
 #include "ScreenSaverText.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "SpinButton.h"
-#include "PaletteIcon.h"
 #include "ToolbarButton.h"
 #include "ViewerSettings.h"
 #include "WaitCursor.h"
@@ -191,8 +192,10 @@ void MainWindow::createToolbar() {
     countdownFont.setPixelSize(16);
     countdownFont.setBold(true);
     countdownLabel_->setFont(countdownFont);
+    // Red as designed, lighter on a dark window where plain red would hardly read.
+    constexpr qreal LargeTextContrast = 3.0;
     QPalette red = countdownLabel_->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::WindowText, readableOn(Qt::red, red.color(QPalette::Window), LargeTextContrast));
     countdownLabel_->setPalette(red);
     countdownLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     countdownLabel_->setMinimumWidth(16); // something to point at while the caption is empty
@@ -216,9 +219,8 @@ void MainWindow::addToolbarButton(const CommandRow& command) {
     const auto picture = [](const char* name) {
         return *name ? QStringLiteral(":/vekquote/icons/") + QLatin1String(name) : QString();
     };
-    auto* button = new ToolbarButton(
-        paletteIcon(picture(entry.picture), picture(entry.disabledPicture)),
-        toolbar_);
+    auto* button =
+        new ToolbarButton(paletteIcon(picture(entry.picture), picture(entry.disabledPicture)), toolbar_);
     button->setObjectName(entry.name);
     button->setGeometry(entry.left, 2, entry.width, 25);
     button->setToolTip(entry.hint);

@@ -2,8 +2,7 @@
 #include "QuotePane.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 namespace vq {
 
@@ -11,14 +10,15 @@ void QuotePane::paintEvent(QPaintEvent* event) {
     QPlainTextEdit::paintEvent(event);
     if (!hasFocus())
         return;
-    // Just inside the border, in the style's own focus mark and the palette's highlight, which
-    // every style keeps apart from the text and the face.
+    // Just inside the border, in the palette's highlight, which every theme keeps apart from the
+    // text and the face. Styles draw their own focus mark only round a frame of their own kind, and
+    // some only after a key was pressed.
     QPainter painter(viewport());
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-    focus.backgroundColor = palette().color(QPalette::Base);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    QPen pen(palette().color(QPalette::Highlight));
+    pen.setWidth(2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
 }
 
 void QuotePane::focusInEvent(QFocusEvent* event) {

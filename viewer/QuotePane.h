@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The viewer's quote pane: a read-only text box that shows it has the keyboard focus, which its
-// sunken three-dimensional border alone never does in any style, so that Tab is seen to reach it.
+// The viewer's quote pane: a read-only text box that shows when it has the keyboard focus, which
+// its sunken three-dimensional border does in no style, so that Tab is seen to reach it.
 
 #include <QPlainTextEdit>
 

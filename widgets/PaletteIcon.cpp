@@ -76,8 +76,8 @@ QByteArray svgInColour(const QByteArray& svg, const QColor& colour) {
 }
 
 QIcon paletteIcon(const QString& picture, const QString& disabledPicture) {
-    return QIcon(new PaletteIconEngine(readPicture(picture),
-                                       disabledPicture.isEmpty() ? QByteArray() : readPicture(disabledPicture)));
+    return QIcon(new PaletteIconEngine(
+        readPicture(picture), disabledPicture.isEmpty() ? QByteArray() : readPicture(disabledPicture)));
 }
 
 } // namespace vq

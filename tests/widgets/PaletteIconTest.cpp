@@ -47,7 +47,8 @@ TEST_P(PaletteIcon, LinesTakeTheButtonTextColourAndColoursStay) {
     EXPECT_EQ(pixelAt(next, {8, 8}), GetParam().text);
     const QColor disabled = pixelAt(next, {8, 8}, QIcon::Disabled);
     EXPECT_NE(disabled, GetParam().text) << "not greyed when disabled";
-    EXPECT_TRUE(disabled.red() == disabled.green() && disabled.green() == disabled.blue() && disabled.alpha() > 0);
+    EXPECT_TRUE(disabled.red() == disabled.green() && disabled.green() == disabled.blue() &&
+                disabled.alpha() > 0);
     const QIcon dice = vq::paletteIcon(QStringLiteral(":/vekquote/icons/dice.svg"));
     EXPECT_EQ(pixelAt(dice, {2, 14}), QColor(0xe0, 0x20, 0x20));
     EXPECT_EQ(pixelAt(dice, {0, 11}), GetParam().text);
