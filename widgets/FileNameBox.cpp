@@ -48,7 +48,7 @@ QString boxTextForChosenFile(const QString& path) {
 
 FileNameBox::FileNameBox(QWidget* parent)
     : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(edit_)) {
-    // The theme's picture where the desktop has one, our own otherwise.
+    // Our own picture, in the palette's colours.
     button_->setIcon(paletteIcon(QStringLiteral(":/vekquote/icons/folder-open.svg")));
     button_->setIconSize(QSize(16, 16));
     button_->setCursor(Qt::ArrowCursor);

@@ -6,11 +6,7 @@
 
 namespace vq {
 
-WaitCursor::WaitCursor() {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-WaitCursor::~WaitCursor() {
-    QGuiApplication::restoreOverrideCursor();
-}
+WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 } // namespace vq
