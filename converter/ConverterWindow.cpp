@@ -60,11 +60,12 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     layoutList_->setAccessibleName(QStringLiteral("Layout of the file"));
     layoutList_->setFrameShape(QFrame::NoFrame);
     // The list sits on the window like a group of radio buttons, not like an edit field: the
-    // window's face and the window's text, which some styles (Adwaita-Dark) grey in a list.
+    // window's face and the window's text. Adwaita draws the items of a list without the focus in
+    // its inactive colours, which are grey; radio buttons of a window in use are never grey.
     QPalette palette = layoutList_->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
-        palette.setColor(group, QPalette::Text, palette.color(group, QPalette::WindowText));
+        palette.setColor(group, QPalette::Text, palette.color(QPalette::Active, QPalette::WindowText));
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Window));
     layoutList_->setPalette(palette);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RadioCheckList.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -14,16 +15,21 @@ namespace vq {
 namespace {
 // Draws the item marks as radio buttons, so the list reads as a choice of one. A style whose radio
 // button is larger than the row (Adwaita's) would have it cut: it is drawn at its own size and
-// scaled into the row, whole.
+// scaled into the row, whole. A list may take the window's face for its own; the mark keeps the
+// face of a radio button, so that its circle shows on a dark window too.
 class RadioMarkStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* given, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_IndicatorItemViewItemCheck) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            QProxyStyle::drawPrimitive(element, given, painter, widget);
             return;
         }
+        QStyleOption markOption(*given);
+        markOption.palette.setColor(QPalette::Base,
+                                    QApplication::palette("QRadioButton").color(QPalette::Base));
+        const QStyleOption* option = &markOption;
         const QSize own(pixelMetric(PM_ExclusiveIndicatorWidth, option, widget),
                         pixelMetric(PM_ExclusiveIndicatorHeight, option, widget));
         const int side = std::min(option->rect.width(), option->rect.height());
