@@ -111,9 +111,9 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     connect(quitButton_, &QPushButton::clicked, this, &ConverterWindow::closeWindow);
 
     move(kOuterPosition);
-    new vq::OuterSize(
-        this, kOuterSize.grownBy(
-                  {0, 0, std::max(0, layoutList_->geometry().right() + 1 + 28 - kOuterSize.width()), grown}));
+    // Wider by as much as the list grew, keeping the room the window leaves right of it.
+    const int wider = layoutList_->width() - 385;
+    new vq::OuterSize(this, kOuterSize.grownBy({0, 0, wider, grown}));
 }
 
 void ConverterWindow::chooseFile(const QString& path) {

@@ -46,10 +46,13 @@ void MnemonicLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void MnemonicLabel::setLayoutLimits(int wrapWidth, int heightLimit) {
+void MnemonicLabel::setLayout(const QFont& font, int wrapWidth, int heightLimit) {
     wrapWidth_ = std::max(wrapWidth, 0);
     heightLimit_ = std::max(heightLimit, 0);
-    relayout();
+    if (font != this->font())
+        setFont(font); // lays the text out with the new limits
+    else
+        relayout();
 }
 
 std::unique_ptr<QTextLayout> MnemonicLabel::layOut(const QString& text, const std::vector<int>& underlined,

@@ -21,10 +21,11 @@ class MnemonicLabel : public QWidget {
     QString text() const { return text_; }
     void setText(const QString& text);
 
-    // A wrap width of 0 keeps every line whole however wide; a height limit of 0 keeps every line.
-    // Wrapping goes at word boundaries, and within a word only for one wider than the width. A
-    // text cut at the limit shows as many lines as fit, the last ending in "…".
-    void setLayoutLimits(int wrapWidth, int heightLimit);
+    // The font and the limits of the layout at once, laid out once. A wrap width of 0 keeps every
+    // line whole however wide; a height limit of 0 keeps every line. Wrapping goes at word
+    // boundaries, and within a word only for one wider than the width. A text cut at the limit
+    // shows as many lines as fit, the last ending in "…".
+    void setLayout(const QFont& font, int wrapWidth, int heightLimit);
 
     // The text as it is on screen: a line for each line drawn, without the prefix marks.
     QString shownText() const;

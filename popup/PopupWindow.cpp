@@ -36,7 +36,7 @@ int pointsOf(const QFont& font) {
     return font.pointSize() > 0 ? font.pointSize() : (font.pixelSize() * 72 + 48) / 96;
 }
 
-// The popup's sizes, as designed, down to the desktop's own text size; below that, no smaller than
+// The popup's own sizes, down to the desktop's own text size; below that, no smaller than
 // the desktop's smallest readable size, and never under 8 points whatever the desktop says.
 vq::PopupTextSizes desktopTextSizes() {
     constexpr int LeastReadablePoints = 8;
@@ -107,8 +107,8 @@ void PopupWindow::showQuote() {
 
     const vq::PopupTextPlacement placement =
         vq::fitPopupText(W, H, desktopTextSizes(), [this](const vq::TextShape& shape) {
-            quote_->setFont(withPixelSize(quote_->font(), vq::pointsToPixels(shape.pointSize)));
-            quote_->setLayoutLimits(shape.wrapWidth, shape.heightLimit);
+            quote_->setLayout(withPixelSize(quote_->font(), vq::pointsToPixels(shape.pointSize)),
+                              shape.wrapWidth, shape.heightLimit);
             return vq::TextExtent{quote_->width(), quote_->height()};
         });
     quote_->move(placement.left, placement.top);

@@ -192,7 +192,7 @@ void MainWindow::createToolbar() {
     countdownFont.setPixelSize(16);
     countdownFont.setBold(true);
     countdownLabel_->setFont(countdownFont);
-    // Red as designed, lighter on a dark window where plain red would hardly read.
+    // Red, lighter on a dark window where plain red would hardly read.
     constexpr qreal LargeTextContrast = 3.0;
     QPalette red = countdownLabel_->palette();
     red.setColor(QPalette::WindowText, readableOn(Qt::red, red.color(QPalette::Window), LargeTextContrast));

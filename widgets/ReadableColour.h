@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Colours of the design (a blue title, a red countdown) kept readable on a dark window: a colour
+// Colours the windows ask for (a blue title, a red countdown) kept readable on a dark window: a colour
 // that stands out too little from its background is made lighter (or darker on a light one) until
 // it does, keeping its hue.
 

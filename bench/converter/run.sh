@@ -58,7 +58,8 @@ if [ "$only" != xcb ]; then
     src="$work/source$layout.txt"
     # Both ways must give the same files before their times mean anything.
     cp "$src" "$work/b.txt"; "$bench" logic "$layout" "$work/b.txt" >/dev/null
-    cp "$src" "$work/c.txt"; QT_QPA_PLATFORM=offscreen "$bench" window "$layout" "$work/c.txt" >/dev/null
+    cp "$src" "$work/c.txt"; rm -f "$work/c.txt.bak"
+    QT_QPA_PLATFORM=offscreen "$bench" window "$layout" "$work/c.txt" >/dev/null
     same_as_awk "$layout" "$work/b.txt"
     same_as_awk "$layout" "$work/c.txt"
 

@@ -72,7 +72,8 @@ TEST_P(PopupFit, ShrinksWrapsOrCutsThenCentres) {
     EXPECT_EQ(placed.left, c.left);
     EXPECT_EQ(placed.top, c.top);
     // Whatever the text, it stays inside the frame and readable: 15 pixels inside the top and the
-    // bottom edge, 20 inside the left one and, as the design's widest text, 10 inside the right one.
+    // bottom edge, 20 inside the left one and, as the widest text the popup ever fitted, 10 inside the
+    // right one.
     const vq::TextExtent extent = c.measure(placed.shape);
     EXPECT_GE(placed.left, 20);
     EXPECT_GE(placed.top, 15);
@@ -88,20 +89,20 @@ vq::TextExtent proportional(const vq::TextShape& shape) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PopupFit,
     testing::Values(
-        // The designed fit, for every text that is readable at one of its sizes.
+        // The popup's fit of old, for every text that is readable at one of its sizes.
         // 720 wide at 18 points; 400 at 10 points is the first to fit in 470.
         FitCase{"shrinks_until_it_fits", 500, 300, proportional, {10}, 50, 100},
         // Exactly 30 pixels less than the client area fits; a left of 15 is held at 20.
         FitCase{"exact_fit_keeps_18", 750, 210, proportional, {18}, 20, 15},
         FitCase{"a_short_quote_keeps_18", 853, 341, ModelText{3, 40}, {18}, 246, 130},
-        // 120 characters at 10 points are 600 wide: the last designed size that fits.
+        // 120 characters at 10 points are 600 wide: the last of the popup's own sizes that fits.
         FitCase{
-            "a_long_line_at_the_normal_size_is_as_designed", 630, 341, ModelText{1, 120}, {10}, 15 + 5, 163},
-        // Too wide at 10 points, where the design went on to 8: wrapped at 18 points instead,
+            "a_long_line_at_the_normal_size_is_as_before", 630, 341, ModelText{1, 120}, {10}, 15 + 5, 163},
+        // Too wide at 10 points, where the popup went on to 8 before: wrapped at 18 points instead,
         // four lines of at most 90 characters in 813 pixels.
         FitCase{
             "a_longer_line_wraps_before_it_gets_smaller", 853, 341, ModelText{1, 300}, {18, 813}, 21, 116},
-        // Too tall at every size as written: wrapping changes nothing, it shrinks as designed
+        // Too tall at every size as written: wrapping changes nothing, it shrinks as before
         // below the normal size down to the least readable one.
         FitCase{"a_tall_quote_shrinks_to_the_least_readable_size",
                 853,
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                 20}),
     [](const auto& info) { return info.param.name; });
 
-TEST(PopupFit, TriesTheDesignedSizesAsWrittenThenWrappedThenCuts) {
+TEST(PopupFit, TriesItsOwnSizesAsWrittenThenWrappedThenCuts) {
     std::vector<vq::TextShape> tried;
     vq::fitPopupText(100, 100, {.start = 18, .normal = 11, .minimum = 9}, [&](const vq::TextShape& shape) {
         tried.push_back(shape);

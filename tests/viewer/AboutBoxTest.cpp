@@ -85,7 +85,7 @@ TEST(AboutBoxTest, TheTitleIsBlueInALightThemeAndReadableInADarkOne) {
     box.setPalette(dark);
     EXPECT_EQ(titleColour(), QColor(0x8a, 0xb4, 0xf8));
 
-    // A dark palette that keeps the designed blue for its links: the title is made readable, still
+    // A dark palette that keeps plain blue for its links: the title is made readable, still
     // blue.
     dark.setColor(QPalette::Link, QColor(Qt::blue));
     box.setPalette(dark);

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SearchDialogKeys, testing::ValuesIn(popupKeyCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchDialogTest, InTheResultListCopyAndExitAreTheViewersCommands) {
-    // The list edits no text: there the context menu's Ctrl+C and Ctrl+X stand as designed.
+    // The list edits no text: there the context menu's Ctrl+C and Ctrl+X run their commands.
     searchFor("wisdom");
     book().setCurrent(1);
     QApplication::clipboard()->clear();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tab in every window of the viewer: it visits each control that takes the focus, in the designed
-// order, and round again; and the quote pane shows when it has the focus.
+// Tab in every window of the viewer: it visits each control that takes the focus, in the order
+// laid down, and round again; and the quote pane shows when it has the focus.
 
 #include <gtest/gtest.h>
 
