@@ -2,15 +2,18 @@
 #include "ConverterWindow.h"
 
 #include "Accessibility.h"
+#include "ConversionChecks.h"
 #include "DesignFont.h"
 #include "DisplayText.h"
 #include "FailureDisplay.h"
+#include "FileFailure.h"
 #include "FileNameBox.h"
 #include "FileNameText.h"
 #include "OuterSize.h"
+#include "PaletteIcon.h"
 #include "QuoteFileConversion.h"
 #include "RadioCheckList.h"
-#include "ThemedIcon.h"
+#include "RegularFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +24,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -55,35 +59,45 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     layoutList_ = new vq::RadioCheckList(this);
     layoutList_->setObjectName(QStringLiteral("FileType"));
     layoutList_->setAccessibleName(QStringLiteral("Layout of the file"));
-    layoutList_->setGeometry(8, 40, 385, 49);
     layoutList_->setFrameShape(QFrame::NoFrame);
-    // The list sits on the window like a group of radio buttons, not like an edit field.
+    // The list sits on the window like a group of radio buttons, not like an edit field: the
+    // window's face and the window's text. Adwaita draws the items of a list without the focus in
+    // its inactive colours, which are grey; radio buttons of a window in use are never grey.
     QPalette palette = layoutList_->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+        palette.setColor(group, QPalette::Text, palette.color(QPalette::Active, QPalette::WindowText));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Window));
     layoutList_->setPalette(palette);
     layoutList_->setItemHeight(13);
     layoutList_->setItems({QStringLiteral("New Line (Each Quote is one line long)"),
                            QStringLiteral("Single Blank Line ( A Blank Line between each Quote)"),
                            QStringLiteral("%% (A Line Containing %% Other Double Blanks to be removed)")});
     layoutList_->setChosenIndex(1);
+    // A desktop font larger than the one the window was drawn for makes the list as large as its
+    // items need, and what lies below it moves down by as much.
+    const QSize items = layoutList_->itemsExtent();
+    layoutList_->setGeometry(8, 40, std::max(385, items.width()), std::max(49, items.height()));
+    const int grown = layoutList_->height() - 49;
 
-    goButton_ = pictureButton(this, QStringLiteral("GO"),
-                              vq::themedIcon({}, QStringLiteral(":/converter/go.svg"),
-                                             QStringLiteral(":/converter/go-disabled.svg")));
+    goButton_ = pictureButton(
+        this, QStringLiteral("GO"),
+        vq::paletteIcon(QStringLiteral(":/converter/go.svg"), QStringLiteral(":/converter/go-disabled.svg")));
     goButton_->setObjectName(QStringLiteral("CvtFileButton"));
-    goButton_->setGeometry(8, 96, 57, 25);
+    goButton_->setGeometry(8, 96 + grown, 57, 25);
 
     quitButton_ = pictureButton(this, QStringLiteral("Quit"),
-                                vq::themedIcon({}, QStringLiteral(":/converter/door.svg"),
-                                               QStringLiteral(":/converter/door-disabled.svg")));
+                                vq::paletteIcon(QStringLiteral(":/converter/door.svg"),
+                                                QStringLiteral(":/converter/door-disabled.svg")));
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
-    quitButton_->setGeometry(80, 96, 57, 25);
+    quitButton_->setGeometry(80, 96 + grown, 57, 25);
 
     renameNote_ = new QLabel(QStringLiteral("Original File Will be Renamed to .bak "), this);
     renameNote_->setObjectName(QStringLiteral("StaticText1"));
     // The desktop font may be wider than the one the window was drawn for: the note keeps its
     // place and grows to show all of its text.
-    renameNote_->setGeometry(208, 104, qMax(181, renameNote_->sizeHint().width()), 17);
+    renameNote_->setGeometry(208, 104 + grown, qMax(181, renameNote_->sizeHint().width()), 17);
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -98,7 +112,9 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     connect(quitButton_, &QPushButton::clicked, this, &ConverterWindow::closeWindow);
 
     move(kOuterPosition);
-    new vq::OuterSize(this, kOuterSize);
+    // Wider by as much as the list grew, keeping the room the window leaves right of it.
+    const int wider = layoutList_->width() - 385;
+    new vq::OuterSize(this, kOuterSize.grownBy({0, 0, wider, grown}));
 }
 
 void ConverterWindow::chooseFile(const QString& path) {
@@ -111,7 +127,14 @@ void ConverterWindow::convertChosenFile() {
         return;
     vq::guarded([&] {
         const QString name = fileNameBox_->fileName();
+        if (name.isEmpty())
+            throw vq::FileFailure("Cannot open file ", "No file was chosen");
         const std::string path = vq::fileNameBytes(name);
+        // Said before anything is asked: the reason, on the box's second line.
+        if (const std::string problem = vq::quoteFileProblem(path); !problem.empty())
+            throw vq::FileFailure("Cannot open file " + path, problem);
+        if (!mayConvert(path))
+            return;
         const auto layout = static_cast<vq::InputLayout>(layoutList_->chosenIndex());
         beginConversion();
         // On failure too, before the failure is shown.
@@ -129,6 +152,25 @@ void ConverterWindow::convertChosenFile() {
     });
     if (std::exchange(closeRequested_, false))
         close();
+}
+
+bool ConverterWindow::mayConvert(const std::string& path) {
+    const QString shown = vq::fileNameText(path);
+    if (vq::fileIsInSuiteLayout(path) &&
+        vq::askBeforeStep(
+            tr("%1\nis in the viewer's layout already: its quotes are separated by two empty lines. "
+               "Converting it again would cut them up.")
+                .arg(shown),
+            {tr("Convert"), tr("Cancel")}, 1) != 0)
+        return false;
+    // The copy of an earlier conversion may hold the only original: it is replaced only when the
+    // user says so.
+    return !vq::backupExists(path) ||
+           vq::askBeforeStep(tr("%1.bak\nis there already, and may hold the file as it was before an "
+                                "earlier conversion. Replace it with the file as it is now, or keep it "
+                                "and convert nothing?")
+                                 .arg(shown),
+                             {tr("Replace"), tr("Keep")}, 1) == 0;
 }
 
 void ConverterWindow::closeWindow() {

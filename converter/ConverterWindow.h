@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
+
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -33,6 +35,9 @@ class ConverterWindow : public QWidget {
     void closeWindow();
 
   private:
+    // Asks before a conversion that would replace an earlier copy or cut up quotes already in the
+    // viewer's layout; false when the user keeps the file as it is.
+    bool mayConvert(const std::string& path);
     void showStatus(const QString& text);
     void beginConversion();
     void endConversion();

@@ -39,6 +39,20 @@ class ChoiceBox : public QMessageBox {
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
+int askWith(QMessageBox::Icon icon, const QString& text, const QStringList& buttons, int defaultButton) {
+    if (sink())
+        return sink()(applicationTitle(), text, buttons);
+    ChoiceBox box(icon, applicationTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // names and paths are never markup
+    QList<QPushButton*> pushButtons;
+    for (const QString& caption : buttons)
+        pushButtons << box.addButton(caption, QMessageBox::ActionRole);
+    if (defaultButton >= 0 && defaultButton < pushButtons.size())
+        box.setDefaultButton(pushButtons.at(defaultButton));
+    box.exec();
+    return static_cast<int>(pushButtons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+}
+
 void showFailureText(const QString& text) {
     if (sink()) {
         sink()(applicationTitle(), text, {});
@@ -91,18 +105,11 @@ void showFailure(const std::exception& failure) {
 }
 
 int askAfterFailure(const QString& text, const QStringList& buttons) {
-    if (sink())
-        return sink()(applicationTitle(), text, buttons);
-    ChoiceBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::NoButton,
-                  QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    QList<QPushButton*> pushButtons;
-    for (const QString& caption : buttons)
-        pushButtons << box.addButton(caption, QMessageBox::ActionRole);
-    if (!pushButtons.isEmpty())
-        box.setDefaultButton(pushButtons.first());
-    box.exec();
-    return static_cast<int>(pushButtons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    return askWith(QMessageBox::Critical, text, buttons, 0);
+}
+
+int askBeforeStep(const QString& text, const QStringList& buttons, int defaultButton) {
+    return askWith(QMessageBox::Warning, text, buttons, defaultButton);
 }
 
 void guarded(const std::function<void()>& handler) {

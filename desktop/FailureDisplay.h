@@ -28,6 +28,11 @@ void showFailure(const std::exception& failure);
 // is left with Esc or its close button.
 int askAfterFailure(const QString& text, const QStringList& buttons);
 
+// A question before a step that cannot be undone: a warning icon, `text`, and the buttons from left
+// to right, `defaultButton` the one Enter presses. Gives the number of the button pressed, or -1
+// when the box is left with Esc or its close button. The recorder of the tests gets it too.
+int askBeforeStep(const QString& text, const QStringList& buttons, int defaultButton);
+
 // Runs a handler and shows any failure it raises. Every window handler runs through this, so no
 // exception ever unwinds through the toolkit's own frames.
 void guarded(const std::function<void()>& handler);

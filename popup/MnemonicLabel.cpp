@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <QTextCharFormat>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vq {
 
@@ -44,39 +46,96 @@ void MnemonicLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void MnemonicLabel::relayout() {
+void MnemonicLabel::setLayout(const QFont& font, int wrapWidth, int heightLimit) {
+    wrapWidth_ = std::max(wrapWidth, 0);
+    heightLimit_ = std::max(heightLimit, 0);
+    if (font != this->font())
+        setFont(font); // lays the text out with the new limits
+    else
+        relayout();
+}
+
+std::unique_ptr<QTextLayout> MnemonicLabel::layOut(const QString& text, const std::vector<int>& underlined,
+                                                   int maxLines) const {
     const QFontMetrics metrics(font());
-    lineHeight_ = metrics.height();
     QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
+    option.setWrapMode(wrapWidth_ > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setTabStopDistance(8 * metrics.averageCharWidth());
     QTextCharFormat underline;
     underline.setFontUnderline(true);
 
-    lines_.clear();
-    qreal width = 0;
-    for (const MnemonicText& drawn : splitDrawnLines(applyMnemonicRule(text_))) {
-        auto layout = std::make_unique<QTextLayout>(drawn.text, font());
-        layout->setTextOption(option);
-        QList<QTextLayout::FormatRange> formats;
-        for (const int at : drawn.underlined) {
-            const int length = drawn.text[at].isHighSurrogate() ? 2 : 1;
-            formats.append({at, length, underline});
-        }
-        layout->setFormats(formats);
-        layout->beginLayout();
-        QTextLine line = layout->createLine();
-        if (line.isValid()) {
-            line.setLineWidth(1e6); // never wraps: the label takes the width of its widest line
-            line.setPosition(QPointF(0, 0));
-            width = std::max(width, line.naturalTextWidth());
-        }
-        layout->endLayout();
-        lines_.push_back(std::move(layout));
+    auto layout = std::make_unique<QTextLayout>(text, font());
+    layout->setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
+    for (const int at : underlined) {
+        const int length = text[at].isHighSurrogate() ? 2 : 1;
+        formats.append({at, length, underline});
     }
-    extent_ = QSize(static_cast<int>(std::ceil(width)), lineHeight_ * static_cast<int>(lines_.size()));
+    layout->setFormats(formats);
+    layout->beginLayout();
+    for (int made = 0; made < maxLines; ++made) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        // Without a wrap width the label takes the width of its widest line.
+        line.setLineWidth(wrapWidth_ > 0 ? wrapWidth_ : 1e6);
+        line.setPosition(QPointF(0, made * lineHeight_));
+    }
+    layout->endLayout();
+    return layout;
+}
+
+void MnemonicLabel::relayout() {
+    const QFontMetrics metrics(font());
+    lineHeight_ = metrics.height();
+    const int maxLines = heightLimit_ > 0 ? std::max(heightLimit_ / std::max(lineHeight_, 1), 1)
+                                          : std::numeric_limits<int>::max();
+
+    lines_.clear();
+    int shown = 0;
+    const std::vector<MnemonicText> drawn = splitDrawnLines(applyMnemonicRule(text_));
+    for (std::size_t d = 0; d < drawn.size() && shown < maxLines; ++d) {
+        const QString& text = drawn[d].text;
+        auto layout = layOut(text, drawn[d].underlined, maxLines - shown);
+        const int made = std::max(layout->lineCount(), 1);
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        const bool whole = !last.isValid() || last.textStart() + last.textLength() >= text.size();
+        if (shown + made < maxLines || (whole && d + 1 == drawn.size())) {
+            lines_.push_back(std::move(layout));
+            shown += made;
+            continue;
+        }
+        // The last line there is room for says that more follows: it ends in "…", cut where the
+        // rest of the text no longer fits.
+        if (made > 1)
+            lines_.push_back(layOut(text, drawn[d].underlined, made - 1));
+        QString rest = last.isValid() ? text.mid(last.textStart()) : QString();
+        if (whole)
+            rest += QChar(0x2026);
+        const int width = wrapWidth_ > 0 ? wrapWidth_ : std::numeric_limits<int>::max() / 2;
+        lines_.push_back(layOut(metrics.elidedText(rest, Qt::ElideRight, width), {}, 1));
+        shown = maxLines;
+    }
+
+    qreal width = 0;
+    for (const auto& layout : lines_) {
+        for (int l = 0; l < layout->lineCount(); ++l)
+            width = std::max(width, layout->lineAt(l).naturalTextWidth());
+    }
+    extent_ = QSize(static_cast<int>(std::ceil(width)), lineHeight_ * shown);
     resize(extent_);
     update();
+}
+
+QString MnemonicLabel::shownText() const {
+    QStringList shown;
+    for (const auto& layout : lines_) {
+        for (int l = 0; l < layout->lineCount(); ++l) {
+            const QTextLine line = layout->lineAt(l);
+            shown << layout->text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return shown.join(u'\n');
 }
 
 void MnemonicLabel::paintEvent(QPaintEvent*) {
@@ -85,7 +144,7 @@ void MnemonicLabel::paintEvent(QPaintEvent*) {
     qreal y = (height() - extent_.height()) / 2;
     for (const auto& layout : lines_) {
         layout->draw(&painter, QPointF(0, y));
-        y += lineHeight_;
+        y += lineHeight_ * std::max(layout->lineCount(), 1);
     }
 }
 

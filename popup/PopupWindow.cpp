@@ -15,8 +15,11 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int FormFontPixels = 11;
@@ -27,6 +30,20 @@ constexpr int CloseAfterMs = 20000;
 QFont withPixelSize(QFont font, int pixels) {
     font.setPixelSize(pixels);
     return font;
+}
+
+int pointsOf(const QFont& font) {
+    return font.pointSize() > 0 ? font.pointSize() : (font.pixelSize() * 72 + 48) / 96;
+}
+
+// The popup's own sizes, down to the desktop's own text size; below that, no smaller than
+// the desktop's smallest readable size, and never under 8 points whatever the desktop says.
+vq::PopupTextSizes desktopTextSizes() {
+    constexpr int LeastReadablePoints = 8;
+    return {.start = QuoteStartPoints,
+            .normal = pointsOf(QGuiApplication::font()),
+            .minimum = std::max(LeastReadablePoints,
+                                pointsOf(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont)))};
 }
 } // namespace
 
@@ -88,10 +105,12 @@ void PopupWindow::showQuote() {
     }
     quote_->setText(caption);
 
-    const vq::PopupTextPlacement placement = vq::fitPopupText(W, H, QuoteStartPoints, [this](int points) {
-        quote_->setFont(withPixelSize(quote_->font(), vq::pointsToPixels(points)));
-        return vq::TextExtent{quote_->width(), quote_->height()};
-    });
+    const vq::PopupTextPlacement placement =
+        vq::fitPopupText(W, H, desktopTextSizes(), [this](const vq::TextShape& shape) {
+            quote_->setLayout(withPixelSize(quote_->font(), vq::pointsToPixels(shape.pointSize)),
+                              shape.wrapWidth, shape.heightLimit);
+            return vq::TextExtent{quote_->width(), quote_->height()};
+        });
     quote_->move(placement.left, placement.top);
 }
 
@@ -112,6 +131,15 @@ void PopupWindow::showEvent(QShowEvent* event) {
 void PopupWindow::resizeEvent(QResizeEvent* event) {
     frame_->setGeometry(rect());
     QWidget::resizeEvent(event);
+}
+
+void PopupWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc is the keyboard's double-click.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        vq::guarded([this] { closeIfShown(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool PopupWindow::eventFilter(QObject* watched, QEvent* event) {

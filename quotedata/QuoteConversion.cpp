@@ -268,7 +268,7 @@ std::string progressText(std::int64_t quoteCounter) {
 }
 
 std::string convertedText(std::int64_t quoteCounter, const std::string& fileName) {
-    return progressText(quoteCounter) + ", File Converted:" + fileName;
+    return progressText(quoteCounter) + ", File Converted: " + fileName;
 }
 
 } // namespace vq

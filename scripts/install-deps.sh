@@ -14,13 +14,10 @@ packages=(
   fortune-mod fortunes
 )
 # Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, driving the
-<<<<<<< HEAD
-# programs on X11 (and a screenshot of what they show) and through the accessibility bus, and clang
-# with libFuzzer for the fuzz targets; setfacl (acl) for the tests of shared files.
-=======
 # programs on X11 (and a screenshot of what they show) and through the accessibility bus, a memory
-# checker for the About box's tests, and clang with libFuzzer for the fuzz targets.
->>>>>>> issue24-text
+# checker for the About box's tests, clang with libFuzzer for the fuzz targets, setfacl (acl) for
+# the tests of shared files, and the dark styles and a text editor that the screenshots and the
+# package test look at.
 test_packages=(
   clang-14 libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
@@ -29,6 +26,7 @@ test_packages=(
   valgrind
   dbus at-spi2-core python3-pyatspi
   acl
+  adwaita-qt6 qt6ct mousepad
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=("${test_packages[@]}")

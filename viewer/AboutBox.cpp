@@ -5,9 +5,11 @@
 #include "DesignFont.h"
 #include "FailureDisplay.h"
 #include "OpenAddress.h"
+#include "ReadableColour.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -33,7 +35,24 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int x,
     l->setFont(font);
     l->adjustSize();
     l->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and opened with Enter or Space too, as a link of any Linux dialog is.
+    l->setFocusPolicy(Qt::StrongFocus);
     return l;
+}
+
+bool isOpeningKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// A focused link shows in the highlight colours, as a chosen item of a list does: a label draws no
+// focus mark of its own.
+void showFocus(QLabel* link, bool focused) {
+    link->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Window);
+    link->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
+    link->setAutoFillBackground(focused);
 }
 
 bool isLeftClickInside(const QEvent* event, const QWidget* widget) {
@@ -76,9 +95,7 @@ AboutBox::AboutBox(QWidget* parent)
     titleFont.setPointSize(14);
     titleFont.setBold(true);
     title_->setFont(titleFont);
-    // The desktop palette's link colour, which follows the theme: blue on a light window, a lighter
-    // blue that still reads on a dark one.
-    title_->setForegroundRole(QPalette::Link);
+    fitTitleColour();
 
     webLink_ = linkLabel(panel_, "WebSiteLink", QLatin1String(MakerWebAddress), 8, 40);
     mailLink_ =
@@ -95,6 +112,10 @@ AboutBox::AboutBox(QWidget* parent)
     information_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     information_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     information_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the box for the next control, as in every other window.
+    information_->setTabChangesFocus(true);
+    setTabOrder(webLink_, mailLink_);
+    setTabOrder(mailLink_, information_);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area(QPoint(0, 0), size());
@@ -115,12 +136,34 @@ void AboutBox::showVersionInformation() {
     version_->adjustSize();
 }
 
+void AboutBox::fitTitleColour() {
+    // The desktop palette's link colour, which follows the theme: blue on a light window, a lighter
+    // blue on a dark one; made lighter still where a dark theme's link colour would hardly show.
+    constexpr qreal ReadableContrast = 4.5;
+    QPalette colours = title_->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::WindowText,
+                         readableOn(palette().color(group, QPalette::Link),
+                                    palette().color(group, QPalette::Window), ReadableContrast));
+    title_->setPalette(colours);
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        fitTitleColour();
+}
+
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     // The links open without closing the box.
-    if ((watched == webLink_ || watched == mailLink_) &&
-        isLeftClickInside(event, static_cast<QWidget*>(watched))) {
-        guarded([&] { openAddress(static_cast<QLabel*>(watched)->text()); });
-        return true;
+    if (watched == webLink_ || watched == mailLink_) {
+        auto* link = static_cast<QLabel*>(watched);
+        if (isLeftClickInside(event, link) || isOpeningKey(event)) {
+            guarded([&] { openAddress(link->text()); });
+            return true;
+        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            showFocus(link, event->type() == QEvent::FocusIn);
     }
     if (watched == panel_ &&
         (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {

@@ -27,9 +27,11 @@ class AboutBox : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void showVersionInformation();
+    void fitTitleColour();
 
     // Null until made: the panel's event filter sees its children being added, before the links.
     BevelPanel* panel_ = nullptr;

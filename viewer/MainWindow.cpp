@@ -8,16 +8,18 @@
 #include "ExitCountdown.h"
 #include "FailureDisplay.h"
 #include "FileNameText.h"
+#include "PaletteIcon.h"
 #include "PaneLines.h"
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
 #include "QuoteNumberLabel.h"
+#include "QuotePane.h"
 #include "QuoteText.h"
+#include "ReadableColour.h"
 #include "ScreenSaverText.h"
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "SpinButton.h"
-#include "ThemedIcon.h"
 #include "ToolbarButton.h"
 #include "ViewerSettings.h"
 #include "WaitCursor.h"
@@ -119,6 +121,15 @@ MainWindow::MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* paren
     passedOver_->setContentsMargins(4, 1, 4, 2);
     passedOver_->hide();
     column->addWidget(passedOver_);
+    statusLine_ = new QLabel;
+    statusLine_->setObjectName("StatusLine");
+    statusLine_->setAccessibleName("Status");
+    statusLine_->setTextFormat(Qt::PlainText);
+    statusLine_->setContentsMargins(4, 1, 4, 2);
+    // A long path is cut at the window's edge instead of widening the window.
+    statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusLine_->hide();
+    column->addWidget(statusLine_);
     createMenus();
 
     storagePlacement_ = std::make_unique<WindowPlacement>(this, settingsFilePath(keys::StorageFile),
@@ -184,8 +195,10 @@ void MainWindow::createToolbar() {
     countdownFont.setPixelSize(16);
     countdownFont.setBold(true);
     countdownLabel_->setFont(countdownFont);
+    // Red, lighter on a dark window where plain red would hardly read.
+    constexpr qreal LargeTextContrast = 3.0;
     QPalette red = countdownLabel_->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::WindowText, readableOn(Qt::red, red.color(QPalette::Window), LargeTextContrast));
     countdownLabel_->setPalette(red);
     countdownLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     countdownLabel_->setMinimumWidth(16); // something to point at while the caption is empty
@@ -209,9 +222,8 @@ void MainWindow::addToolbarButton(const CommandRow& command) {
     const auto picture = [](const char* name) {
         return *name ? QStringLiteral(":/vekquote/icons/") + QLatin1String(name) : QString();
     };
-    auto* button = new ToolbarButton(
-        themedIcon(QLatin1String(entry.themePicture), picture(entry.picture), picture(entry.disabledPicture)),
-        toolbar_);
+    auto* button =
+        new ToolbarButton(paletteIcon(picture(entry.picture), picture(entry.disabledPicture)), toolbar_);
     button->setObjectName(entry.name);
     button->setGeometry(entry.left, 2, entry.width, 25);
     button->setToolTip(entry.hint);
@@ -226,14 +238,14 @@ void MainWindow::addToolbarButton(const CommandRow& command) {
 }
 
 void MainWindow::createPane() {
-    // Read-only, wrapping at its width, no scroll bars, the face colour of buttons and a sunken
-    // three-dimensional border.
-    pane_ = new QPlainTextEdit;
+    // Read-only, wrapping at its width, the face colour of buttons and a sunken three-dimensional
+    // border; a vertical scroll bar only for a quote taller than the pane.
+    pane_ = new QuotePane;
     pane_->setObjectName("Display");
     pane_->setReadOnly(true);
     pane_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     QPalette face = pane_->palette();
@@ -278,14 +290,15 @@ void MainWindow::createNameList() {
 void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    addMenu("File", "File1", {Command::Open, Command::OpenFolder, Command::Exit});
-    addMenu("Edit", "Edit1", {Command::Copy, Command::ScreenSaverText, Command::AddToFavourites});
+    // Every menu of the bar opens with Alt and its letter, as on every Linux desktop.
+    addMenu("&File", "File1", {Command::Open, Command::OpenFolder, Command::Exit});
+    addMenu("&Edit", "Edit1", {Command::Copy, Command::ScreenSaverText, Command::AddToFavourites});
     // "&Search" is a command of the bar itself, without a menu.
     bar->addAction(makeMainMenuItem(Command::Find));
-    addMenu("View", "View1",
+    addMenu("&View", "View1",
             {Command::Back, Command::PreviousQuote, Command::NextQuote, Command::LargerText,
              Command::SmallerText, Command::RandomQuote});
-    addMenu("Help", "Help1", {Command::Help, Command::About});
+    addMenu("&Help", "Help1", {Command::Help, Command::About});
 
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName("PopupMenu");
@@ -359,6 +372,13 @@ void MainWindow::showLoadedFile() {
     total_->setText(QStringLiteral("   Total Quotes %1  ").arg(book_.count()));
     nameList_->setCurrentIndex(-1);
     showPassedOver();
+    showStatus(QString());
+}
+
+void MainWindow::showStatus(const QString& text) {
+    statusLine_->setText(text);
+    statusLine_->setToolTip(text); // the whole of a long path, where the line cuts it
+    statusLine_->setVisible(!text.isEmpty());
 }
 
 void MainWindow::showPassedOver() {
@@ -376,9 +396,10 @@ void MainWindow::fitPaneTo(std::int32_t q) {
     font.setPointSize(settings_.textSize());
     pane_->setFont(font);
     pane_->setLineWrapMode(asWritten ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    const Qt::ScrollBarPolicy bars = asWritten ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    pane_->setVerticalScrollBarPolicy(bars);
-    pane_->setHorizontalScrollBarPolicy(bars);
+    // A quote taller than the pane says so with its scroll bar, which the wheel moves at once;
+    // wrapped lines never need a horizontal one.
+    pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pane_->setHorizontalScrollBarPolicy(asWritten ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     fitTabStops();
 }
 

@@ -52,6 +52,9 @@ class MainWindow : public QMainWindow {
     using OpenFolderDialog = std::function<QString(QWidget* parent, const QString& startFolder)>;
     void setOpenFolderDialog(OpenFolderDialog dialog);
 
+    // Says `text` on the status line under the name list until another file or folder is read.
+    void showStatus(const QString& text);
+
   signals:
     // The Open or Open Folder command is about to ask for a file or a folder.
     void openingFile();
@@ -140,6 +143,8 @@ class MainWindow : public QMainWindow {
     QPlainTextEdit* pane_ = nullptr;
     // Says how many files of a folder were passed over; hidden when none was.
     QLabel* passedOver_ = nullptr;
+    // Why the quotes on show are the placeholder; hidden while it has nothing to say.
+    QLabel* statusLine_ = nullptr;
     qreal suiteTabStop_ = 0; // the pane's own tab stops, for the suite's quotes
     QComboBox* nameList_ = nullptr;
     QMenu* contextMenu_ = nullptr;

@@ -34,8 +34,7 @@ struct MainWindow::ToolbarEntry {
     int left = 0;
     int width = 25;
     const char* hint = "";
-    const char* themePicture = "";    // the icon theme's entry, used when the theme has it
-    const char* picture = "";         // else our own, from the program's icons
+    const char* picture = "";         // from the program's icons, in the palette's colours
     const char* disabledPicture = ""; // our own picture's look while disabled, if it has one
     const char* spokenName = "";
     const char* spokenDescription = "";

@@ -4,9 +4,10 @@
 #include "DesignFont.h"
 #include "FailureDisplay.h"
 #include "OuterSize.h"
+#include "PaletteIcon.h"
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
-#include "ThemedIcon.h"
+#include "TextEditingKeys.h"
 #include "ToolbarButton.h"
 
 #include <QAction>
@@ -86,14 +87,14 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
 
     auto* findButton = new QPushButton(strip);
     findButton->setObjectName(QStringLiteral("SQFind"));
-    findButton->setIcon(themedIcon({}, picture("find.svg"), picture("find-disabled.svg")));
+    findButton->setIcon(paletteIcon(picture("find.svg"), picture("find-disabled.svg")));
     findButton->setIconSize(QSize(16, 16));
     findButton->setGeometry(256, 0, 25, 25);
     findButton->setDefault(true);
     findButton->setAccessibleName(QStringLiteral("Find"));
 
     auto* closeButton =
-        new ToolbarButton(themedIcon({}, picture("close.svg"), picture("close-disabled.svg")), strip);
+        new ToolbarButton(paletteIcon(picture("close.svg"), picture("close-disabled.svg")), strip);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     closeButton->setGeometry(280, 0, 25, 25);
     closeButton->setToolTip(QStringLiteral("Close"));
@@ -146,10 +147,13 @@ void SearchDialog::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
-    // The search box claims the editing keys (Ctrl+C, Ctrl+A, Ctrl+X...) for itself before any
-    // shortcut sees them; the context menu's keys must win here, so the box is refused those.
+    // The search box claims its keys before any shortcut sees them. It keeps the keys that edit
+    // text (Ctrl+C copies the selected text there, Ctrl+X cuts it and leaves the viewer open); the
+    // context menu's other keys (Ctrl+N, Ctrl+F...) are refused it, so they run their commands.
     if (watched == searchBox_ && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (isTextEditingKey(*key))
+            return false;
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : actions()) {
             if (action->isEnabled() && action->shortcut() == pressed) {

@@ -82,13 +82,15 @@ void ViewerWindows::openFirstFile(const std::string& named) {
     }
     // As designed, the placeholder quote stands in for a remembered file that cannot be read; the
     // user is told why, unless no file was named at all (a first run without a quote file at hand).
+    // A file that has gone (a disk not mounted yet) is no error of this start: the window says it
+    // on its status line instead of a box before it at every start.
     std::optional<FileFailure> failure;
     {
         WaitCursor hourglass;
         failure = book_.openRemembered(settings_.quoteFile());
     }
     if (failure && settings_.quoteFileNamed())
-        throw *failure;
+        main_->showStatus(failureText(*failure).replace(u'\n', u' '));
 }
 
 } // namespace vq

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileNameBox.h"
 
-#include "ThemedIcon.h"
+#include "PaletteIcon.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,9 +48,8 @@ QString boxTextForChosenFile(const QString& path) {
 
 FileNameBox::FileNameBox(QWidget* parent)
     : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(edit_)) {
-    // The theme's picture where the desktop has one, our own otherwise.
-    button_->setIcon(
-        themedIcon(QStringLiteral("folder-open"), QStringLiteral(":/vekquote/icons/folder-open.svg")));
+    // Our own picture, in the palette's colours.
+    button_->setIcon(paletteIcon(QStringLiteral(":/vekquote/icons/folder-open.svg")));
     button_->setIconSize(QSize(16, 16));
     button_->setCursor(Qt::ArrowCursor);
     button_->setAutoRaise(true);

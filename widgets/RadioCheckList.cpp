@@ -1,21 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RadioCheckList.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace vq {
 
 namespace {
-// Draws the item marks as radio buttons, so the list reads as a choice of one.
+// Draws the item marks as radio buttons, so the list reads as a choice of one. A style whose radio
+// button is larger than the row (Adwaita's) would have it cut: it is drawn at its own size and
+// scaled into the row, whole. A list may take the window's face for its own; the mark keeps the
+// face of a radio button, so that its circle shows on a dark window too.
 class RadioMarkStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* given, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element == PE_IndicatorItemViewItemCheck)
-            element = PE_IndicatorRadioButton;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorItemViewItemCheck) {
+            QProxyStyle::drawPrimitive(element, given, painter, widget);
+            return;
+        }
+        QStyleOption markOption(*given);
+        markOption.palette.setColor(QPalette::Base,
+                                    QApplication::palette("QRadioButton").color(QPalette::Base));
+        const QStyleOption* option = &markOption;
+        const QSize own(pixelMetric(PM_ExclusiveIndicatorWidth, option, widget),
+                        pixelMetric(PM_ExclusiveIndicatorHeight, option, widget));
+        const int side = std::min(option->rect.width(), option->rect.height());
+        if (own.width() <= side && own.height() <= side) {
+            QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap mark(own * ratio);
+        mark.setDevicePixelRatio(ratio);
+        mark.fill(Qt::transparent);
+        {
+            QPainter markPainter(&mark);
+            markPainter.setRenderHint(QPainter::Antialiasing);
+            QStyleOption ownSize(*option);
+            ownSize.rect = QRect(QPoint(0, 0), own);
+            QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &ownSize, &markPainter, widget);
+        }
+        const QSize fitted = own.scaled(side, side, Qt::KeepAspectRatio);
+        QRect target(QPoint(0, 0), fitted);
+        target.moveCenter(option->rect.center());
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(target, mark);
+        painter->restore();
     }
 };
 } // namespace
@@ -36,7 +75,7 @@ void RadioCheckList::setItems(const QStringList& texts) {
         auto* item = new QListWidgetItem(text, this);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        item->setSizeHint(QSize(0, itemHeight_));
+        item->setSizeHint(QSize(0, rowHeight()));
     }
     chosen_ = -1;
     updating_ = false;
@@ -46,7 +85,27 @@ void RadioCheckList::setItems(const QStringList& texts) {
 void RadioCheckList::setItemHeight(int height) {
     itemHeight_ = height;
     for (int i = 0; i < count(); ++i)
-        item(i)->setSizeHint(QSize(0, height));
+        item(i)->setSizeHint(QSize(0, rowHeight()));
+}
+
+int RadioCheckList::rowHeight() const {
+    return std::max(itemHeight_, fontMetrics().height());
+}
+
+QSize RadioCheckList::itemsExtent() const {
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(item(i)->text()));
+    // The mark, the room the style leaves around it and its text, and the focus frame's margins.
+    const int mark = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return {mark + 4 * margin + widest + 2 * frameWidth(), rowHeight() * count() + 2 * frameWidth()};
+}
+
+void RadioCheckList::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        setItemHeight(itemHeight_);
 }
 
 void RadioCheckList::setChosenIndex(int index) {

@@ -16,7 +16,10 @@ class RadioCheckList : public QListWidget {
 
     // Replaces the items; the first one is chosen.
     void setItems(const QStringList& texts);
+    // The least height of a row; a row is never lower than its text, so that no letter is cut.
     void setItemHeight(int height);
+    // The room every item needs to show whole, its mark and its text.
+    QSize itemsExtent() const;
 
     int chosenIndex() const { return chosen_; }
     void setChosenIndex(int index);
@@ -24,8 +27,12 @@ class RadioCheckList : public QListWidget {
   signals:
     void chosenChanged(int index);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void itemStateChanged(QListWidgetItem* item);
+    int rowHeight() const;
 
     int chosen_ = -1;
     int itemHeight_ = 13;

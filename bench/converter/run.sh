@@ -58,13 +58,14 @@ if [ "$only" != xcb ]; then
     src="$work/source$layout.txt"
     # Both ways must give the same files before their times mean anything.
     cp "$src" "$work/b.txt"; "$bench" logic "$layout" "$work/b.txt" >/dev/null
-    cp "$src" "$work/c.txt"; QT_QPA_PLATFORM=offscreen "$bench" window "$layout" "$work/c.txt" >/dev/null
+    cp "$src" "$work/c.txt"; rm -f "$work/c.txt.bak"
+    QT_QPA_PLATFORM=offscreen "$bench" window "$layout" "$work/c.txt" >/dev/null
     same_as_awk "$layout" "$work/b.txt"
     same_as_awk "$layout" "$work/c.txt"
 
     f="$work/quotes.txt"
     QT_QPA_PLATFORM=offscreen hyperfine --shell bash --style none --warmup 1 --runs 10 \
-      --prepare "cp '$src' '$f'" --export-csv "$work/times$layout.csv" \
+      --prepare "cp '$src' '$f'; rm -f '$f.bak'" --export-csv "$work/times$layout.csv" \
       -n awk "awk_convert $layout $f" \
       -n logic "$bench logic $layout $f" \
       -n window "$bench window $layout $f" >"$work/hyperfine$layout.log"
@@ -94,7 +95,8 @@ for layout in 0 1 2; do
     awk_convert "$layout" "$f"
     end=$EPOCHREALTIME
     echo "$start $end" | awk '{ print $2 - $1 }' >>"$work/awk$layout.txt"
-    cp "$src" "$f"
+    # The converter asks before it replaces the copy awk has just made.
+    cp "$src" "$f"; rm -f "$f.bak"
     "$bench" click "$layout" "$f" >>"$work/click$layout.txt"
     ((run > 0)) || same_as_awk "$layout" "$f"
   done

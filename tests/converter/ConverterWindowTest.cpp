@@ -215,7 +215,7 @@ TEST_P(ConvertThroughWindow, WritesBothFilesAndReports) {
     EXPECT_TRUE(failures.shown().empty()) << failures.lastText().toStdString();
     EXPECT_EQ(vqtest::readBytes(f.toStdString() + ".bak"), c.backup);
     EXPECT_EQ(vqtest::readBytes(f.toStdString()), c.result);
-    EXPECT_EQ(statusBar->currentMessage(), QString("Quotes %1, File Converted:%2").arg(c.counter).arg(f));
+    EXPECT_EQ(statusBar->currentMessage(), QString("Quotes %1, File Converted: %2").arg(c.counter).arg(f));
     EXPECT_TRUE(fileName->text().isEmpty());
     EXPECT_EQ(fileType->chosenIndex(), c.layout);
     EXPECT_EQ(vq::readQuoteFile(f.toStdString()).count(), c.quotesInResult);
@@ -264,7 +264,7 @@ TEST_F(ConverterWindowTest, PaintsEachProgressTextOnce) {
     }
 
     EXPECT_EQ(painted.count("Quotes 0"), 1) << painted.join('|').toStdString();
-    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1, File Converted:" + f);
+    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1, File Converted: " + f);
 }
 
 // Every progress text is set on the bar in order, but on a display each paint costs time: the bar
@@ -280,7 +280,7 @@ TEST_F(ConverterWindowTest, SetsEveryProgressTextButPaintsOnlyAFewOfThem) {
     QStringList expected;
     for (int counter = 10; counter <= kLines; counter += 10)
         expected << QString("Quotes %1").arg(counter);
-    const QString last = QString("Quotes %1, File Converted:%2").arg(kLines).arg(f);
+    const QString last = QString("Quotes %1, File Converted: %2").arg(kLines).arg(f);
     expected << last;
 
     QStringList set;
@@ -371,7 +371,7 @@ TEST_F(SlowConversion, RepaintsButTakesNoSecondGoUntilDone) {
     EXPECT_EQ(finalTexts, 1) << "converted more than once";
     EXPECT_EQ(vqtest::readBytes(path() + ".bak"), vq::joinLines(vq::splitLines(source)));
     EXPECT_EQ(vqtest::readBytes(path()), converted);
-    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1000, File Converted:" + name);
+    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1000, File Converted: " + name);
     EXPECT_TRUE(goButton->isEnabled() && fileName->isEnabled() && fileType->isEnabled());
     // GO keeps the focus, so a second Space converts again instead of reaching Quit.
     EXPECT_EQ(QApplication::focusWidget(), goButton);
@@ -390,7 +390,7 @@ TEST_F(SlowConversion, QuitClosesOnceTheFileIsDone) {
     EXPECT_EQ(finalTexts, 1);
     EXPECT_EQ(vqtest::readBytes(path() + ".bak"), vq::joinLines(vq::splitLines(source)));
     EXPECT_EQ(vqtest::readBytes(path()), converted);
-    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1000, File Converted:" + name);
+    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1000, File Converted: " + name);
 }
 
 TEST_F(ConverterWindowTest, BrowseShowsTextFilesAndQuotesANameWithBlanks) {
@@ -428,7 +428,7 @@ TEST_F(ConverterWindowTest, BrowseShowsTextFilesAndQuotesANameWithBlanks) {
     EXPECT_EQ(fileName->text(), u'"' + chosen + u'"');
 
     QTest::mouseClick(goButton, Qt::LeftButton);
-    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1, File Converted:" + chosen);
+    EXPECT_EQ(statusBar->currentMessage(), "Quotes 1, File Converted: " + chosen);
     EXPECT_EQ(vqtest::readBytes(chosen.toStdString()), "a\r\n\r\n\r\nb\r\n");
 }
 
@@ -442,7 +442,7 @@ TEST_F(ConverterWindowTest, ShowsANameWithMarkupAndActingCharactersAsPlainText) 
     EXPECT_TRUE(failures.shown().empty()) << failures.lastText().toStdString();
     EXPECT_EQ(vqtest::readBytes(acting), "a\r\n\r\n\r\nb\r\n");
     EXPECT_EQ(statusBar->currentMessage(),
-              QString::fromStdString("Quotes 1, File Converted:" + home.path() + "/") +
+              QString::fromStdString("Quotes 1, File Converted: " + home.path() + "/") +
                   vqtest::ActingNameShown);
 
     // Without blanks and double quotes, which the name box reads as the marks round a name.
@@ -486,7 +486,7 @@ TEST_P(ConversionFailure, ShowsTheMessageAndLeavesTheFilesAlone) {
     for (int i = 0; i < 20000; ++i)
         big += "x\n";
     vqtest::writeBytes(home.file("big.txt"), big);
-    statusBar->showMessage("Quotes 7, File Converted:earlier.txt");
+    statusBar->showMessage("Quotes 7, File Converted: earlier.txt");
 
     const QString typed = inFolder(c.typed, dir);
     fileName->setText(typed);
@@ -519,21 +519,103 @@ const std::vector<std::string> kWithBigCopy{".big.txt.lock", "big.txt",    "big.
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConversionFailure,
-    testing::Values(FailureCase{"missing_file", "%1/missing.txt", "Cannot open file %1/missing.txt.", true,
-                                "Quotes 7, File Converted:earlier.txt", kUntouched},
-                    FailureCase{"empty_name", "", "Cannot open file \nNo such file or directory", true,
-                                "Quotes 7, File Converted:earlier.txt", kUntouched},
-                    FailureCase{"a_folder", "%1/folder.txt", "Cannot open file %1/folder.txt.", true,
-                                "Quotes 7, File Converted:earlier.txt", kUntouched},
+    testing::Values(FailureCase{"missing_file", "%1/missing.txt",
+                                "Cannot open file %1/missing.txt.\nNo such file or directory", true,
+                                "Quotes 7, File Converted: earlier.txt", kUntouched},
+                    FailureCase{"empty_name", "", "Cannot open file \nNo file was chosen", true,
+                                "Quotes 7, File Converted: earlier.txt", kUntouched},
+                    FailureCase{"a_folder", "%1/folder.txt",
+                                "Cannot open file %1/folder.txt.\nIs a folder, not a file", true,
+                                "Quotes 7, File Converted: earlier.txt", kUntouched},
                     // Refused at once: reading a named pipe would hold the window until someone wrote.
-                    FailureCase{"a_named_pipe", "%1/pipe.txt", "Cannot open file %1/pipe.txt.", true,
-                                "Quotes 7, File Converted:earlier.txt", kUntouched},
+                    FailureCase{"a_named_pipe", "%1/pipe.txt",
+                                "Cannot open file %1/pipe.txt.\nIs a named pipe, not a file", true,
+                                "Quotes 7, File Converted: earlier.txt", kUntouched},
                     FailureCase{"copy_cannot_be_created", "%1/locked.txt",
                                 "Cannot create file %1/locked.txt.bak.\nIs a folder, not a file", true,
-                                "Quotes 7, File Converted:earlier.txt", kUntouched},
+                                "Quotes 7, File Converted: earlier.txt", kUntouched},
                     FailureCase{"file_cannot_be_replaced", "%1/big.txt",
                                 "Cannot create file %1/big.txt.\nFile too large", true, "Quotes 20000",
                                 kWithBigCopy}),
     [](const auto& info) { return info.param.name; });
+
+// A second GO on the same file: the file is in the viewer's layout now and its .bak holds the
+// original. Each question's answer, and what is left.
+struct SecondGoCase {
+    const char* name;
+    std::vector<QString> answers;
+    int questions;    // boxes asked
+    bool reconverted; // the file and its .bak were written again
+};
+
+void PrintTo(const SecondGoCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SecondGo : public ConverterWindowTest, public testing::WithParamInterface<SecondGoCase> {
+  protected:
+    void go(const QString& f) {
+        fileName->setText(f);
+        QTest::mouseClick(goButton, Qt::LeftButton);
+    }
+};
+
+TEST_P(SecondGo, KeepsTheOriginalUnlessTheUserSaysReplace) {
+    const auto& c = GetParam();
+    const QString f = file("three.txt");
+    const std::string original = "one\n\ntwo\n\nthree\n";
+    vqtest::writeBytes(f.toStdString(), original);
+    fileType->setChosenIndex(1);
+    go(f);
+    ASSERT_TRUE(failures.shown().empty());
+    const std::string firstResult = vqtest::readBytes(f.toStdString());
+    ASSERT_EQ(vq::readQuoteFile(f.toStdString()).count(), 3);
+    statusBar->showMessage("before");
+
+    fileType->setChosenIndex(0);
+    failures.answer(c.answers);
+    go(f);
+
+    ASSERT_EQ(static_cast<int>(failures.shown().size()), c.questions);
+    EXPECT_TRUE(failures.shown().front().second.startsWith(f + "\nis in the viewer's layout already"));
+    EXPECT_EQ(failures.buttons().front(), (QStringList{"Convert", "Cancel"}));
+    if (c.questions == 2) {
+        EXPECT_TRUE(failures.shown().back().second.startsWith(f + ".bak\nis there already"));
+        EXPECT_EQ(failures.buttons().back(), (QStringList{"Replace", "Keep"}));
+    }
+    if (c.reconverted) {
+        EXPECT_EQ(vqtest::readBytes(f.toStdString() + ".bak"), firstResult);
+        EXPECT_EQ(statusBar->currentMessage().left(24), "Quotes 7, File Converted");
+        EXPECT_TRUE(fileName->text().isEmpty());
+    } else {
+        EXPECT_EQ(vqtest::readBytes(f.toStdString() + ".bak"), "one\r\n\r\ntwo\r\n\r\nthree\r\n")
+            << "the original is gone";
+        EXPECT_EQ(vqtest::readBytes(f.toStdString()), firstResult);
+        EXPECT_EQ(statusBar->currentMessage(), "before");
+        EXPECT_EQ(fileName->text(), f) << "the name stays, to convert it after all";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SecondGo,
+                         testing::Values(SecondGoCase{"cancelled_as_converted_already", {"Cancel"}, 1, false},
+                                         SecondGoCase{"left_with_esc", {""}, 1, false},
+                                         SecondGoCase{"old_copy_kept", {"Convert", "Keep"}, 2, false},
+                                         SecondGoCase{"old_copy_kept_with_esc", {"Convert", ""}, 2, false},
+                                         SecondGoCase{"old_copy_replaced", {"Convert", "Replace"}, 2, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ConverterWindowTest, AFileNotInTheViewersLayoutAsksOnlyAboutItsCopy) {
+    const QString f = file("quotes.txt");
+    vqtest::writeBytes(f.toStdString() + ".bak", "an earlier copy\r\n");
+    vqtest::writeBytes(f.toStdString(), "a\nb\n");
+    fileType->setChosenIndex(0);
+    failures.answer({"Replace"});
+    fileName->setText(f);
+    QTest::mouseClick(goButton, Qt::LeftButton);
+    ASSERT_EQ(failures.shown().size(), 1u);
+    EXPECT_EQ(failures.buttons().front(), (QStringList{"Replace", "Keep"}));
+    EXPECT_EQ(vqtest::readBytes(f.toStdString() + ".bak"), "a\r\nb\r\n");
+    EXPECT_EQ(statusBar->currentMessage(), "Quotes 2, File Converted: " + f);
+}
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder: the package holds every installed file, depends on the
-# libraries and Qt plugins the programs use, and lintian finds no error in it.
+# libraries and Qt plugins the programs use, lintian finds no error in it, and installed beside a
+# text editor it makes none of its programs the default for text files or folders.
 # Usage: package-test.sh BUILD_FOLDER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,4 +37,27 @@ lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 || status=$?
 cat "$work/lintian"
 [ "$status" -eq 0 ] || fail "lintian found errors (status $status)"
 if grep -i 'copyright' "$work/lintian"; then fail "lintian complains about the copyright file"; fi
-echo "The package is complete, its copyright file is machine-readable and lintian finds no error."
+# Installed beside the system's programs, as apt would put it there, on a desktop with no list of
+# default programs: a file manager keeps its folders and a text editor its text files. The desktop
+# database is built as the package's trigger builds it, in a copy of the system's applications.
+dpkg-deb -x "$deb" "$work/root"
+apps=$work/share/applications
+mkdir -p "$apps"
+cp /usr/share/applications/*.desktop "$apps/" 2>/dev/null || true
+cp "$work"/root/usr/share/applications/*.desktop "$apps/"
+update-desktop-database "$apps"
+editor=$(sed -n 's|^text/plain=||p' "$apps/mimeinfo.cache" | tr ';' '\n' | grep -v '^org\.example\.vekquote' | head -n 1)
+[ -n "$editor" ] || fail "no text editor to install the package beside (scripts/install-deps.sh --tests)"
+installed_mime() { # TYPE: what gio says of it, with the package installed
+    env PATH="$work/root/usr/bin:$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+        XDG_DATA_HOME="$work/home/.local/share" XDG_DATA_DIRS="$work/share" gio mime "$1" 2>&1 || true
+}
+for type in text/plain inode/directory; do
+    said=$(installed_mime "$type")
+    echo "$type: ${said%%$'\n'*}"
+    case ${said%%$'\n'*} in *org.example.vekquote*) fail "the package makes a program of the suite the default for $type";; esac
+done
+[[ $(installed_mime text/plain) == *"Default application for “text/plain”: $editor"* ]] ||
+    fail "the text editor $editor is not the default for text/plain"
+echo "The package is complete, its copyright file is machine-readable and lintian finds no error; it takes"
+echo "neither folders nor text files from the programs that open them."

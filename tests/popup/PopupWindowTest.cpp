@@ -217,15 +217,66 @@ TEST_F(PopupWindowTest, ShrinksTheFontOfATextTooWideForTheWindow) {
     writeQuotes(std::string(300, 'W') + "\r\n");
     auto form = makeWindow();
     const QSize client = expectedClientSize();
-    const int pixels = quoteOf(*form)->font().pixelSize();
-    EXPECT_LT(pixels, 24);
-    // Either it fits now, or it stopped at 2 points with its left edge held at 20.
-    if (pixels > vq::pointsToPixels(2))
-        EXPECT_LE(quoteOf(*form)->width(), client.width() - 30);
-    else
-        EXPECT_EQ(quoteOf(*form)->x(), 20);
+    EXPECT_LE(quoteOf(*form)->width(), client.width() - 30);
     EXPECT_GE(quoteOf(*form)->x(), 20);
 }
+
+// Quotes too long for the window as written, on whatever screen the tests run.
+struct LongQuote {
+    const char* name;
+    std::string bytes;
+    bool cut; // too long even wrapped at the least readable size
+    friend void PrintTo(const LongQuote& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string words(int count) {
+    std::string line;
+    for (int w = 1; w <= count; ++w)
+        line += (w > 1 ? " word" : "word") + std::to_string(w);
+    return line;
+}
+
+std::string manyLines(int count) {
+    std::string text;
+    for (int l = 1; l <= count; ++l)
+        text += "Line " + std::to_string(l) + "\r\n";
+    return text + "\u2014 Someone\r\n";
+}
+
+class PopupWindowLongQuote : public PopupWindowTest, public testing::WithParamInterface<LongQuote> {};
+
+TEST_P(PopupWindowLongQuote, StaysInsideTheFrameReadableAndEndsInAnEllipsisWhenCut) {
+    const LongQuote& c = GetParam();
+    writeQuotes(c.bytes);
+    auto form = makeWindow();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const vq::MnemonicLabel* quote = quoteOf(*form);
+    const QWidget* inner = panel(*form, "InnerPanel");
+    // Inside the inner panel's lowered bevel, which is 2 pixels wide.
+    EXPECT_TRUE(inner->rect().adjusted(2, 2, -2, -2).contains(quote->geometry()))
+        << quote->geometry().x() << "," << quote->geometry().y() << " " << quote->width() << "x"
+        << quote->height() << " in " << inner->width() << "x" << inner->height();
+    EXPECT_GE(quote->font().pixelSize(), vq::pointsToPixels(8));
+    const QString shown = quote->shownText();
+    EXPECT_GT(shown.count(u'\n'), 2) << "not wrapped";
+    EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.cut) << shown.right(40).toStdString();
+    // The caption's first line break draws an empty line above the quote.
+    EXPECT_TRUE(
+        shown.trimmed().startsWith(c.bytes.substr(0, std::min<std::size_t>(c.bytes.find('\r'), 11)).c_str()))
+        << shown.left(40).toStdString();
+    if (!c.cut) {
+        // Wrapped at word boundaries: every word whole, on one line or the next.
+        EXPECT_EQ(QString(shown).replace(u'\n', u' ').simplified(),
+                  QString::fromStdString(c.bytes).simplified());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PopupWindowLongQuote,
+                         testing::Values(LongQuote{"wide", words(40) + "\r\n", false},
+                                         LongQuote{"long_line", words(1500) + "\r\n", true},
+                                         LongQuote{"tall", manyLines(120), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupWindowTest, TimerRunsBeforeTheQuoteIsChosen) {
     writeQuotes("a\r\n");
@@ -348,6 +399,19 @@ TEST_P(PopupWindowDoubleClick, Closes) {
 
     QTest::mouseDClick(target, Qt::LeftButton, {}, at);
     QTRY_VERIFY(!form->isVisible());
+}
+
+TEST_F(PopupWindowTest, EscClosesAsADoubleClickDoesAndOtherKeysDoNot) {
+    writeQuotes("a quote\r\n");
+    auto form = makeWindow();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    QTest::keyClick(form.get(), Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(form->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PopupWindowDoubleClick, testing::Values("Display", "InnerPanel", "Panel2"),

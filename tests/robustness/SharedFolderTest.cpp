@@ -47,8 +47,9 @@ void writeAll(const std::string& path, const std::string& bytes) {
 
 void own(const std::string& path, uid_t uid, gid_t gid, mode_t mode) {
     ASSERT_EQ(::lchown(path.c_str(), uid, gid), 0) << path;
-    if (!fs::is_symlink(path))
+    if (!fs::is_symlink(path)) {
         ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+    }
 }
 
 struct stat statOf(const std::string& path) {

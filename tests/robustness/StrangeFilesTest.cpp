@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -157,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Folder, NoQuoteFile,
                          caseName);
 
 // Named in the settings at start: the placeholder quote shows, as designed for a missing file, the
-// box says why, and the settings keep naming the file, which may be back at the next start (a
-// drive not mounted yet).
+// status line says why, with no box before the window, and the settings keep naming the file,
+// which may be back at the next start (a drive not mounted yet).
 class NoQuoteFileInTheSettings : public StrangeFilesTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(NoQuoteFileInTheSettings, ShowsThePlaceholderWithItsReasonAndIsStillRemembered) {
@@ -166,9 +167,9 @@ TEST_P(NoQuoteFileInTheSettings, ShowsThePlaceholderWithItsReasonAndIsStillRemem
     const auto bad = vqtest::strangePath(home->path(), GetParam());
     writeSettings("[quotefile]\r\nfilename=" + bad.path + "\r\n");
     start();
-    ASSERT_EQ(failures->shown().size(), 1u);
-    EXPECT_EQ(failures->lastText(),
-              QString::fromStdString("Cannot open file " + bad.path + ".\n" + bad.reason));
+    EXPECT_TRUE(failures->shown().empty());
+    EXPECT_EQ(window().findChild<QLabel*>("StatusLine")->text(),
+              QString::fromStdString("Cannot open file " + bad.path + ". " + bad.reason));
     EXPECT_EQ(shown(), "Please Select New Quote File\n");
     EXPECT_EQ(book().count(), 1);
     window().close();

@@ -3,6 +3,7 @@
 
 #include "AboutBox.h"
 #include "OpenAddress.h"
+#include "ReadableColour.h"
 #include "TestSupport.h"
 #include "VersionInfo.h"
 #include "ViewerFixture.h"
@@ -83,6 +84,14 @@ TEST(AboutBoxTest, TheTitleIsBlueInALightThemeAndReadableInADarkOne) {
     dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
     box.setPalette(dark);
     EXPECT_EQ(titleColour(), QColor(0x8a, 0xb4, 0xf8));
+
+    // A dark palette that keeps plain blue for its links: the title is made readable, still
+    // blue.
+    dark.setColor(QPalette::Link, QColor(Qt::blue));
+    box.setPalette(dark);
+    EXPECT_GE(vq::contrastRatio(titleColour(), dark.color(QPalette::Window)), 4.5);
+    EXPECT_GT(titleColour().blue(), titleColour().red());
+    EXPECT_GT(titleColour().blue(), titleColour().green());
 }
 
 struct VersionTextCase {

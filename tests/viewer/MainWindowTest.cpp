@@ -15,9 +15,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,17 +97,102 @@ TEST_F(MainWindowTest, FirstRunShowsQuoteTxtFromTheWorkingFolder) {
     EXPECT_TRUE(failures->shown().empty());
 }
 
-TEST_F(MainWindowTest, AMissingQuoteFileShowsThePlaceholderAndSaysWhy) {
-    writeSettings("[quotefile]\r\nfilename=" + home->file("gone.txt") + "\r\n");
+// A remembered quote file that cannot be read: the placeholder, and the reason on the status line,
+// with no box before the window at every start.
+struct UnreadableCase {
+    const char* name;
+    std::function<std::string(vqtest::TempHome&)> make; // gives the remembered path
+    const char* reason;
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MissingRememberedFile : public MainWindowTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(MissingRememberedFile, ShowsThePlaceholderAndSaysWhyOnTheStatusLine) {
+    const std::string path = GetParam().make(*home);
+    writeFile("Other.txt", kFourQuotes);
+    writeSettings("[quotefile]\r\nfilename=" + path + "\r\n");
     start();
-    EXPECT_EQ(window().windowTitle(), "VEKQuote : gone.txt");
-    EXPECT_EQ(mainControl<QLabel>("TotalQuotes")->text(), "   Total Quotes 1  ");
     EXPECT_EQ(shown(), "Please Select New Quote File\n");
+    EXPECT_EQ(mainControl<QLabel>("TotalQuotes")->text(), "   Total Quotes 1  ");
     EXPECT_EQ(listItems(*mainControl<QComboBox>("QuoteList")),
               QStringList{"Please Select New Quote File [0]"});
+    EXPECT_TRUE(failures->shown().empty()) << "no box";
+    auto* status = mainControl<QLabel>("StatusLine");
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text().toStdString(), "Cannot open file " + path + ". " + GetParam().reason);
+    EXPECT_LE(window().width(), 477) << "a long path widens no window";
+
+    // Another file read: the line has nothing more to say.
+    window().setOpenFileDialog([&](QWidget*, const QString&, const QString&) {
+        return QString::fromStdString(home->file("Other.txt"));
+    });
+    window().findChild<QAction*>("Open1")->trigger();
+    EXPECT_EQ(book().count(), 4);
+    EXPECT_FALSE(status->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MissingRememberedFile,
+    testing::Values(UnreadableCase{"Gone", [](vqtest::TempHome& h) { return h.file("gone.txt"); },
+                                   "No such file or directory"},
+                    UnreadableCase{"OnADiskNotMounted",
+                                   [](vqtest::TempHome& h) {
+                                       return h.file("media/a disk with a long name that is not mounted "
+                                                     "yet/and a folder/quotes.txt");
+                                   },
+                                   "No such file or directory"},
+                    UnreadableCase{"NotARegularFile",
+                                   [](vqtest::TempHome& h) {
+                                       const std::string fifo = h.file("pipe.txt");
+                                       EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                                       return fifo;
+                                   },
+                                   "Is a named pipe, not a file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, AFileThatCannotBeOpenedWithOpenKeepsItsBox) {
+    writeFile("Quote.txt", kFourQuotes);
+    start();
+    window().setOpenFileDialog([&](QWidget*, const QString&, const QString&) {
+        return QString::fromStdString(home->file("gone.txt"));
+    });
+    window().findChild<QAction*>("Open1")->trigger();
     ASSERT_EQ(failures->shown().size(), 1u);
     EXPECT_EQ(failures->lastText(), QString::fromStdString("Cannot open file " + home->file("gone.txt") +
                                                            ".\nNo such file or directory"));
+    EXPECT_FALSE(mainControl("StatusLine")->isVisible());
+}
+
+TEST_F(MainWindowTest, AQuoteTallerThanThePaneHasAScrollBarThatTheWheelMoves) {
+    std::string tall;
+    for (int line = 1; line <= 60; ++line)
+        tall += "Line " + std::to_string(line) + " of a quote taller than the pane\r\n";
+    writeFile("Quote.txt", kFourQuotes + "\r\n\r\n" + tall);
+    start();
+    auto* pane = mainControl<QPlainTextEdit>("Display");
+    book().setCurrent(4);
+    QApplication::processEvents(); // the pane lays the quote out
+    QScrollBar* bar = pane->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0) << "the quote shows from its first line";
+    EXPECT_FALSE(pane->horizontalScrollBar()->isVisible()) << "wrapped lines need none";
+
+    // The focus is in the list, as at every start: no click in the pane first.
+    ASSERT_FALSE(pane->hasFocus());
+    const QPoint middle = pane->viewport()->rect().center();
+    QWheelEvent wheel(middle, pane->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pane->viewport(), &wheel);
+    EXPECT_GT(bar->value(), 0);
+
+    book().setCurrent(0);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_FALSE(bar->isVisible()) << "a quote that fits shows no bar";
 }
 
 TEST_F(MainWindowTest, TheDropDownShowsEightNamesAtATime) {
@@ -175,7 +265,8 @@ TEST_F(MainWindowTest, TheWindowIsLaidOutAsDesigned) {
 
     EXPECT_TRUE(pane->isReadOnly());
     EXPECT_EQ(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(pane->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_FALSE(pane->verticalScrollBar()->isVisible()) << "a quote that fits shows no bar";
     EXPECT_EQ(pane->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(pane->geometry().top(), toolbarPanel->geometry().bottom() + 1);
     EXPECT_EQ(pane->geometry().bottom() + 1, listPanel->geometry().top());
@@ -203,7 +294,8 @@ TEST_F(MainWindowTest, BothMenusHoldEveryCommandWithItsShortcut) {
                            "New &Random Quote|Ctrl+R", "Exit|Ctrl+X"}));
 
     const QList<QAction*> bar = f.menuBar()->actions();
-    EXPECT_EQ(describe(bar), (QStringList{"File|", "Edit|", "&Search|Ctrl+F", "View|", "Help|"}));
+    // Each menu of the bar opens with Alt and its letter.
+    EXPECT_EQ(describe(bar), (QStringList{"&File|", "&Edit|", "&Search|Ctrl+F", "&View|", "&Help|"}));
     EXPECT_EQ(bar[2]->menu(), nullptr) << "Search is a command of the bar itself";
     EXPECT_EQ(describe(bar[0]->menu()->actions()),
               (QStringList{"Open|Ctrl+O", QString::fromUtf8("Open Folder\xE2\x80\xA6|"), "E&xit|"}));

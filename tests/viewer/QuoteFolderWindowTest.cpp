@@ -192,7 +192,7 @@ TEST_F(QuoteFolderWindowTest, FortuneQuotesShowInTheFixedWidthFontWithoutWrappin
     EXPECT_EQ(pane()->font().family(), window().font().family());
     EXPECT_EQ(pane()->font().pointSize(), 12) << "the size chosen stays";
     EXPECT_EQ(pane()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(pane()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(pane()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(pane()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(pane()->tabStopDistance(), QPlainTextEdit().tabStopDistance()) << "the pane's own tabs";
 

@@ -145,7 +145,8 @@ TEST_F(SearchDialogTest, FindAgainEmptiesTheListAndReturnsToTheBoxWithTheOldText
     EXPECT_FALSE(s.isVisible());
 }
 
-// The context menu's keys win over the search box's own editing keys.
+// The context menu's keys that edit no text win over the search box; its editing keys are the box's
+// own (TextBoxKeysTest.cpp).
 struct PopupKeyCase {
     const char* name;
     QKeySequence key;
@@ -159,6 +160,7 @@ class SearchDialogKeys : public SearchDialogTest, public testing::WithParamInter
 
 TEST_P(SearchDialogKeys, RunTheirMainWindowCommandsFromTheSearchBox) {
     openSearch(kWisdom);
+    book().setCurrent(0);
     book().setCurrent(1);
     QApplication::clipboard()->clear();
     box()->setText("wisdom");
@@ -176,19 +178,33 @@ void takeQuitRequest() {
 }
 
 const PopupKeyCase popupKeyCases[] = {
-    {"ExitClosesTheMainWindow", QKeySequence("Ctrl+X"),
-     [](QuoteBook&, MainWindow& w) {
-         EXPECT_FALSE(w.isVisible());
-         takeQuitRequest();
-     }},
-    {"CopyTakesTheQuote", QKeySequence("Ctrl+C"),
-     [](QuoteBook&, MainWindow&) { EXPECT_EQ(QApplication::clipboard()->text(), "apple of WISDOM\n"); }},
     {"NextShowsTheNextQuote", QKeySequence("Ctrl+N"),
      [](QuoteBook& book, MainWindow&) { EXPECT_EQ(book.current(), 2); }},
+    {"PreviousShowsTheQuoteBefore", QKeySequence("Ctrl+P"),
+     [](QuoteBook& book, MainWindow&) { EXPECT_EQ(book.current(), 0); }},
+    {"BackReturnsToTheQuoteShownBefore", QKeySequence("Ctrl+L"),
+     [](QuoteBook& book, MainWindow&) {
+         EXPECT_EQ(book.current(), 0);
+         EXPECT_EQ(book.history().size(), 2u);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, SearchDialogKeys, testing::ValuesIn(popupKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SearchDialogTest, InTheResultListCopyAndExitAreTheViewersCommands) {
+    // The list edits no text: there the context menu's Ctrl+C and Ctrl+X run their commands.
+    searchFor("wisdom");
+    book().setCurrent(1);
+    QApplication::clipboard()->clear();
+    results()->setFocus();
+    ASSERT_TRUE(results()->hasFocus());
+    press(results(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "apple of WISDOM\n");
+    press(results(), QKeySequence("Ctrl+X"));
+    EXPECT_FALSE(window().isVisible());
+    takeQuitRequest();
+}
 
 TEST_F(SearchDialogTest, RightClickOpensTheContextMenuExceptInTheSearchBox) {
     SearchDialog& s = searchFor("wisdom");

@@ -65,7 +65,8 @@ TEST_F(ViewerTest, ANamedFileThatCannotBeReadKeepsThePlaceholderThoughASampleIsI
     writeSettings("[quotefile]\r\nfilename=" + home->file("gone.txt") + "\r\n");
     start();
     EXPECT_EQ(shown(), "Please Select New Quote File\n");
-    EXPECT_EQ(failures->shown().size(), 1u) << "the user is told why";
+    EXPECT_TRUE(failures->shown().empty());
+    EXPECT_TRUE(mainControl("StatusLine")->isVisible()) << "the user is told why";
 }
 
 TEST_F(ViewerTest, AFirstRunWithNoQuoteFileAtHandShowsThePlaceholderWithoutABox) {

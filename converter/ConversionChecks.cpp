@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ConversionChecks.h"
+
+#include "RegularFile.h"
+#include "SuiteLayoutCheck.h"
+
+#include <sys/stat.h>
+
+namespace vq {
+
+namespace {
+// The start the layout is told from: a few thousand quotes, read in a moment however big the file.
+constexpr std::size_t LookedAtBytes = std::size_t{1} << 20;
+} // namespace
+
+bool backupExists(const std::string& path) {
+    struct stat backup {};
+    return ::lstat((path + ".bak").c_str(), &backup) == 0 && S_ISREG(backup.st_mode);
+}
+
+bool fileIsInSuiteLayout(const std::string& path) {
+    RegularFile file(path);
+    if (!file.isOpen())
+        return false;
+    std::string start(std::min(file.size(), LookedAtBytes), '\0');
+    std::size_t got = 0;
+    while (got < start.size()) {
+        const ssize_t n = file.read(start.data() + got, start.size() - got);
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    start.resize(got);
+    return isInSuiteLayout(start);
+}
+
+} // namespace vq
