@@ -49,6 +49,9 @@ void MnemonicLabel::relayout() {
     lineHeight_ = metrics.height();
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    // Each line in its own direction, aligned at its start side: an Arabic line at the right.
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setAlignment(Qt::AlignLeading);
     option.setTabStopDistance(8 * metrics.averageCharWidth());
     QTextCharFormat underline;
     underline.setFontUnderline(true);
@@ -73,6 +76,16 @@ void MnemonicLabel::relayout() {
         }
         layout->endLayout();
         lines_.push_back(std::move(layout));
+    }
+    // Laid out again across the widest line, so that a right-to-left line ends at its right edge.
+    for (const auto& layout : lines_) {
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        if (line.isValid()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, 0));
+        }
+        layout->endLayout();
     }
     extent_ = QSize(static_cast<int>(std::ceil(width)), lineHeight_ * static_cast<int>(lines_.size()));
     resize(extent_);

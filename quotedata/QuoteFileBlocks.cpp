@@ -2,6 +2,7 @@
 #include "QuoteFileBlocks.h"
 
 #include "LineEnds.h"
+#include "TextEncoding.h"
 #include "Utf16Text.h"
 
 #include <algorithm>
@@ -21,17 +22,22 @@ QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize
     if (!file_.isOpen())
         fail();
     buffer_.resize(std::max<std::size_t>(bufferSize, 1));
-    char mark[Utf16MarkSize];
+    char mark[Utf8OrderMark.size()];
     // Only within the bytes the file held when it was opened.
-    if (file_.size() >= sizeof mark &&
-        ::pread(file_.descriptor(), mark, sizeof mark, 0) == static_cast<ssize_t>(sizeof mark))
-        utf16_ = utf16OrderMark(std::string_view(mark, sizeof mark));
+    const auto marked = [&](std::size_t size) {
+        return file_.size() >= size && ::pread(file_.descriptor(), mark, size, 0) == static_cast<ssize_t>(size);
+    };
+    if (marked(Utf16MarkSize))
+        utf16_ = utf16OrderMark(std::string_view(mark, Utf16MarkSize));
     if (utf16_) {
-        // The text begins after the byte order mark.
         decoder_.emplace(*utf16_);
-        if (!file_.seek(Utf16MarkSize))
-            fail();
+        textStart_ = Utf16MarkSize;
+    } else if (marked(Utf8OrderMark.size()) && std::string_view(mark, sizeof mark) == Utf8OrderMark) {
+        textStart_ = Utf8OrderMark.size();
     }
+    // The text begins after the byte order mark, which is none of it.
+    if (textStart_ > 0 && !file_.seek(textStart_))
+        fail();
 }
 
 void QuoteFileBlocks::fail() const {
@@ -100,7 +106,7 @@ ssize_t QuoteFileBlocks::readText() {
 void QuoteFileBlocks::rewind() {
     atEnd_ = false;
     begin_ = end_ = 0;
-    if (!file_.seek(utf16_ ? Utf16MarkSize : 0))
+    if (!file_.seek(textStart_))
         fail();
     if (utf16_)
         decoder_.emplace(*utf16_);

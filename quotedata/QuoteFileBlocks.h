@@ -26,7 +26,8 @@ void splitLineViews(std::string_view text, LineViews& lines);
 class QuoteFileBlocks {
   public:
     // A UTF-16 file (one that starts with a byte order mark) is given as UTF-8 without the mark,
-    // decoded as vq::Utf16Decoder does, a piece at a time like any other file.
+    // decoded as vq::Utf16Decoder does, a piece at a time like any other file; a UTF-8 file that
+    // starts with a byte order mark is given without it.
     //
     // Throws FileFailure("Cannot open file " + path), without a reason, when the file is no readable regular
     // file (RegularFile.h: missing, a folder, a device, a named pipe, no permission, an empty name),
@@ -58,6 +59,8 @@ class QuoteFileBlocks {
     bool atEnd_ = false;
     std::optional<Utf16Order> utf16_;
     std::optional<Utf16Decoder> decoder_;
+    // Where the text begins: after a byte order mark, UTF-16 or UTF-8.
+    std::size_t textStart_ = 0;
     std::string raw_; // UTF-16 bytes as read, before they are decoded into buffer_
 };
 

@@ -2,7 +2,9 @@
 #include "QuoteSearch.h"
 
 #include "AsciiCase.h"
+#include "CaseFold.h"
 
+#include <algorithm>
 #include <array>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -136,41 +138,119 @@ class LoweredSearcher {
     std::size_t lowerAt_ = Unsearched, upperAt_ = Unsearched;
 };
 
+// Where the next CR or LF byte lies in `text` at or after `from`; the text's size when none does.
+std::size_t nextLineEnd(std::string_view text, std::size_t from) {
+    const char* p = text.data() + from;
+    const char* const end = text.data() + text.size();
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return static_cast<std::size_t>(p - text.data());
+}
+
+// A piece of the text read about this many bytes at a time, cut after a line end: folded, it is
+// held beside the file while it is searched.
+constexpr std::size_t PieceSize = 1 << 20;
+
+// Lines of a piece of the file and the same lines folded, walked in step: folding keeps every CR
+// and LF byte, in order, so the n-th line end of one is the n-th of the other.
+class LinesInStep {
+  public:
+    LinesInStep(std::string_view original, std::string_view folded) : original_(original), folded_(folded) {}
+
+    // The offset in the original of the line that holds folded offset `at`; calls come with `at`
+    // never decreasing.
+    std::size_t originalLineOf(std::size_t at) {
+        for (std::size_t end = nextLineEnd(folded_, folded_at_); end < at; end = nextLineEnd(folded_, folded_at_))
+            step(end);
+        return original_at_;
+    }
+    // The folded offset of original offset `at`, a line start at or after the last one asked.
+    std::size_t foldedLineAt(std::size_t at) {
+        while (original_at_ < at)
+            step(nextLineEnd(folded_, folded_at_));
+        return folded_at_;
+    }
+
+  private:
+    // Past the folded line end at `foldedEnd` and the original one it stands for.
+    void step(std::size_t foldedEnd) {
+        folded_at_ = foldedEnd + 1;
+        original_at_ = nextLineEnd(original_, original_at_) + 1;
+    }
+
+    std::string_view original_, folded_;
+    std::size_t original_at_ = 0, folded_at_ = 0;
+};
+
 } // namespace
 
-void findQuotes(const QuoteFile& file, std::string_view text,
+void findQuotes(const QuoteFile& file, TextEncoding encoding, std::string_view text,
+                const std::function<void(std::int32_t)>& found) {
+    CaseFolder folder;
+    findQuotes(file, encoding, std::string(folder.fold(text, TextEncoding::Utf8)), folder, found);
+}
+
+void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string& foldedText, CaseFolder& folder,
                 const std::function<void(std::int32_t)>& found) {
     const std::int32_t count = file.count();
     // A line holds no line end, so a text with one is in no line.
-    if (text.empty() || count == 0 || text.find_first_of("\r\n") != std::string_view::npos)
+    if (foldedText.empty() || count == 0 || foldedText.find_first_of("\r\n") != std::string::npos)
         return;
-    // The whole text is searched at once: a hit holds no line end, so it lies inside one line, and
-    // every line from the first quote on belongs to a quote, or in a fortune file lies between two.
-    const std::string_view hay = file.text();
-    LoweredSearcher searcher(text);
+    // A hit holds no line end, so it lies inside one line, and every line from the first quote on
+    // belongs to a quote, or in a fortune file lies between two: the text is searched a piece at a
+    // time, each cut after a line end. A piece of ASCII is searched as it is, since folding only
+    // lowers its letters, which the searcher does on the fly; any other is folded first, once for
+    // the whole piece, and a hit is taken back to the original through the line it is in.
+    const std::string_view whole = file.text();
+    const bool asciiText = isAscii(foldedText);
+    LoweredSearcher searcher(foldedText);
     std::int32_t q = 0;
-    for (std::size_t from = file.startOf(0);;) {
-        const std::size_t at = searcher.find(hay, from);
-        if (at == std::string_view::npos)
-            return;
-        // The quote holding the hit is the last one to start at or before it.
-        if (file.startOf(q + 1) <= at) {
-            std::int32_t low = q + 1, high = count - 1;
-            while (low < high) {
-                const std::int32_t middle = low + (high - low + 1) / 2;
-                if (file.startOf(middle) <= at)
-                    low = middle;
-                else
-                    high = middle - 1;
-            }
-            q = low;
+    for (std::size_t pieceBegin = file.startOf(0); pieceBegin < whole.size();) {
+        std::size_t pieceEnd = std::min(whole.size(), nextLineEnd(whole, std::min(whole.size(), pieceBegin + PieceSize)) + 1);
+        const std::string_view piece = whole.substr(pieceBegin, pieceEnd - pieceBegin);
+        const bool asIs = isAscii(piece);
+        if (asIs && !asciiText) {
+            // Folded ASCII is ASCII: a text with any other character is not in it.
+            pieceBegin = pieceEnd;
+            continue;
         }
-        const std::string_view quote = file.quote(q);
-        if (at + text.size() <= static_cast<std::size_t>(quote.data() - hay.data()) + quote.size())
-            found(q);
-        if (++q == count)
-            return;
-        from = file.startOf(q);
+        const std::string_view hay = asIs ? piece : folder.fold(piece, encoding);
+        LinesInStep lines(piece, hay);
+        const auto inHay = [&](std::size_t offset) { return asIs ? offset : lines.foldedLineAt(offset); };
+        // The quote after the last hit may have begun in an earlier piece.
+        for (std::size_t from = inHay(file.startOf(q) > pieceBegin ? file.startOf(q) - pieceBegin : 0);;) {
+            const std::size_t at = searcher.find(hay, from);
+            if (at == std::string_view::npos)
+                break;
+            // Where the hit lies in the file: as is, itself; else the start of its line.
+            const std::size_t hit = pieceBegin + (asIs ? at : lines.originalLineOf(at));
+            // The quote holding the hit is the last one to start at or before it.
+            if (file.startOf(q + 1) <= hit) {
+                std::int32_t low = q + 1, high = count - 1;
+                while (low < high) {
+                    const std::int32_t middle = low + (high - low + 1) / 2;
+                    if (file.startOf(middle) <= hit)
+                        low = middle;
+                    else
+                        high = middle - 1;
+                }
+                q = low;
+            }
+            // In a fortune file the lines after a quote's last text are none of its own.
+            const std::string_view quote = file.quote(q);
+            const std::size_t quoteEnd = static_cast<std::size_t>(quote.data() - whole.data()) + quote.size();
+            if (asIs ? hit + foldedText.size() <= quoteEnd : hit < quoteEnd)
+                found(q);
+            if (++q == count)
+                return;
+            const std::size_t next = file.startOf(q);
+            if (next >= pieceEnd) {
+                pieceEnd = next;
+                break;
+            }
+            from = inHay(next - pieceBegin);
+        }
+        pieceBegin = pieceEnd;
     }
 }
 

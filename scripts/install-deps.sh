@@ -15,13 +15,15 @@ packages=(
 )
 # Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, driving the
 # programs on X11 (and a screenshot of what they show) and through the accessibility bus, and clang
-# with libFuzzer for the fuzz targets.
+# with libFuzzer for the fuzz targets; fonts for every script of the quotes the tests and screenshots
+# show (Arabic, Hebrew, Greek, Cyrillic, CJK, emoji), as the Debian package recommends them.
 test_packages=(
   clang-14 libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
   weston
   xdotool xclip imagemagick
   dbus at-spi2-core python3-pyatspi
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=("${test_packages[@]}")

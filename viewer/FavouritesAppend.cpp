@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FavouritesAppend.h"
 
-#include "AsciiCase.h"
 #include "AtomicFile.h"
+#include "CaseFold.h"
 #include "FileFailure.h"
+#include "FavouritesEncoding.h"
 #include "FileLock.h"
 #include "LineList.h"
 #include "SettingsFolder.h"
-#include "TextCodec.h"
 #include "Utf16Lines.h"
 
 #include <cerrno>
@@ -74,17 +74,17 @@ std::string appendFavourite(const std::optional<std::string>& fileBytes, std::st
     return out;
 }
 
-void appendToFavourites(const std::string& path, const QString& memo) {
+bool appendToFavourites(const std::string& path, const QString& memo) {
     const FileLock lock(path);
     if (!lock.acquired())
         throw FileFailure("Cannot create file " + path, FileLock::HeldElsewhere);
-    const std::optional<std::string> file = readFavourites(path);
-    const TextEncoding encoding = file ? detectEncoding(*file) : TextEncoding::Utf8;
-    writeFileAtomically(path, appendFavourite(file, encodeText(memo, encoding)));
+    const EncodedFavourite encoded = encodeFavourite(readFavourites(path), memo, path);
+    writeFileAtomically(path, appendFavourite(encoded.file, encoded.memo));
+    return encoded.becameUtf8;
 }
 
 bool isFavouritesFile(std::string_view quoteFileName, std::string_view favouritesFile) {
-    return equalIgnoringAsciiCase(quoteFileName, favouritesFile);
+    return equalIgnoringCase(quoteFileName, favouritesFile);
 }
 
 } // namespace vq

@@ -6,6 +6,7 @@
 #include "DesignFont.h"
 #include "ExitCountdown.h"
 #include "FailureDisplay.h"
+#include "TextDirection.h"
 #include "FileNameText.h"
 #include "PaneLines.h"
 #include "QuoteBook.h"
@@ -238,6 +239,7 @@ void MainWindow::createPane() {
     pane_->setPalette(face);
     pane_->setContextMenuPolicy(Qt::CustomContextMenu);
     pane_->setAccessibleName("Quote");
+    layOutParagraphsInTheirOwnDirection(*pane_);
     suiteTabStop_ = pane_->tabStopDistance();
 }
 
@@ -263,6 +265,7 @@ void MainWindow::createNameList() {
     nameList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* rows = qobject_cast<QListView*>(nameList_->view()))
         rows->setUniformItemSizes(true);
+    drawRowsInTheirOwnDirection(*nameList_->view());
     nameList_->setGeometry(2, 7, width() - 11, 21);
     nameList_->setContextMenuPolicy(Qt::CustomContextMenu);
     nameList_->setFocusPolicy(Qt::StrongFocus);

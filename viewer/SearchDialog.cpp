@@ -6,6 +6,7 @@
 #include "OuterSize.h"
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
+#include "TextDirection.h"
 #include "ThemedIcon.h"
 #include "ToolbarButton.h"
 
@@ -13,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -75,8 +77,20 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setAccessibleName(QStringLiteral("Matching Quotes"));
     results_->setUniformItemSizes(true);
+    drawRowsInTheirOwnDirection(*results_);
     column->addWidget(strip);
     column->addWidget(results_, 1);
+
+    // Over the empty list rather than in a box of its own: the answer stands where the results would.
+    nothingFound_ = new QLabel(results_->viewport());
+    nothingFound_->setObjectName(QStringLiteral("NothingFound"));
+    nothingFound_->setTextFormat(Qt::PlainText);
+    nothingFound_->setWordWrap(true);
+    nothingFound_->setAlignment(Qt::AlignCenter);
+    nothingFound_->setForegroundRole(QPalette::PlaceholderText);
+    nothingFound_->hide();
+    auto* overList = new QVBoxLayout(results_->viewport());
+    overList->addWidget(nothingFound_);
 
     searchBox_ = new QLineEdit(strip);
     searchBox_->setObjectName(QStringLiteral("SQSearch"));
@@ -119,11 +133,21 @@ void SearchDialog::findQuote() {
     activateWindow();
     searchBox_->setFocus(Qt::OtherFocusReason);
     found_->reset(&book_.quotes(), {});
+    nothingFound_->hide();
 }
 
 void SearchDialog::search() {
     found_->reset(&book_.quotes(), {}); // the old results go before the search
-    found_->reset(&book_.quotes(), book_.find(searchBox_->text()));
+    nothingFound_->hide();
+    const QString typed = searchBox_->text();
+    found_->reset(&book_.quotes(), book_.find(typed));
+    // An empty text is no search: the list just stays empty, as it always has.
+    if (found_->rowCount() == 0 && !typed.isEmpty()) {
+        //: Shown in the empty result list; %1 is the text searched for.
+        nothingFound_->setText(tr("No quote holds \u201C%1\u201D.").arg(typed));
+        nothingFound_->setAccessibleName(nothingFound_->text());
+        nothingFound_->show();
+    }
     results_->setFocus(Qt::OtherFocusReason);
 }
 

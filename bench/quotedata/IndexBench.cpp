@@ -96,7 +96,7 @@ void ReadIndexAndSortNames(benchmark::State& state) {
     for (auto _ : state) {
         const vq::QuoteFile file = vq::readQuoteFile(path);
         const std::vector<std::uint32_t> order =
-            vq::listOrder(vq::QuoteFileNames(file), vq::TextEncoding::Utf8);
+            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
     }
 }
@@ -114,7 +114,7 @@ void SortNamesOnly(benchmark::State& state) {
     const vq::QuoteFile file = vq::readQuoteFile(files().path(state.range(0)));
     for (auto _ : state) {
         const std::vector<std::uint32_t> order =
-            vq::listOrder(vq::QuoteFileNames(file), vq::TextEncoding::Utf8);
+            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
     }
 }

@@ -87,7 +87,7 @@ void PrintTo(const SameFileCase& c, std::ostream* os) {
 
 class FavouritesFileOnShow : public testing::TestWithParam<SameFileCase> {};
 
-TEST_P(FavouritesFileOnShow, ComparesNamesIgnoringOnlyAsciiCase) {
+TEST_P(FavouritesFileOnShow, ComparesNamesIgnoringCaseInEveryScript) {
     EXPECT_EQ(vq::isFavouritesFile(GetParam().quoteFile, GetParam().favourites), GetParam().same);
 }
 
@@ -96,7 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SameFileCase{"equal", "/q/FavQuote.txt", "/q/FavQuote.txt", true},
         SameFileCase{"letter_case", "/Q/favquote.TXT", "/q/FavQuote.txt", true},
-        SameFileCase{"accented_letter_case", "/\xC3\x89/FavQuote.txt", "/\xC3\xA9/FavQuote.txt", false},
+        SameFileCase{"accented_letter_case", "/\xC3\x89/FavQuote.txt", "/\xC3\xA9/FavQuote.txt", true},
+        SameFileCase{"greek_letter_case", "/\xCE\xA3\xCE\x9F\xCE\xA6/FavQuote.txt",
+                     "/\xCF\x83\xCE\xBF\xCF\x86/FavQuote.txt", true},
+        SameFileCase{"sharp_s_is_ss", "/STRASSE/FavQuote.txt", "/stra\xC3\x9F" "e/FavQuote.txt", true},
+        SameFileCase{"decomposed_accent", "/Cafe\xCC\x81/FavQuote.txt", "/caf\xC3\xA9/FavQuote.txt", true},
+        // Bytes that are no UTF-8 are no letters: only A to Z are lowered.
+        SameFileCase{"bytes_that_are_no_utf8", "/\xC9/FavQuote.txt", "/\xE9/FavQuote.txt", false},
+        SameFileCase{"ascii_case_beside_bytes_that_are_no_utf8", "/\xC9/FAVQUOTE.txt", "/\xC9/FavQuote.txt", true},
         SameFileCase{"same_file_named_another_way", "/q/./FavQuote.txt", "/q/FavQuote.txt", false},
         SameFileCase{"prefix", "/q/FavQuote.tx", "/q/FavQuote.txt", false},
         SameFileCase{"another_file", "/q/Quote.txt", "/q/FavQuote.txt", false}),

@@ -197,18 +197,17 @@ class FavouritesEncoding : public FavouritesDialogTest, public testing::WithPara
 
 using namespace std::string_literals;
 // A UTF-16 favourites file's lines are split on its 16-bit units: the lone CR, the lone LF and the
-// NUL unit here, and the odd last byte (kept as a whole unit, X 00), all stay in step.
+// NUL unit here all stay in step. (One of an odd length is refused: FavouritesEncodings below.)
 std::string utf16Before(vq::Utf16Order order) {
-    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\rB\0\nC"s, order) + "X";
+    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\rB\0\nC"s, order);
 }
-std::string utf16After(vq::Utf16Order order, char16_t x) {
-    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\r\nB\0\r\nC"s + x + u"\r\nCaf\u00E9\r\n\r\n\r\n",
-                             order);
+std::string utf16After(vq::Utf16Order order) {
+    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\r\nB\0\r\nC\r\nCaf\u00E9\r\n\r\n\r\n"s, order);
 }
 const std::string kUtf16LeBefore = utf16Before(vq::Utf16Order::LittleEndian);
-const std::string kUtf16LeAfter = utf16After(vq::Utf16Order::LittleEndian, u'X');
+const std::string kUtf16LeAfter = utf16After(vq::Utf16Order::LittleEndian);
 const std::string kUtf16BeBefore = utf16Before(vq::Utf16Order::BigEndian);
-const std::string kUtf16BeAfter = utf16After(vq::Utf16Order::BigEndian, u'\x5800');
+const std::string kUtf16BeAfter = utf16After(vq::Utf16Order::BigEndian);
 // Every byte stays, what follows a NUL included, and the file is still UTF-8.
 const std::string kNulBefore = "na\xC3\xAF\0ve\r\n\0\r\n\r\nlast\0"s;
 const std::string kNulAfter = kNulBefore + "\r\nCaf\xC3\xA9\r\n\r\n\r\n";

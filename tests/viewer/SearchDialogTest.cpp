@@ -249,7 +249,8 @@ TEST_F(SearchDialogTest, ARightPressOnAResultLeavesTheQuoteOnShowForTheContextMe
     EXPECT_EQ(book().current(), 1);
 }
 
-// An accented word is looked for as the file holds it, whichever encoding the file has.
+// An accented word is looked for as the file holds it, whichever encoding the file has, and in
+// either case.
 struct EncodingCase {
     const char* name;
     std::string file;
@@ -272,24 +273,25 @@ const std::string kLatinCafe = "Caf\xE9 society\r\n\r\n\r\nCAF\xC9 NOIR\r\n\r\n\
 const std::u16string kUnicodeCafe = u"Caf\u00E9 society\r\n\r\n\r\nCAF\u00C9 NOIR\r\n\r\n\r\nWhy?\r\n";
 const std::string kUtf16LeCafe = vqtest::utf16File(kUnicodeCafe, vq::Utf16Order::LittleEndian);
 const std::string kUtf16BeCafe = vqtest::utf16File(kUnicodeCafe, vq::Utf16Order::BigEndian);
+const QStringList kBothCafes = {QString::fromUtf8("CAF\xC3\x89 NOIR [1]"), QString::fromUtf8("Caf\xC3\xA9 society [0]")};
 
 INSTANTIATE_TEST_SUITE_P(Files, SearchDialogEncodings,
                          testing::Values(EncodingCase{"Utf8SmallLetter",
                                                       kUtf8Cafe,
                                                       QString::fromUtf8("caf\xC3\xA9"),
-                                                      {QString::fromUtf8("Caf\xC3\xA9 society [0]")}},
+                                                      kBothCafes},
                                          EncodingCase{"Utf8Capital",
                                                       kUtf8Cafe,
                                                       QString::fromUtf8("caf\xC3\x89"),
-                                                      {QString::fromUtf8("CAF\xC3\x89 NOIR [1]")}},
+                                                      kBothCafes},
                                          EncodingCase{"Windows1252SmallLetter",
                                                       kLatinCafe,
                                                       QString::fromUtf8("CAF\xC3\xA9"),
-                                                      {QString::fromUtf8("Caf\xC3\xA9 society [0]")}},
+                                                      kBothCafes},
                                          EncodingCase{"Windows1252Capital",
                                                       kLatinCafe,
                                                       QString::fromUtf8("caf\xC3\x89"),
-                                                      {QString::fromUtf8("CAF\xC3\x89 NOIR [1]")}},
+                                                      kBothCafes},
                                          EncodingCase{"Windows1252CannotHoldTheText",
                                                       kLatinCafe,
                                                       QString::fromUtf8("\xE2\x86\x92"),
@@ -297,11 +299,11 @@ INSTANTIATE_TEST_SUITE_P(Files, SearchDialogEncodings,
                                          EncodingCase{"Utf16LittleEndian",
                                                       kUtf16LeCafe,
                                                       QString::fromUtf8("caf\xC3\xA9"),
-                                                      {QString::fromUtf8("Caf\xC3\xA9 society [0]")}},
+                                                      kBothCafes},
                                          EncodingCase{"Utf16BigEndian",
                                                       kUtf16BeCafe,
                                                       QString::fromUtf8("caf\xC3\x89"),
-                                                      {QString::fromUtf8("CAF\xC3\x89 NOIR [1]")}}),
+                                                      kBothCafes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
