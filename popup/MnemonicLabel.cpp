@@ -49,9 +49,8 @@ void MnemonicLabel::relayout() {
     lineHeight_ = metrics.height();
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    // Each line in its own direction, aligned at its start side: an Arabic line at the right.
+    // Each line in its own direction, the order of its characters by the bidirectional algorithm.
     option.setTextDirection(Qt::LayoutDirectionAuto);
-    option.setAlignment(Qt::AlignLeading);
     option.setTabStopDistance(8 * metrics.averageCharWidth());
     QTextCharFormat underline;
     underline.setFontUnderline(true);
@@ -77,8 +76,12 @@ void MnemonicLabel::relayout() {
         layout->endLayout();
         lines_.push_back(std::move(layout));
     }
-    // Laid out again across the widest line, so that a right-to-left line ends at its right edge.
+    // Laid out again across the widest line, each aligned at its start side: a right-to-left line
+    // ends at the right edge, where it begins. A text layout does not turn the alignment by itself.
     for (const auto& layout : lines_) {
+        QTextOption own = layout->textOption();
+        own.setAlignment(layout->text().isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
+        layout->setTextOption(own);
         layout->beginLayout();
         QTextLine line = layout->createLine();
         if (line.isValid()) {

@@ -143,8 +143,8 @@ void QuoteCollectionNames::appendName(std::size_t i, std::string& out) const {
         lastPart_ = at->part;
     }
     const QuoteCollection::Part& part = parts[lastPart_];
-    part.file.appendListName(out, static_cast<std::int32_t>(number - part.first), static_cast<std::int32_t>(i),
-                             part.encoding);
+    part.file.appendListName(out, static_cast<std::int32_t>(number - part.first),
+                             static_cast<std::int32_t>(i), part.encoding);
 }
 
 std::size_t QuoteCollection::heldBytes() const {

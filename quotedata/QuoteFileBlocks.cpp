@@ -25,7 +25,8 @@ QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize
     char mark[Utf8OrderMark.size()];
     // Only within the bytes the file held when it was opened.
     const auto marked = [&](std::size_t size) {
-        return file_.size() >= size && ::pread(file_.descriptor(), mark, size, 0) == static_cast<ssize_t>(size);
+        return file_.size() >= size &&
+               ::pread(file_.descriptor(), mark, size, 0) == static_cast<ssize_t>(size);
     };
     if (marked(Utf16MarkSize))
         utf16_ = utf16OrderMark(std::string_view(mark, Utf16MarkSize));

@@ -160,7 +160,8 @@ class LinesInStep {
     // The offset in the original of the line that holds folded offset `at`; calls come with `at`
     // never decreasing.
     std::size_t originalLineOf(std::size_t at) {
-        for (std::size_t end = nextLineEnd(folded_, folded_at_); end < at; end = nextLineEnd(folded_, folded_at_))
+        for (std::size_t end = nextLineEnd(folded_, folded_at_); end < at;
+             end = nextLineEnd(folded_, folded_at_))
             step(end);
         return original_at_;
     }
@@ -190,8 +191,8 @@ void findQuotes(const QuoteFile& file, TextEncoding encoding, std::string_view t
     findQuotes(file, encoding, std::string(folder.fold(text, TextEncoding::Utf8)), folder, found);
 }
 
-void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string& foldedText, CaseFolder& folder,
-                const std::function<void(std::int32_t)>& found) {
+void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string& foldedText,
+                CaseFolder& folder, const std::function<void(std::int32_t)>& found) {
     const std::int32_t count = file.count();
     // A line holds no line end, so a text with one is in no line.
     if (foldedText.empty() || count == 0 || foldedText.find_first_of("\r\n") != std::string::npos)
@@ -206,7 +207,8 @@ void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string&
     LoweredSearcher searcher(foldedText);
     std::int32_t q = 0;
     for (std::size_t pieceBegin = file.startOf(0); pieceBegin < whole.size();) {
-        std::size_t pieceEnd = std::min(whole.size(), nextLineEnd(whole, std::min(whole.size(), pieceBegin + PieceSize)) + 1);
+        std::size_t pieceEnd =
+            std::min(whole.size(), nextLineEnd(whole, std::min(whole.size(), pieceBegin + PieceSize)) + 1);
         const std::string_view piece = whole.substr(pieceBegin, pieceEnd - pieceBegin);
         const bool asIs = isAscii(piece);
         if (asIs && !asciiText) {

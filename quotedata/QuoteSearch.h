@@ -25,7 +25,7 @@ void findQuotes(const QuoteFile& file, TextEncoding encoding, std::string_view t
                 const std::function<void(std::int32_t)>& found);
 // The same with the text already folded by `folder`, which the search uses for the file's text:
 // a search of many files folds the text once.
-void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string& foldedText, CaseFolder& folder,
-                const std::function<void(std::int32_t)>& found);
+void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string& foldedText,
+                CaseFolder& folder, const std::function<void(std::int32_t)>& found);
 
 } // namespace vq

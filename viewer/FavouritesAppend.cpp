@@ -3,8 +3,8 @@
 
 #include "AtomicFile.h"
 #include "CaseFold.h"
-#include "FileFailure.h"
 #include "FavouritesEncoding.h"
+#include "FileFailure.h"
 #include "FileLock.h"
 #include "LineList.h"
 #include "SettingsFolder.h"

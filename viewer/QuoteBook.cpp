@@ -252,7 +252,8 @@ QString QuoteBook::nameOf(std::int32_t q) const {
 
 std::vector<std::uint32_t> QuoteBook::find(const QString& typed) const {
     std::vector<bool> found(static_cast<std::size_t>(count()));
-    findQuotes(quotes_, typed.toStdString(), [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
+    findQuotes(quotes_, typed.toStdString(),
+               [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
     return names_->inListOrder(found);
 }
 

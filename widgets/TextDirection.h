@@ -20,7 +20,8 @@ class OwnDirectionDelegate : public QStyledItemDelegate {
   public:
     OwnDirectionDelegate(QAbstractItemDelegate* inner, QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   private:

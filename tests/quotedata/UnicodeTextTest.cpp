@@ -58,13 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"german_1252", "\xC4pfel und Birnen", W1252, "\xC4pfel und Birnen [3]"},
         NameCase{"french", "\xC3\x80 c\xC5\x93ur vaillant", U8, "\xC3\x80 c\xC5\x93ur vaillant [3]"},
         NameCase{"french_1252", "\xC0 c\x9Cur vaillant", W1252, "\xC0 c\x9Cur vaillant [3]"},
-        NameCase{"greek_after_a_quotation_mark", "\xC2\xAB\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\xC2\xBB", U8,
-                 "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\xC2\xBB [3]"},
+        NameCase{"greek_after_a_quotation_mark", "\xC2\xAB\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\xC2\xBB",
+                 U8, "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\xC2\xBB [3]"},
         NameCase{"russian_after_a_dash", "\xE2\x80\x94 \xD0\xA2\xD0\xB8\xD1\x88\xD0\xB5", U8,
                  "\xD0\xA2\xD0\xB8\xD1\x88\xD0\xB5 [3]"},
         NameCase{"chinese_after_a_corner_bracket", "\xE3\x80\x8C\xE5\xAD\xA6\xE8\x80\x8C\xE3\x80\x8D", U8,
                  "\xE5\xAD\xA6\xE8\x80\x8C\xE3\x80\x8D [3]"},
-        NameCase{"japanese_kana", "\xE3\x81\x84\xE3\x82\x8D\xE3\x81\xAF", U8, "\xE3\x81\x84\xE3\x82\x8D\xE3\x81\xAF [3]"},
+        NameCase{"japanese_kana", "\xE3\x81\x84\xE3\x82\x8D\xE3\x81\xAF", U8,
+                 "\xE3\x81\x84\xE3\x82\x8D\xE3\x81\xAF [3]"},
         NameCase{"arabic_digit_is_a_digit", ".\xD9\xA3 \xD9\x83\xD9\x84\xD9\x85\xD8\xA7\xD8\xAA", U8,
                  "\xD9\xA3 \xD9\x83\xD9\x84\xD9\x85\xD8\xA7\xD8\xAA [3]"},
         NameCase{"hebrew_after_a_right_to_left_mark", "\xE2\x80\x8F\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", U8,
@@ -76,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"one_character_of_three_bytes", "\xE2\x80\xA6", U8, "\xE2\x80\xA6 [3]"},
         NameCase{"one_emoji", "\xF0\x9F\x98\x80", U8, "\xF0\x9F\x98\x80 [3]"},
         NameCase{"emoji_before_a_word", "\xF0\x9F\x98\x80 Smile", U8, "Smile [3]"},
-        NameCase{"combining_mark_first", "\xCC\x81" "abc", U8, "abc [3]"},
+        NameCase{"combining_mark_first",
+                 "\xCC\x81"
+                 "abc",
+                 U8, "abc [3]"},
         NameCase{"combining_mark_stays_with_its_letter", "e\xCC\x81t\xC3\xA9", U8, "e\xCC\x81t\xC3\xA9 [3]"},
         NameCase{"lone_combining_mark", "\xCC\x81", U8, "\xCC\x81 [3]"},
         // A byte that is no UTF-8 counts as one character, no letter.
@@ -98,8 +102,8 @@ TEST(QuoteNameByCharacter, ALongNameIsCutBetweenCharacters) {
 
 TEST(QuoteNameByCharacter, AUtf16FileIsNamedByItsCharacters) {
     for (const auto order : {vq::Utf16Order::LittleEndian, vq::Utf16Order::BigEndian}) {
-        const std::string units =
-            vqtest::utf16Units(u"\u00AB\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC and \u65E5\u672C\u8A9E\r\n", order);
+        const std::string units = vqtest::utf16Units(
+            u"\u00AB\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC and \u65E5\u672C\u8A9E\r\n", order);
         const vq::QuoteFile file(vq::utf16ToUtf8<std::string>(units, order));
         std::string name;
         file.appendListName(name, 0, 0, U8);
@@ -157,9 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, SearchFolding,
     testing::Values(FoldCase{"german_small_finds_capital", u"\u00E4pfel", u"\u00C4pfel und Birnen", true},
                     FoldCase{"french_capitals_find_small", u"C\u0152UR", u"\u00C0 c\u0153ur vaillant", true},
-                    FoldCase{"greek", u"\u03C3\u03BF\u03C6\u03AF\u03B1", u"\u0397 \u03A3\u03BF\u03C6\u03AF\u03B1", false},
-                    FoldCase{"final_sigma_is_sigma", u"\u039B\u038C\u0393\u039F\u03A3", u"\u03BF \u03BB\u03CC\u03B3\u03BF\u03C2", false},
-                    FoldCase{"russian", u"\u0442\u0438\u0448\u0435", u"\u0422\u0438\u0448\u0435 \u0435\u0434\u0435\u0448\u044C", false},
+                    FoldCase{"greek", u"\u03C3\u03BF\u03C6\u03AF\u03B1",
+                             u"\u0397 \u03A3\u03BF\u03C6\u03AF\u03B1", false},
+                    FoldCase{"final_sigma_is_sigma", u"\u039B\u038C\u0393\u039F\u03A3",
+                             u"\u03BF \u03BB\u03CC\u03B3\u03BF\u03C2", false},
+                    FoldCase{"russian", u"\u0442\u0438\u0448\u0435",
+                             u"\u0422\u0438\u0448\u0435 \u0435\u0434\u0435\u0448\u044C", false},
                     FoldCase{"sharp_s_is_ss", u"STRASSE", u"Die Stra\u00DFe", true},
                     FoldCase{"ss_finds_sharp_s", u"stra\u00DFe", u"STRASSE 5", true},
                     FoldCase{"precomposed_finds_decomposed", u"Caf\u00E9", u"Cafe\u0301 society", false},
@@ -179,9 +186,15 @@ TEST(SearchFolding, ALetterWithoutItsAccentIsAnotherLetter) {
 // its start, and a quote's trailing lines are its own.
 TEST(SearchFolding, AgreesWithFoldingEachLineOnABigMixedFile) {
     std::mt19937 random(20270102);
-    const std::vector<std::u16string> words = {u"\u03A3\u03BF\u03C6\u03AF\u03B1", u"\u03C3\u03BF\u03C6\u03AF\u03B1",
-                                               u"\u0422\u0438\u0448\u0435", u"\u0442\u0438\u0448\u0435",
-                                               u"Stra\u00DFe", u"STRASSE", u"plain", u"PLAIN", u"\u00E9t\u00E9"};
+    const std::vector<std::u16string> words = {u"\u03A3\u03BF\u03C6\u03AF\u03B1",
+                                               u"\u03C3\u03BF\u03C6\u03AF\u03B1",
+                                               u"\u0422\u0438\u0448\u0435",
+                                               u"\u0442\u0438\u0448\u0435",
+                                               u"Stra\u00DFe",
+                                               u"STRASSE",
+                                               u"plain",
+                                               u"PLAIN",
+                                               u"\u00E9t\u00E9"};
     std::vector<std::vector<std::string>> quotes(30'000);
     std::string text;
     for (auto& quote : quotes) {
@@ -197,7 +210,8 @@ TEST(SearchFolding, AgreesWithFoldingEachLineOnABigMixedFile) {
     ASSERT_GT(text.size(), std::size_t{1} << 20);
     const vq::QuoteFile file(text);
     ASSERT_EQ(file.count(), 30'000);
-    for (const std::u16string& typed : {u"\u03A3\u039F\u03A6", u"ss", u"\u0422\u0418\u0428\u0415 pla", u"\u00C9T\u00C9 S"}) {
+    for (const std::u16string& typed :
+         {u"\u03A3\u039F\u03A6", u"ss", u"\u0422\u0418\u0428\u0415 pla", u"\u00C9T\u00C9 S"}) {
         const std::string needle = vq::foldCase(utf8Of(typed));
         std::vector<std::int32_t> expected;
         for (std::size_t q = 0; q < quotes.size(); ++q)
@@ -228,8 +242,11 @@ TEST(ByteOrderMark, IsNoPartOfTheFirstQuote) {
 
 TEST(CaseFold, IsAsciiLoweringOnAsciiAndFullFoldingElsewhere) {
     EXPECT_EQ(vq::foldCase("Know Thyself [1]"), "know thyself [1]");
-    EXPECT_EQ(vq::foldCase("Stra\xC3\x9F" "e"), "strasse");
-    EXPECT_EQ(vq::foldCase("\xCE\xA3\xCE\x9F\xCF\x86\xCE\xBF\xCF\x82"), "\xCF\x83\xCE\xBF\xCF\x86\xCE\xBF\xCF\x83");
+    EXPECT_EQ(vq::foldCase("Stra\xC3\x9F"
+                           "e"),
+              "strasse");
+    EXPECT_EQ(vq::foldCase("\xCE\xA3\xCE\x9F\xCF\x86\xCE\xBF\xCF\x82"),
+              "\xCF\x83\xCE\xBF\xCF\x86\xCE\xBF\xCF\x83");
     EXPECT_EQ(vq::foldCase("Cafe\xCC\x81"), "caf\xC3\xA9");
     EXPECT_TRUE(vq::equalIgnoringCase("/home/\xC3\x89T\xC3\x89", "/home/\xC3\xA9t\xC3\xA9"));
     EXPECT_FALSE(vq::equalIgnoringCase("/home/\xC9", "/home/\xE9"));
