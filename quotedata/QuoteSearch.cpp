@@ -10,7 +10,12 @@
 #include <emmintrin.h>
 #endif
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace vq {
 
@@ -191,69 +196,120 @@ void findQuotes(const QuoteFile& file, TextEncoding encoding, std::string_view t
     findQuotes(file, encoding, std::string(folder.fold(text, TextEncoding::Utf8)), folder, found);
 }
 
+namespace {
+
+// The quote holding text offset `at`: the last one to start at or before it, from `q` on.
+std::int32_t quoteHolding(const QuoteFile& file, std::size_t at, std::int32_t q) {
+    if (file.startOf(q + 1) > at)
+        return q;
+    std::int32_t low = q + 1, high = file.count() - 1;
+    while (low < high) {
+        const std::int32_t middle = low + (high - low + 1) / 2;
+        if (file.startOf(middle) <= at)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+// The quotes holding the folded text in bytes `begin` to `end` of the file's text, a piece cut
+// after a line end, in quote order; a quote that runs on into the next piece may be found in both.
+std::vector<std::int32_t> searchPiece(const QuoteFile& file, TextEncoding encoding,
+                                      const std::string& foldedText, CaseFolder& folder, std::size_t begin,
+                                      std::size_t end) {
+    std::vector<std::int32_t> found;
+    const std::string_view whole = file.text();
+    const std::string_view piece = whole.substr(begin, end - begin);
+    // A piece of ASCII is searched as it is, since folding only lowers its letters, which the
+    // searcher does on the fly; and folded ASCII is ASCII, so a text with any other character is
+    // not in it. Any other piece is folded first, once for the whole piece, and a hit is taken back
+    // to the original through the line it is in.
+    const bool asIs = isAscii(piece);
+    if (asIs && !isAscii(foldedText))
+        return found;
+    const std::string_view hay = asIs ? piece : folder.fold(piece, encoding);
+    LinesInStep lines(piece, hay);
+    LoweredSearcher searcher(foldedText);
+    std::int32_t q = quoteHolding(file, begin, 0);
+    for (std::size_t from = 0;;) {
+        const std::size_t at = searcher.find(hay, from);
+        if (at == std::string_view::npos)
+            return found;
+        // Where the hit lies in the file: as is, itself; else the start of its line.
+        const std::size_t hit = begin + (asIs ? at : lines.originalLineOf(at));
+        q = quoteHolding(file, hit, q);
+        // In a fortune file the lines after a quote's last text are none of its own.
+        const std::string_view quote = file.quote(q);
+        const std::size_t quoteEnd = static_cast<std::size_t>(quote.data() - whole.data()) + quote.size();
+        if (asIs ? hit + foldedText.size() <= quoteEnd : hit < quoteEnd)
+            found.push_back(q);
+        // The next quote is searched from its start.
+        if (++q == file.count() || file.startOf(q) >= end)
+            return found;
+        from = asIs ? file.startOf(q) - begin : lines.foldedLineAt(file.startOf(q) - begin);
+    }
+}
+
+} // namespace
+
 void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string& foldedText,
                 CaseFolder& folder, const std::function<void(std::int32_t)>& found) {
-    const std::int32_t count = file.count();
     // A line holds no line end, so a text with one is in no line.
-    if (foldedText.empty() || count == 0 || foldedText.find_first_of("\r\n") != std::string::npos)
+    if (foldedText.empty() || file.count() == 0 || foldedText.find_first_of("\r\n") != std::string::npos)
         return;
     // A hit holds no line end, so it lies inside one line, and every line from the first quote on
     // belongs to a quote, or in a fortune file lies between two: the text is searched a piece at a
-    // time, each cut after a line end. A piece of ASCII is searched as it is, since folding only
-    // lowers its letters, which the searcher does on the fly; any other is folded first, once for
-    // the whole piece, and a hit is taken back to the original through the line it is in.
+    // time, each cut after a line end.
     const std::string_view whole = file.text();
-    const bool asciiText = isAscii(foldedText);
-    LoweredSearcher searcher(foldedText);
-    std::int32_t q = 0;
-    for (std::size_t pieceBegin = file.startOf(0); pieceBegin < whole.size();) {
-        std::size_t pieceEnd =
-            std::min(whole.size(), nextLineEnd(whole, std::min(whole.size(), pieceBegin + PieceSize)) + 1);
-        const std::string_view piece = whole.substr(pieceBegin, pieceEnd - pieceBegin);
-        const bool asIs = isAscii(piece);
-        if (asIs && !asciiText) {
-            // Folded ASCII is ASCII: a text with any other character is not in it.
-            pieceBegin = pieceEnd;
-            continue;
-        }
-        const std::string_view hay = asIs ? piece : folder.fold(piece, encoding);
-        LinesInStep lines(piece, hay);
-        const auto inHay = [&](std::size_t offset) { return asIs ? offset : lines.foldedLineAt(offset); };
-        // The quote after the last hit may have begun in an earlier piece.
-        for (std::size_t from = inHay(file.startOf(q) > pieceBegin ? file.startOf(q) - pieceBegin : 0);;) {
-            const std::size_t at = searcher.find(hay, from);
-            if (at == std::string_view::npos)
-                break;
-            // Where the hit lies in the file: as is, itself; else the start of its line.
-            const std::size_t hit = pieceBegin + (asIs ? at : lines.originalLineOf(at));
-            // The quote holding the hit is the last one to start at or before it.
-            if (file.startOf(q + 1) <= hit) {
-                std::int32_t low = q + 1, high = count - 1;
-                while (low < high) {
-                    const std::int32_t middle = low + (high - low + 1) / 2;
-                    if (file.startOf(middle) <= hit)
-                        low = middle;
-                    else
-                        high = middle - 1;
-                }
-                q = low;
-            }
-            // In a fortune file the lines after a quote's last text are none of its own.
-            const std::string_view quote = file.quote(q);
-            const std::size_t quoteEnd = static_cast<std::size_t>(quote.data() - whole.data()) + quote.size();
-            if (asIs ? hit + foldedText.size() <= quoteEnd : hit < quoteEnd)
-                found(q);
-            if (++q == count)
-                return;
-            const std::size_t next = file.startOf(q);
-            if (next >= pieceEnd) {
-                pieceEnd = next;
-                break;
-            }
-            from = inHay(next - pieceBegin);
-        }
-        pieceBegin = pieceEnd;
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    for (std::size_t begin = file.startOf(0); begin < whole.size();) {
+        const std::size_t end =
+            std::min(whole.size(), nextLineEnd(whole, std::min(whole.size(), begin + PieceSize)) + 1);
+        pieces.emplace_back(begin, end);
+        begin = end;
     }
+    std::vector<std::vector<std::int32_t>> foundIn(pieces.size());
+    // Folding costs far more than searching, and each piece is folded on its own: pieces that need
+    // it are shared out among the processors. ASCII costs no folding and is searched in one go.
+    const auto work = [&](CaseFolder& own, std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < pieces.size(); i += step)
+            foundIn[i] = searchPiece(file, encoding, foldedText, own, pieces[i].first, pieces[i].second);
+    };
+    const std::size_t threads =
+        isAscii(whole) ? 1 : std::min<std::size_t>({pieces.size(), std::thread::hardware_concurrency(), 8});
+    if (threads <= 1) {
+        work(folder, 0, 1);
+    } else {
+        std::vector<std::thread> helpers;
+        std::exception_ptr failure;
+        std::mutex failureLock;
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back([&, t] {
+                try {
+                    CaseFolder own;
+                    work(own, t, threads);
+                } catch (...) {
+                    const std::lock_guard lock(failureLock);
+                    failure = std::current_exception();
+                }
+            });
+        try {
+            work(folder, 0, threads);
+        } catch (...) {
+            const std::lock_guard lock(failureLock);
+            failure = std::current_exception();
+        }
+        for (std::thread& helper : helpers)
+            helper.join();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    std::int32_t last = -1;
+    for (const std::vector<std::int32_t>& quotes : foundIn)
+        for (const std::int32_t q : quotes)
+            if (q != last)
+                found(last = q);
 }
 
 } // namespace vq
