@@ -3,7 +3,9 @@
 // equivalents, and the UTF-8 byte order mark, in each encoding a file may have.
 #include "CaseFold.h"
 #include "PopupQuote.h"
+#include "QuoteConversion.h"
 #include "QuoteFile.h"
+#include "QuoteFileBlocks.h"
 #include "QuoteName.h"
 #include "QuoteSearch.h"
 #include "Utf16Bytes.h"
@@ -11,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdlib.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -153,8 +157,9 @@ TEST_P(SearchFolding, FindsTheLineInEveryEncodingTheScriptFits) {
         const vq::QuoteFile utf16(vq::utf16ToUtf8<std::string>(vqtest::utf16Units(quotes, order), order));
         EXPECT_EQ(found(utf16, U8, typed), second) << "UTF-16";
     }
-    if (c.fitsWindows1252)
+    if (c.fitsWindows1252) {
         EXPECT_EQ(found(vq::QuoteFile(windows1252Of(quotes)), W1252, typed), second) << "Windows-1252";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +215,7 @@ TEST(SearchFolding, AgreesWithFoldingEachLineOnABigMixedFile) {
     ASSERT_GT(text.size(), std::size_t{1} << 20);
     const vq::QuoteFile file(text);
     ASSERT_EQ(file.count(), 30'000);
-    for (const std::u16string& typed :
+    for (const std::u16string typed :
          {u"\u03A3\u039F\u03A6", u"ss", u"\u0422\u0418\u0428\u0415 pla", u"\u00C9T\u00C9 S"}) {
         const std::string needle = vq::foldCase(utf8Of(typed));
         std::vector<std::int32_t> expected;
@@ -238,6 +243,35 @@ TEST(ByteOrderMark, IsNoPartOfTheFirstQuote) {
     const vq::QuoteFile markedEmpty(std::string_view("\xEF\xBB\xBF\r\n\r\n\r\nA\r\n"));
     ASSERT_EQ(markedEmpty.count(), 1);
     EXPECT_EQ(markedEmpty.quote(0), "A\r\n");
+}
+
+// The mark stays at the start of the file through the converter's rewrite, in every layout, and
+// the converted file's first quote is still the text after it.
+TEST(ByteOrderMark, StaysInTheFileTheConverterWrites) {
+    const std::string text = "\xEF\xBB\xBFOne\r\n%%\r\nTwo\r\n";
+    for (const auto layout : {vq::InputLayout::OneQuotePerLine, vq::InputLayout::BlankLineSeparated,
+                              vq::InputLayout::PercentLineSeparated}) {
+        const vq::ConvertedFile converted = vq::convertQuoteText(text, layout);
+        EXPECT_EQ(converted.backup, text);
+        ASSERT_TRUE(converted.result.starts_with("\xEF\xBB\xBFOne\r\n"));
+        EXPECT_EQ(vq::QuoteFile(converted.result).quote(0).substr(0, 5), "One\r\n");
+    }
+}
+
+TEST(ByteOrderMark, IsNoPartOfWhatThePopupReads) {
+    char path[] = "/tmp/vekquote-bom-XXXXXX";
+    const int fd = ::mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string bytes = "\xEF\xBB\xBFHello\r\n";
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+    vq::QuoteFileBlocks blocks(path);
+    std::string_view block;
+    std::string read;
+    while (blocks.next(block))
+        read += block;
+    ::unlink(path);
+    EXPECT_EQ(read, "Hello\r\n");
 }
 
 TEST(CaseFold, IsAsciiLoweringOnAsciiAndFullFoldingElsewhere) {
