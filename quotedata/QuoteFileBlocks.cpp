@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace vq {
 
@@ -22,23 +23,17 @@ QuoteFileBlocks::QuoteFileBlocks(const std::string& path, std::size_t bufferSize
     if (!file_.isOpen())
         fail();
     buffer_.resize(std::max<std::size_t>(bufferSize, 1));
-    char mark[Utf8OrderMark.size()];
+    char mark[Utf16MarkSize];
     // Only within the bytes the file held when it was opened.
-    const auto marked = [&](std::size_t size) {
-        return file_.size() >= size &&
-               ::pread(file_.descriptor(), mark, size, 0) == static_cast<ssize_t>(size);
-    };
-    if (marked(Utf16MarkSize))
-        utf16_ = utf16OrderMark(std::string_view(mark, Utf16MarkSize));
+    if (file_.size() >= sizeof mark &&
+        ::pread(file_.descriptor(), mark, sizeof mark, 0) == static_cast<ssize_t>(sizeof mark))
+        utf16_ = utf16OrderMark(std::string_view(mark, sizeof mark));
     if (utf16_) {
+        // The text begins after the byte order mark.
         decoder_.emplace(*utf16_);
-        textStart_ = Utf16MarkSize;
-    } else if (marked(Utf8OrderMark.size()) && std::string_view(mark, sizeof mark) == Utf8OrderMark) {
-        textStart_ = Utf8OrderMark.size();
+        if (!file_.seek(Utf16MarkSize))
+            fail();
     }
-    // The text begins after the byte order mark, which is none of it.
-    if (textStart_ > 0 && !file_.seek(textStart_))
-        fail();
 }
 
 void QuoteFileBlocks::fail() const {
@@ -62,6 +57,13 @@ bool QuoteFileBlocks::next(std::string_view& block) {
         if (cut > 0) {
             block = unread.substr(0, cut);
             begin_ += cut;
+            // A UTF-8 byte order mark that opens the text, as read or decoded from UTF-16, is none
+            // of it. The first block holds the whole first line, and so the whole mark.
+            if (std::exchange(atStart_, false) && block.starts_with(Utf8OrderMark)) {
+                block.remove_prefix(Utf8OrderMark.size());
+                if (block.empty())
+                    continue;
+            }
             return true;
         }
         if (atEnd_)
@@ -106,8 +108,9 @@ ssize_t QuoteFileBlocks::readText() {
 
 void QuoteFileBlocks::rewind() {
     atEnd_ = false;
+    atStart_ = true;
     begin_ = end_ = 0;
-    if (!file_.seek(textStart_))
+    if (!file_.seek(utf16_ ? Utf16MarkSize : 0))
         fail();
     if (utf16_)
         decoder_.emplace(*utf16_);
