@@ -801,7 +801,6 @@ class CharacterRanks {
     bool failed() const { return failed_; }
 
   private:
-
     std::string_view name(std::uint32_t i) const {
         return std::string_view(text_).substr(nameStart_[i], nameStart_[i + 1] - nameStart_[i]);
     }
