@@ -36,6 +36,7 @@ std::size_t utf8SequenceLength(std::string_view bytes) {
 bool isValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
+    const auto trail = [](unsigned char b) { return (b & 0xC0) == 0x80; };
     while (p < end) {
         // Skip ASCII eight bytes at a time: quote files are mostly ASCII.
         while (end - p >= 8) {
@@ -47,8 +48,15 @@ bool isValidUtf8(std::string_view bytes) {
         }
         if (p == end)
             break;
-        if (*p < 0x80) {
+        const unsigned char first = *p;
+        if (first < 0x80) {
             ++p;
+            continue;
+        }
+        // Two-byte characters inline, as Greek, Cyrillic, Hebrew and Arabic text is made of them;
+        // the rest as utf8SequenceLength tells them.
+        if (first >= 0xC2 && first <= 0xDF && end - p >= 2 && trail(p[1])) {
+            p += 2;
             continue;
         }
         const std::size_t length = utf8SequenceLength(
