@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -986,16 +988,28 @@ std::optional<std::vector<std::uint32_t>> characterRankOrder(const FileNames& na
     // It holds every name at once, as a table of sort entries would.
     if (names.count > budget / SortBytesPerName || names.count < 2)
         return std::nullopt;
-    // Names of plain ASCII are ordered faster by the ranks of ASCII (Sorter), and a file whose
-    // first names are such mostly holds such names: either way gives the same order.
+    // Names of ASCII are ordered faster by the ranks of ASCII (Sorter), which also place a few
+    // with a tab or a control character among them, and a file whose first names are ASCII
+    // mostly holds such names: either way gives the same order.
     bool asciiFirst = true;
-    for (std::size_t i = 0; i < std::min<std::size_t>(names.count, 64) && asciiFirst; ++i)
-        asciiFirst = isPrintableAscii(names.rankable(i));
+    for (std::size_t i = 0; i < std::min<std::size_t>(names.count, 64) && asciiFirst; ++i) {
+        const std::string_view name = names.rankable(i);
+        asciiFirst = std::none_of(name.begin(), name.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    }
     if (asciiFirst)
         return std::nullopt;
     const IcuCollator collator = openListCollator();
     if (!collator)
         return std::nullopt;
+    // ICU takes milliseconds to list its contractions the first time: listed beside the making of
+    // the names, which takes as long. The ranks wait for the list where they need it.
+    std::future<const std::vector<std::u32string>*> listed;
+    try {
+        listed = std::async(std::launch::async, [&collator] { return contractionsOf(collator.get()); });
+    } catch (const std::system_error&) {
+        // No thread to be had: listed when needed.
+    }
     CharacterRanks ranks(names, collator.get());
     if (!ranks.usable())
         return std::nullopt;
