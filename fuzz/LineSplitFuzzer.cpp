@@ -97,7 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(file.utf16 == utf16);
     FUZZ_CHECK(std::string_view(file.text) ==
                (utf16 ? vqfuzz::referenceUtf16ToUtf8(text.substr(2), *utf16) : text));
-    // The quote file the viewer holds: that text up to its first NUL.
-    FUZZ_CHECK(vq::readQuoteFile(path).text() == vq::detail::textBeforeNul(file.text));
+    // The quote file the viewer holds: that text up to its first NUL, without a UTF-8 byte order
+    // mark at its start.
+    std::string_view held = vq::detail::textBeforeNul(file.text);
+    if (held.starts_with("\xEF\xBB\xBF"))
+        held.remove_prefix(3);
+    FUZZ_CHECK(vq::readQuoteFile(path).text() == held);
     return 0;
 }

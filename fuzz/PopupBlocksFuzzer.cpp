@@ -116,7 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = vqfuzz::scratchFile("popup.txt");
     vqfuzz::writeFile(path, bytes);
     const std::optional<vq::Utf16Order> utf16 = vqfuzz::referenceUtf16Mark(bytes);
-    const std::string text = utf16 ? vqfuzz::referenceUtf16ToUtf8(bytes.substr(2), *utf16) : bytes;
+    // A UTF-8 byte order mark at the start of the text is none of it.
+    std::string text = utf16 ? vqfuzz::referenceUtf16ToUtf8(bytes.substr(2), *utf16) : bytes;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
     const vq::LineList lines = vq::splitLines(text);
     const std::size_t r = lines.empty() ? 0 : pick % lines.size();
     const bool fortune = vqfuzz::referenceIsFortune(lines);

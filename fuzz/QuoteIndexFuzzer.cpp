@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A quote file as the viewer holds it, against the rules written out plainly: the layout it is read
 // in, the lines of each quote, each quote's name as the lists show it (which must give back its
-// number), what the pane shows of it and which quotes a search finds.
+// number), what the pane shows of it and which quotes a search finds. Names and the search go by
+// characters of the file's encoding, decoded here on ICU's own routes (UTF-16 strings), not on the
+// suite's UTF-8 ones.
 
 #include "FuzzSupport.h"
 #include "LineList.h"
@@ -9,6 +11,12 @@
 #include "QuoteName.h"
 #include "QuoteSearch.h"
 #include "QuoteText.h"
+#include "TextEncoding.h"
+#include "Windows1252.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -61,35 +69,72 @@ std::vector<ReferenceQuote> referenceFortuneQuotes(const vq::LineList& lines) {
     return quotes;
 }
 
-bool isAsciiAlnum(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+// The characters of a line and the bytes each takes: every byte one in Windows-1252; in UTF-8 a
+// whole sequence, or a byte that starts none as a character of its own that is no letter.
+std::vector<std::pair<UChar32, std::size_t>> characters(std::string_view line, vq::TextEncoding encoding) {
+    std::vector<std::pair<UChar32, std::size_t>> out;
+    for (std::size_t at = 0; at < line.size();) {
+        if (encoding == vq::TextEncoding::Windows1252) {
+            out.emplace_back(vq::windows1252Character(static_cast<unsigned char>(line[at])), 1);
+            ++at;
+            continue;
+        }
+        const std::size_t length = vq::utf8SequenceLength(line.substr(at));
+        if (length == 0) {
+            out.emplace_back(-1, 1);
+            ++at;
+            continue;
+        }
+        const icu::UnicodeString one =
+            icu::UnicodeString::fromUTF8(icu::StringPiece(line.data() + at, length));
+        out.emplace_back(one.char32At(0), length);
+        at += length;
+    }
+    return out;
 }
 
-std::string referenceName(std::string_view firstLine, std::int32_t number) {
-    while (firstLine.size() > 2 && !isAsciiAlnum(firstLine.front()))
-        firstLine.remove_prefix(1);
+std::string referenceName(std::string_view firstLine, std::int32_t number, vq::TextEncoding encoding) {
+    const auto chars = characters(firstLine, encoding);
+    std::size_t drop = 0;
+    for (std::size_t i = 0; chars.size() - i > 2; ++i) {
+        const UChar32 c = chars[i].first;
+        if (c >= 0 && (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) != 0)
+            break;
+        drop += chars[i].second;
+    }
     std::string name;
-    for (const char c : firstLine)
+    for (const char c : firstLine.substr(drop))
         name += c == '[' ? '(' : c == ']' ? ')' : c;
     return name + " [" + std::to_string(number) + "]";
 }
 
-// As the lists show a name: the text before " [number]" cut to the limit, never inside a UTF-8
-// character (a cut moves back over at most three continuation bytes).
-std::string referenceListName(const std::string& name, std::size_t limit) {
+// As the lists show a name: the text before " [number]" cut to the limit, never inside a character:
+// in UTF-8 a cut moves back over at most three continuation bytes.
+std::string referenceListName(const std::string& name, std::size_t limit, vq::TextEncoding encoding) {
     const std::size_t number = name.rfind(" [");
     if (number <= limit)
         return name;
     std::size_t cut = limit;
-    while (cut > 0 && limit - cut < 3 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+    while (encoding == vq::TextEncoding::Utf8 && cut > 0 && limit - cut < 3 &&
+           (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
         --cut;
     return name.substr(0, cut) + name.substr(number);
 }
 
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+// Full case folding, then the composed normal form, on a UTF-16 string.
+icu::UnicodeString folded(icu::UnicodeString text) {
+    UErrorCode status = U_ZERO_ERROR;
+    text.foldCase(U_FOLD_CASE_DEFAULT);
+    return icu::Normalizer2::getNFCInstance(status)->normalize(text, status);
+}
+
+icu::UnicodeString decoded(std::string_view bytes, vq::TextEncoding encoding) {
+    if (encoding == vq::TextEncoding::Utf8)
+        return icu::UnicodeString::fromUTF8(
+            icu::StringPiece(bytes.data(), static_cast<std::int32_t>(bytes.size())));
+    icu::UnicodeString text;
+    for (const char c : bytes)
+        text.append(static_cast<UChar>(vq::windows1252Character(static_cast<unsigned char>(c))));
     return text;
 }
 
@@ -132,9 +177,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FUZZ_CHECK(vq::quoteNumberFromName(probe) == referenceNumber(probe));
 
-    const vq::LineList lines = vq::splitLines(text);
+    // A UTF-8 byte order mark at the start is no text.
+    std::string_view body = std::string_view(text).substr(0, text.find('\0'));
+    if (body.starts_with("\xEF\xBB\xBF"))
+        body.remove_prefix(3);
+    const vq::LineList lines = vq::splitLines(body);
     const vq::QuoteFile file(text);
-    FUZZ_CHECK(file.text() == std::string_view(text).substr(0, text.find('\0')));
+    FUZZ_CHECK(file.text() == body);
+    const vq::TextEncoding encoding =
+        vq::isValidUtf8(body) ? vq::TextEncoding::Utf8 : vq::TextEncoding::Windows1252;
+    const bool probeTyped = !probe.empty() && vq::isValidUtf8(probe);
+    const icu::UnicodeString foldedProbe = folded(decoded(probe, vq::TextEncoding::Utf8));
 
     const bool fortune = vqfuzz::referenceIsFortune(lines);
     FUZZ_CHECK(file.layout() == (fortune ? vq::QuoteLayout::Fortune : vq::QuoteLayout::Suite));
@@ -153,14 +206,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!fortune)
             FUZZ_CHECK(bytes.data() + bytes.size() == file.text().data() + file.startOf(number + 1));
 
-        const std::string name = referenceName(quoteLines.front(), number);
+        const std::string name = referenceName(quoteLines.front(), number, encoding);
         std::string listed;
-        file.appendListName(listed, number, number);
-        FUZZ_CHECK(listed == referenceListName(name, vq::ListNameLimit));
+        file.appendListName(listed, number, number, encoding);
+        FUZZ_CHECK(listed == referenceListName(name, vq::ListNameLimit, encoding));
         FUZZ_CHECK(vq::quoteNumberFromName(listed) == number);
         std::string cut;
-        vq::appendListName(cut, file.text().substr(file.startOf(number)), number, limit);
-        FUZZ_CHECK(cut == referenceListName(name, limit));
+        vq::appendListName(cut, file.text().substr(file.startOf(number)), number, encoding, limit);
+        FUZZ_CHECK(cut == referenceListName(name, limit, encoding));
 
         // The pane: the quote's lines, the empty ones only in a fortune file, each with "\n".
         std::string shown;
@@ -169,16 +222,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 shown += line + '\n';
         FUZZ_CHECK(vq::shownQuoteText(bytes, {}, file.showsEmptyLines()) == shown);
 
-        // Search: a line holds the probe, both lowered in A to Z only.
+        // Search: a line holds the probe, both folded; the probe is typed, so UTF-8.
         const bool holds = std::any_of(quoteLines.begin(), quoteLines.end(), [&](const std::string& line) {
-            return !probe.empty() && lowered(line).find(lowered(probe)) != std::string::npos;
+            return probeTyped && !foldedProbe.isEmpty() &&
+                   folded(decoded(line, encoding)).indexOf(foldedProbe) >= 0;
         });
         if (holds)
             holdingProbe.push_back(number);
     }
-    std::vector<std::int32_t> found;
-    vq::findQuotes(file, probe, [&](std::int32_t q) { found.push_back(q); });
-    FUZZ_CHECK(found == holdingProbe);
+    if (probeTyped) {
+        std::vector<std::int32_t> found;
+        vq::findQuotes(file, encoding, probe, [&](std::int32_t q) { found.push_back(q); });
+        FUZZ_CHECK(found == holdingProbe);
+    }
 
     for (const std::int64_t outside :
          {std::int64_t{-1}, std::int64_t{file.count()}, std::int64_t{file.count()} + 1}) {

@@ -60,6 +60,10 @@ std::unique_ptr<QTextLayout> MnemonicLabel::layOut(const QString& text, const st
     const QFontMetrics metrics(font());
     QTextOption option;
     option.setWrapMode(wrapWidth_ > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    // Each line in its own direction, the order of its characters by the bidirectional algorithm;
+    // laid out from the left edge, and moved to its start side once the widest line is known.
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setTabStopDistance(8 * metrics.averageCharWidth());
     QTextCharFormat underline;
     underline.setFontUnderline(true);
@@ -121,6 +125,16 @@ void MnemonicLabel::relayout() {
     for (const auto& layout : lines_) {
         for (int l = 0; l < layout->lineCount(); ++l)
             width = std::max(width, layout->lineAt(l).naturalTextWidth());
+    }
+    // A right-to-left line ends at the right edge, where it begins. A text layout does not turn the
+    // alignment by itself.
+    for (const auto& layout : lines_) {
+        if (!layout->text().isRightToLeft())
+            continue;
+        for (int l = 0; l < layout->lineCount(); ++l) {
+            QTextLine line = layout->lineAt(l);
+            line.setPosition(QPointF(width - line.naturalTextWidth(), line.position().y()));
+        }
     }
     extent_ = QSize(static_cast<int>(std::ceil(width)), lineHeight_ * shown);
     resize(extent_);

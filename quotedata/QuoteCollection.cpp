@@ -126,7 +126,7 @@ std::string_view QuoteCollection::quote(std::int64_t number) const {
 
 void QuoteCollection::appendListName(std::string& out, std::int32_t number) const {
     if (const auto at = place(number))
-        parts_[at->part].file.appendListName(out, at->quote, number);
+        parts_[at->part].file.appendListName(out, at->quote, number, parts_[at->part].encoding);
 }
 
 void QuoteCollectionNames::appendName(std::size_t i, std::string& out) const {
@@ -144,7 +144,7 @@ void QuoteCollectionNames::appendName(std::size_t i, std::string& out) const {
     }
     const QuoteCollection::Part& part = parts[lastPart_];
     part.file.appendListName(out, static_cast<std::int32_t>(number - part.first),
-                             static_cast<std::int32_t>(i));
+                             static_cast<std::int32_t>(i), part.encoding);
 }
 
 std::size_t QuoteCollection::heldBytes() const {
@@ -210,18 +210,12 @@ QuoteCollection readQuoteCollection(const std::string& path) {
     return QuoteCollection(path, std::move(file), encoding);
 }
 
-void findQuotes(const QuoteCollection& collection, const EncodedText& text,
+void findQuotes(const QuoteCollection& collection, std::string_view text,
                 const std::function<void(std::int32_t)>& found) {
-    // Each encoding is asked for once; 4 encodings at most.
-    std::array<std::optional<std::optional<std::string>>, 4> needles;
-    for (const QuoteCollection::Part& part : collection.parts()) {
-        auto& needle = needles[static_cast<std::size_t>(part.encoding)];
-        if (!needle)
-            needle = text(part.encoding);
-        if (!*needle)
-            continue;
-        findQuotes(part.file, **needle, [&](std::int32_t q) { found(part.first + q); });
-    }
+    CaseFolder folder;
+    const std::string folded(folder.fold(text, TextEncoding::Utf8));
+    for (const QuoteCollection::Part& part : collection.parts())
+        findQuotes(part.file, part.encoding, folded, folder, [&](std::int32_t q) { found(part.first + q); });
 }
 
 } // namespace vq

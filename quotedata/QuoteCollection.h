@@ -106,13 +106,10 @@ QuoteCollection readQuoteFolder(const std::string& path);
 // with no quotes, and nothing passed over.
 QuoteCollection readQuoteCollection(const std::string& path);
 
-// The text searched for, as bytes of the given encoding; nothing when that encoding cannot hold
-// it. Asked once for each encoding the collection's files are in.
-using EncodedText = std::function<std::optional<std::string>(TextEncoding)>;
-
-// Calls `found` with the number of every quote of the collection holding the text, in each file
-// by findQuotes (QuoteSearch.h) with the text in that file's encoding, in quote order.
-void findQuotes(const QuoteCollection& collection, const EncodedText& text,
+// Calls `found` with the number of every quote of the collection holding `text` (UTF-8), in each
+// file by findQuotes (QuoteSearch.h) in that file's encoding, in quote order: folded, the text is
+// the same in every encoding.
+void findQuotes(const QuoteCollection& collection, std::string_view text,
                 const std::function<void(std::int32_t)>& found);
 
 } // namespace vq

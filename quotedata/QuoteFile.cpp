@@ -51,6 +51,8 @@ QuoteFile::QuoteFile(std::shared_ptr<const BigString> block, std::size_t offset,
 }
 
 void QuoteFile::index() {
+    if (text_.starts_with(Utf8OrderMark))
+        text_.remove_prefix(Utf8OrderMark.size());
     if (text_.size() > MaxText)
         throw std::length_error("text too long for a quote file");
     QuoteStarts fortuneStarts;
@@ -80,8 +82,9 @@ std::string_view QuoteFile::quote(std::int64_t q) const {
     return upToNext.substr(0, end);
 }
 
-void QuoteFile::appendListName(std::string& out, std::int32_t q, std::int32_t number) const {
-    vq::appendListName(out, text_.substr(startOf(q)), number);
+void QuoteFile::appendListName(std::string& out, std::int32_t q, std::int32_t number,
+                               TextEncoding encoding) const {
+    vq::appendListName(out, text_.substr(startOf(q)), number, encoding);
 }
 
 std::size_t QuoteFile::heldBytes() const {

@@ -13,6 +13,7 @@
 #include "NameSource.h"
 #include "QuoteLayout.h"
 #include "QuoteStarts.h"
+#include "TextEncoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,8 @@ class QuoteFile {
     // which the file keeps while it lasts.
     QuoteFile(std::shared_ptr<const BigString> block, std::size_t offset, std::size_t size);
 
-    // The text, up to its first NUL byte.
+    // The text, up to its first NUL byte, without the UTF-8 byte order mark it may begin with: the
+    // mark tells how the file is written and is no character of its first quote.
     std::string_view text() const { return text_; }
     QuoteLayout layout() const { return layout_; }
     std::int32_t count() const { return static_cast<std::int32_t>(starts_.size() - 1); }
@@ -63,8 +65,9 @@ class QuoteFile {
     bool showsEmptyLines() const { return layout_ == QuoteLayout::Fortune; }
 
     // Appends the name of quote q as the lists show it (see appendListName), with `number` as its
-    // number: a file's own quote number, or its place among several files.
-    void appendListName(std::string& out, std::int32_t q, std::int32_t number) const;
+    // number: a file's own quote number, or its place among several files; `encoding` is that of
+    // the text.
+    void appendListName(std::string& out, std::int32_t q, std::int32_t number, TextEncoding encoding) const;
 
     // The memory the file holds, in bytes.
     std::size_t heldBytes() const;
@@ -84,15 +87,16 @@ class QuoteFile {
 // A file's quote names as a list asks for them: name i is quote i's, numbered i.
 class QuoteFileNames : public NameSource {
   public:
-    explicit QuoteFileNames(const QuoteFile& file) : file_(file) {}
+    QuoteFileNames(const QuoteFile& file, TextEncoding encoding) : file_(file), encoding_(encoding) {}
     std::size_t count() const override { return static_cast<std::size_t>(file_.count()); }
     void appendName(std::size_t i, std::string& out) const override {
         const auto q = static_cast<std::int32_t>(i);
-        file_.appendListName(out, q, q);
+        file_.appendListName(out, q, q, encoding_);
     }
 
   private:
     const QuoteFile& file_;
+    TextEncoding encoding_;
 };
 
 // Reads and indexes a file as the viewer does, a UTF-16 file as its UTF-8 text. Throws FileFailure

@@ -2,12 +2,14 @@
 #include "QuoteFileBlocks.h"
 
 #include "LineEnds.h"
+#include "TextEncoding.h"
 #include "Utf16Text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace vq {
 
@@ -55,6 +57,13 @@ bool QuoteFileBlocks::next(std::string_view& block) {
         if (cut > 0) {
             block = unread.substr(0, cut);
             begin_ += cut;
+            // A UTF-8 byte order mark that opens the text, as read or decoded from UTF-16, is none
+            // of it. The first block holds the whole first line, and so the whole mark.
+            if (std::exchange(atStart_, false) && block.starts_with(Utf8OrderMark)) {
+                block.remove_prefix(Utf8OrderMark.size());
+                if (block.empty())
+                    continue;
+            }
             return true;
         }
         if (atEnd_)
@@ -99,6 +108,7 @@ ssize_t QuoteFileBlocks::readText() {
 
 void QuoteFileBlocks::rewind() {
     atEnd_ = false;
+    atStart_ = true;
     begin_ = end_ = 0;
     if (!file_.seek(utf16_ ? Utf16MarkSize : 0))
         fail();

@@ -26,7 +26,8 @@ void splitLineViews(std::string_view text, LineViews& lines);
 class QuoteFileBlocks {
   public:
     // A UTF-16 file (one that starts with a byte order mark) is given as UTF-8 without the mark,
-    // decoded as vq::Utf16Decoder does, a piece at a time like any other file.
+    // decoded as vq::Utf16Decoder does, a piece at a time like any other file. A UTF-8 byte order
+    // mark at the start of the text is left out, as QuoteFile leaves it out.
     //
     // Throws FileFailure("Cannot open file " + path), without a reason, when the file is no readable regular
     // file (RegularFile.h: missing, a folder, a device, a named pipe, no permission, an empty name),
@@ -56,6 +57,7 @@ class QuoteFileBlocks {
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
+    bool atStart_ = true; // no block given yet since the file was opened or rewound
     std::optional<Utf16Order> utf16_;
     std::optional<Utf16Decoder> decoder_;
     std::string raw_; // UTF-16 bytes as read, before they are decoded into buffer_

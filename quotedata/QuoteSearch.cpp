@@ -2,13 +2,20 @@
 #include "QuoteSearch.h"
 
 #include "AsciiCase.h"
+#include "CaseFold.h"
 
+#include <algorithm>
 #include <array>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace vq {
 
@@ -136,42 +143,173 @@ class LoweredSearcher {
     std::size_t lowerAt_ = Unsearched, upperAt_ = Unsearched;
 };
 
+// Where the next CR or LF byte lies in `text` at or after `from`; the text's size when none does.
+std::size_t nextLineEnd(std::string_view text, std::size_t from) {
+    const char* p = text.data() + from;
+    const char* const end = text.data() + text.size();
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return static_cast<std::size_t>(p - text.data());
+}
+
+// A piece of the text read about this many bytes at a time, cut after a line end: folded, it is
+// held beside the file while it is searched.
+constexpr std::size_t PieceSize = 1 << 20;
+
+// Lines of a piece of the file and the same lines folded, walked in step: folding keeps every CR
+// and LF byte, in order, so the n-th line end of one is the n-th of the other.
+class LinesInStep {
+  public:
+    LinesInStep(std::string_view original, std::string_view folded) : original_(original), folded_(folded) {}
+
+    // The offset in the original of the line that holds folded offset `at`; calls come with `at`
+    // never decreasing.
+    std::size_t originalLineOf(std::size_t at) {
+        for (std::size_t end = nextLineEnd(folded_, folded_at_); end < at;
+             end = nextLineEnd(folded_, folded_at_))
+            step(end);
+        return original_at_;
+    }
+    // The folded offset of original offset `at`, a line start at or after the last one asked.
+    std::size_t foldedLineAt(std::size_t at) {
+        while (original_at_ < at)
+            step(nextLineEnd(folded_, folded_at_));
+        return folded_at_;
+    }
+
+  private:
+    // Past the folded line end at `foldedEnd` and the original one it stands for.
+    void step(std::size_t foldedEnd) {
+        folded_at_ = foldedEnd + 1;
+        original_at_ = nextLineEnd(original_, original_at_) + 1;
+    }
+
+    std::string_view original_, folded_;
+    std::size_t original_at_ = 0, folded_at_ = 0;
+};
+
 } // namespace
 
-void findQuotes(const QuoteFile& file, std::string_view text,
+void findQuotes(const QuoteFile& file, TextEncoding encoding, std::string_view text,
                 const std::function<void(std::int32_t)>& found) {
-    const std::int32_t count = file.count();
-    // A line holds no line end, so a text with one is in no line.
-    if (text.empty() || count == 0 || text.find_first_of("\r\n") != std::string_view::npos)
-        return;
-    // The whole text is searched at once: a hit holds no line end, so it lies inside one line, and
-    // every line from the first quote on belongs to a quote, or in a fortune file lies between two.
-    const std::string_view hay = file.text();
-    LoweredSearcher searcher(text);
-    std::int32_t q = 0;
-    for (std::size_t from = file.startOf(0);;) {
+    CaseFolder folder;
+    findQuotes(file, encoding, std::string(folder.fold(text, TextEncoding::Utf8)), folder, found);
+}
+
+namespace {
+
+// The quote holding text offset `at`: the last one to start at or before it, from `q` on.
+std::int32_t quoteHolding(const QuoteFile& file, std::size_t at, std::int32_t q) {
+    if (file.startOf(q + 1) > at)
+        return q;
+    std::int32_t low = q + 1, high = file.count() - 1;
+    while (low < high) {
+        const std::int32_t middle = low + (high - low + 1) / 2;
+        if (file.startOf(middle) <= at)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+// The quotes holding the folded text in bytes `begin` to `end` of the file's text, a piece cut
+// after a line end, in quote order; a quote that runs on into the next piece may be found in both.
+std::vector<std::int32_t> searchPiece(const QuoteFile& file, TextEncoding encoding,
+                                      const std::string& foldedText, CaseFolder& folder, std::size_t begin,
+                                      std::size_t end) {
+    std::vector<std::int32_t> found;
+    const std::string_view whole = file.text();
+    const std::string_view piece = whole.substr(begin, end - begin);
+    // A piece of ASCII is searched as it is, since folding only lowers its letters, which the
+    // searcher does on the fly; and folded ASCII is ASCII, so a text with any other character is
+    // not in it. Any other piece is folded first, once for the whole piece, and a hit is taken back
+    // to the original through the line it is in.
+    const bool asIs = isAscii(piece);
+    if (asIs && !isAscii(foldedText))
+        return found;
+    const std::string_view hay = asIs ? piece : folder.fold(piece, encoding);
+    LinesInStep lines(piece, hay);
+    LoweredSearcher searcher(foldedText);
+    std::int32_t q = quoteHolding(file, begin, 0);
+    for (std::size_t from = 0;;) {
         const std::size_t at = searcher.find(hay, from);
         if (at == std::string_view::npos)
-            return;
-        // The quote holding the hit is the last one to start at or before it.
-        if (file.startOf(q + 1) <= at) {
-            std::int32_t low = q + 1, high = count - 1;
-            while (low < high) {
-                const std::int32_t middle = low + (high - low + 1) / 2;
-                if (file.startOf(middle) <= at)
-                    low = middle;
-                else
-                    high = middle - 1;
-            }
-            q = low;
-        }
+            return found;
+        // Where the hit lies in the file: as is, itself; else the start of its line.
+        const std::size_t hit = begin + (asIs ? at : lines.originalLineOf(at));
+        q = quoteHolding(file, hit, q);
+        // In a fortune file the lines after a quote's last text are none of its own.
         const std::string_view quote = file.quote(q);
-        if (at + text.size() <= static_cast<std::size_t>(quote.data() - hay.data()) + quote.size())
-            found(q);
-        if (++q == count)
-            return;
-        from = file.startOf(q);
+        const std::size_t quoteEnd = static_cast<std::size_t>(quote.data() - whole.data()) + quote.size();
+        if (asIs ? hit + foldedText.size() <= quoteEnd : hit < quoteEnd)
+            found.push_back(q);
+        // The next quote is searched from its start.
+        if (++q == file.count() || file.startOf(q) >= end)
+            return found;
+        from = asIs ? file.startOf(q) - begin : lines.foldedLineAt(file.startOf(q) - begin);
     }
+}
+
+} // namespace
+
+void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string& foldedText,
+                CaseFolder& folder, const std::function<void(std::int32_t)>& found) {
+    // A line holds no line end, so a text with one is in no line.
+    if (foldedText.empty() || file.count() == 0 || foldedText.find_first_of("\r\n") != std::string::npos)
+        return;
+    // A hit holds no line end, so it lies inside one line, and every line from the first quote on
+    // belongs to a quote, or in a fortune file lies between two: the text is searched a piece at a
+    // time, each cut after a line end.
+    const std::string_view whole = file.text();
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    for (std::size_t begin = file.startOf(0); begin < whole.size();) {
+        const std::size_t end =
+            std::min(whole.size(), nextLineEnd(whole, std::min(whole.size(), begin + PieceSize)) + 1);
+        pieces.emplace_back(begin, end);
+        begin = end;
+    }
+    std::vector<std::vector<std::int32_t>> foundIn(pieces.size());
+    // Folding costs far more than searching, and each piece is folded on its own: pieces that need
+    // it are shared out among the processors. ASCII costs no folding and is searched in one go.
+    const auto work = [&](CaseFolder& own, std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < pieces.size(); i += step)
+            foundIn[i] = searchPiece(file, encoding, foldedText, own, pieces[i].first, pieces[i].second);
+    };
+    const std::size_t threads =
+        isAscii(whole) ? 1 : std::min<std::size_t>({pieces.size(), std::thread::hardware_concurrency(), 8});
+    if (threads <= 1) {
+        work(folder, 0, 1);
+    } else {
+        std::vector<std::thread> helpers;
+        std::exception_ptr failure;
+        std::mutex failureLock;
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back([&, t] {
+                try {
+                    CaseFolder own;
+                    work(own, t, threads);
+                } catch (...) {
+                    const std::lock_guard lock(failureLock);
+                    failure = std::current_exception();
+                }
+            });
+        try {
+            work(folder, 0, threads);
+        } catch (...) {
+            const std::lock_guard lock(failureLock);
+            failure = std::current_exception();
+        }
+        for (std::thread& helper : helpers)
+            helper.join();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    std::int32_t last = -1;
+    for (const std::vector<std::int32_t>& quotes : foundIn)
+        for (const std::int32_t q : quotes)
+            if (q != last)
+                found(last = q);
 }
 
 } // namespace vq

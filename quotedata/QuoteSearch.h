@@ -2,7 +2,9 @@
 #pragma once
 // Finding the quotes that contain a text, the way the search dialog lists them.
 
+#include "CaseFold.h"
 #include "QuoteFile.h"
+#include "TextEncoding.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,9 +16,16 @@ namespace vq {
 // QuoteFile::quote gives them: in a fortune file the "%" line after a quote is no line of it), in
 // quote order.
 //
-// Only the ASCII letters A to Z are matched without regard to case; every other byte must be
-// equal. The text is used exactly as given, spaces included; each line is tested on its own, so a
-// text that spans a line end never matches, and an empty text matches nothing.
-void findQuotes(const QuoteFile& file, std::string_view text, const std::function<void(std::int32_t)>& found);
+// `text` is UTF-8, the file's text is in `encoding`; both are compared folded (CaseFold.h), so
+// letter case is ignored in every script and a character matches its canonical equivalents. On
+// ASCII that is the letters A to Z matched without regard to case and every other byte equal. The
+// text is used exactly as given, spaces included; each line is tested on its own, so a text that
+// spans a line end never matches, and an empty text matches nothing.
+void findQuotes(const QuoteFile& file, TextEncoding encoding, std::string_view text,
+                const std::function<void(std::int32_t)>& found);
+// The same with the text already folded by `folder`, which the search uses for the file's text:
+// a search of many files folds the text once.
+void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string& foldedText,
+                CaseFolder& folder, const std::function<void(std::int32_t)>& found);
 
 } // namespace vq

@@ -3,7 +3,11 @@
 
 #include "Utf16Text.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace vq {
 
@@ -33,9 +37,12 @@ std::size_t utf8SequenceLength(std::string_view bytes) {
     return length;
 }
 
-bool isValidUtf8(std::string_view bytes) {
+namespace {
+
+bool isValidUtf8InOneGo(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
+    const auto trail = [](unsigned char b) { return (b & 0xC0) == 0x80; };
     while (p < end) {
         // Skip ASCII eight bytes at a time: quote files are mostly ASCII.
         while (end - p >= 8) {
@@ -47,8 +54,15 @@ bool isValidUtf8(std::string_view bytes) {
         }
         if (p == end)
             break;
-        if (*p < 0x80) {
+        const unsigned char first = *p;
+        if (first < 0x80) {
             ++p;
+            continue;
+        }
+        // Two-byte characters inline, as Greek, Cyrillic, Hebrew and Arabic text is made of them;
+        // the rest as utf8SequenceLength tells them.
+        if (first >= 0xC2 && first <= 0xDF && end - p >= 2 && trail(p[1])) {
+            p += 2;
             continue;
         }
         const std::size_t length = utf8SequenceLength(
@@ -58,6 +72,44 @@ bool isValidUtf8(std::string_view bytes) {
         p += length;
     }
     return true;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    // A file of megabytes in other scripts than ASCII takes milliseconds to check, and its reader
+    // waits for the answer: pieces of it are checked side by side, each begun on a character's
+    // first byte so that no sequence is cut.
+    constexpr std::size_t PieceSize = 1 << 20;
+    const std::size_t pieces = std::min<std::size_t>(bytes.size() / PieceSize, 8);
+    if (pieces < 2)
+        return isValidUtf8InOneGo(bytes);
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t k = 1; k < pieces; ++k) {
+        std::size_t cut = k * (bytes.size() / pieces);
+        // At most three continuation bytes follow a first byte; past them a piece starts anyway,
+        // and the stray byte there fails its check.
+        for (int back = 0; back < 3 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80; ++back)
+            --cut;
+        cuts.push_back(cut);
+    }
+    cuts.push_back(bytes.size());
+    std::vector<char> valid(pieces, 0);
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t k = 1; k < pieces; ++k)
+            helpers.emplace_back(
+                [&, k] { valid[k] = isValidUtf8InOneGo(bytes.substr(cuts[k], cuts[k + 1] - cuts[k])); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the rest is checked here.
+        for (std::thread& helper : helpers)
+            helper.join();
+        return isValidUtf8InOneGo(bytes);
+    }
+    valid[0] = isValidUtf8InOneGo(bytes.substr(0, cuts[1]));
+    for (std::thread& helper : helpers)
+        helper.join();
+    return std::all_of(valid.begin(), valid.end(), [](char v) { return v != 0; });
 }
 
 TextEncoding detectEncoding(std::string_view bytes) {

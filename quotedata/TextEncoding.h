@@ -12,6 +12,9 @@ namespace vq {
 
 enum class TextEncoding { Utf8, Windows1252, Utf16LittleEndian, Utf16BigEndian };
 
+// The UTF-8 byte order mark (U+FEFF) that some editors put at the start of a file.
+inline constexpr std::string_view Utf8OrderMark = "\xEF\xBB\xBF";
+
 // The length of the valid UTF-8 sequence that `bytes` starts with: 1 to 4, or 0 when they start
 // with none (a stray byte, an overlong form, a surrogate, beyond U+10FFFF, cut short).
 std::size_t utf8SequenceLength(std::string_view bytes);

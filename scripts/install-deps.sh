@@ -16,8 +16,9 @@ packages=(
 # Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, driving the
 # programs on X11 (and a screenshot of what they show) and through the accessibility bus, a memory
 # checker for the About box's tests, clang with libFuzzer for the fuzz targets, setfacl (acl) for
-# the tests of shared files, and the dark styles and a text editor that the screenshots and the
-# package test look at.
+# the tests of shared files, the dark styles and a text editor that the screenshots and the package
+# test look at, and fonts for every script of the quotes the tests and screenshots show (Arabic,
+# Hebrew, Greek, Cyrillic, CJK, emoji), as the Debian package recommends them.
 test_packages=(
   clang-14 libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db groff-base
@@ -27,6 +28,7 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi
   acl
   adwaita-qt6 qt6ct mousepad
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=("${test_packages[@]}")

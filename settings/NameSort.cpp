@@ -2,24 +2,32 @@
 #include "NameSort.h"
 
 #include "HugePageAllocator.h"
+#include "Windows1252.h"
 
 #include <QCollator>
 #include <QLocale>
 
 #include <unicode/ucol.h>
 #include <unicode/uset.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace vq {
@@ -644,6 +652,373 @@ struct FileNames {
     mutable std::string buffer;
 };
 
+// The strings of two characters or more that the collator weighs as one (contractions, prefix
+// rules, and those its locale tailors), each as its characters; nothing when ICU cannot say.
+// Asked once for each locale: ICU builds them anew at every call, which costs milliseconds.
+const std::vector<std::u32string>* contractionsOf(const UCollator* collator) {
+    static std::mutex lock;
+    static std::map<std::string, std::optional<std::vector<std::u32string>>> known;
+    UErrorCode status = U_ZERO_ERROR;
+    const char* locale = ucol_getLocaleByType(collator, ULOC_VALID_LOCALE, &status);
+    const std::lock_guard guard(lock);
+    auto [at, added] = known.try_emplace(U_SUCCESS(status) && locale ? locale : "");
+    if (added) {
+        std::vector<std::u32string> strings;
+        USet* contractions = uset_openEmpty();
+        ucol_getContractionsAndExpansions(collator, contractions, nullptr, true, &status);
+        USet* tailored = ucol_getTailoredSet(collator, &status);
+        for (const USet* set : {static_cast<const USet*>(contractions), static_cast<const USet*>(tailored)}) {
+            const std::int32_t items = U_SUCCESS(status) ? uset_getItemCount(set) : 0;
+            for (std::int32_t item = 0; item < items && U_SUCCESS(status); ++item) {
+                UChar32 first = 0, last = 0;
+                std::array<UChar, 64> string{};
+                // A string too long for the room fails the status, and no answer is given.
+                const std::int32_t length =
+                    uset_getItem(set, item, &first, &last, string.data(), string.size(), &status);
+                std::u32string characters;
+                for (std::int32_t k = 0; k < length;) {
+                    UChar32 c = 0;
+                    U16_NEXT(string.data(), k, length, c);
+                    characters += static_cast<char32_t>(c);
+                }
+                if (characters.size() > 1)
+                    strings.push_back(std::move(characters));
+            }
+        }
+        uset_close(contractions);
+        if (tailored)
+            uset_close(tailored);
+        if (U_SUCCESS(status))
+            at->second = std::move(strings);
+    }
+    return at->second ? &*at->second : nullptr;
+}
+
+// Names in other scripts than ASCII, ordered by characters as the ASCII ones are by their ranks
+// (PrimaryRanks): a character outside every contraction and tailoring of the locale, whose weights
+// at the collation's first level are the same wherever it stands, ranks by those weights, as the
+// key of the character alone gives them. Two names of such characters whose rank strings differ
+// are then ordered as their full keys order them, provided no character's weights begin another's
+// (an expansion such as "\u00E6" into "a" and "e"); that is checked on the characters the names hold,
+// and where it fails this way is not taken. Any other two names go by their full keys, names with
+// equal keys by their positions: the order of Sorter, with one full key for every distinct
+// character instead of one for every name. Nothing when the names are plain ASCII, which the
+// ranks order faster, or when the names cannot be taken apart into characters here.
+class CharacterRanks {
+  public:
+    CharacterRanks(const FileNames& names, const UCollator* collator) : collator_(collator) {
+        const std::size_t n = names.count;
+        nameStart_.reserve(n + 1);
+        text_.reserve(n * 64); // names of a line's length, mostly: few moves while it grows
+        encoding_ = names.encoding;
+        if (encoding_ != TextEncoding::Utf8 && encoding_ != TextEncoding::Windows1252)
+            return;
+        // The characters the names hold are noted as each name is made, while it is at hand.
+        seen_.assign(0x110000 / 64, 0);
+        bool stray = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            nameStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+            const std::string_view name = names.rankable(i);
+            text_.append(name);
+            if (text_.size() >= std::numeric_limits<std::uint32_t>::max())
+                return;
+            forEachCharacter(name, [&](UChar32 c) {
+                if (c < 0)
+                    stray = true;
+                else
+                    seen_[static_cast<std::size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
+            });
+        }
+        nameStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+        // A byte that is no UTF-8 is a character QString and ICU may read otherwise: not taken apart here.
+        if (stray)
+            return;
+        usable_ = rankCharacters();
+    }
+
+    bool usable() const { return usable_; }
+
+    // The positions 0 to n - 1 in list order.
+    std::vector<std::uint32_t> order() {
+        const std::size_t n = nameStart_.size() - 1;
+        std::vector<std::uint32_t> order(n);
+        std::iota(order.begin(), order.end(), std::uint32_t{0});
+        if (!unranked_.empty()) {
+            std::sort(order.begin(), order.end(),
+                      [&](std::uint32_t a, std::uint32_t b) { return less(a, b); });
+            return order;
+        }
+        // Every name ranked: sorted four ranks at a time, each run that shares them by the next
+        // four, as the ranks of ASCII names are, and names of equal ranks by their keys.
+        // The entries of Sorter, their head and words ahead holding four ranks each.
+        BigVector<SortEntry> entries(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            std::uint64_t words[1 + WordsAhead] = {};
+            std::size_t k = 0;
+            forEachRank(i, [&](std::uint16_t rank) {
+                words[k / 4] |= std::uint64_t{rank} << (16 * (3 - k % 4));
+                return ++k < 4 * (1 + WordsAhead);
+            });
+            entries[i] = {words[0], {words[1], words[2]}, i, i, 1};
+        }
+        radixSortByHead(entries);
+        struct Run {
+            std::size_t begin, end, depth;
+        };
+        std::vector<Run> runs{{0, n, 0}};
+        while (!runs.empty()) {
+            const Run run = runs.back();
+            runs.pop_back();
+            if (run.depth > 0) {
+                for (std::size_t i = run.begin; i < run.end; ++i)
+                    entries[i].head = run.depth <= WordsAhead ? entries[i].ahead[run.depth - 1]
+                                                              : wordOf(entries[i].position, run.depth);
+                std::sort(entries.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                          entries.begin() + static_cast<std::ptrdiff_t>(run.end),
+                          [](const SortEntry& a, const SortEntry& b) { return a.head < b.head; });
+            }
+            for (std::size_t i = run.begin; i < run.end;) {
+                std::size_t j = i + 1;
+                while (j < run.end && entries[j].head == entries[i].head)
+                    ++j;
+                if (j - i > 1) {
+                    // A word that ends in a zero holds the end of its names: they rank alike.
+                    if ((entries[i].head & 0xFFFF) == 0)
+                        std::sort(entries.begin() + static_cast<std::ptrdiff_t>(i),
+                                  entries.begin() + static_cast<std::ptrdiff_t>(j),
+                                  [&](const SortEntry& a, const SortEntry& b) {
+                                      return less(a.position, b.position);
+                                  });
+                    else
+                        runs.push_back({i, j, run.depth + 1});
+                }
+                i = j;
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = entries[i].position;
+        return order;
+    }
+
+    bool failed() const { return failed_; }
+
+  private:
+    std::string_view name(std::uint32_t i) const {
+        return std::string_view(text_).substr(nameStart_[i], nameStart_[i + 1] - nameStart_[i]);
+    }
+    QString decoded(std::uint32_t i) const { return decodeText(name(i), encoding_); }
+
+    template <typename Each> void forEachCharacter(std::string_view text, Each each) const {
+        if (encoding_ == TextEncoding::Windows1252) {
+            for (const char c : text)
+                each(static_cast<UChar32>(windows1252Character(static_cast<unsigned char>(c))));
+            return;
+        }
+        for (std::int32_t at = 0, size = static_cast<std::int32_t>(text.size()); at < size;) {
+            UChar32 c = 0;
+            U8_NEXT(text.data(), at, size, c);
+            each(c);
+        }
+    }
+
+    bool rankCharacters() {
+        // The characters the names hold.
+        std::vector<UChar32> distinct;
+        for (std::size_t w = 0; w < seen_.size(); ++w)
+            for (std::uint64_t bits = seen_[w]; bits != 0; bits &= bits - 1)
+                distinct.push_back(
+                    static_cast<UChar32>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))));
+
+        // Those that complete a contraction or a prefix rule of the locale get no rank. A
+        // contraction (or a prefix rule, written as the prefix and the character) takes effect only
+        // where its later characters follow the first: names without any of them, or without its
+        // first, are weighed character by character. A single character tailored has a key of its
+        // own like any other.
+        const std::vector<std::u32string>* contractions = contractionsOf(collator_);
+        if (!contractions)
+            return false;
+        std::vector<UChar32> contextual;
+        const auto held = [&](char32_t c) {
+            return std::binary_search(distinct.begin(), distinct.end(), static_cast<UChar32>(c));
+        };
+        for (const std::u32string& contraction : *contractions)
+            if (held(contraction.front()))
+                for (std::size_t k = 1; k < contraction.size(); ++k)
+                    if (held(contraction[k]))
+                        contextual.push_back(static_cast<UChar32>(contraction[k]));
+        std::sort(contextual.begin(), contextual.end());
+
+        // Each other character's weights at the first level, from its key alone.
+        struct Weighed {
+            UChar32 c;
+            std::vector<std::uint8_t> primary;
+        };
+        std::vector<Weighed> weighed;
+        for (const UChar32 c : distinct) {
+            if (c < 0 || std::binary_search(contextual.begin(), contextual.end(), c))
+                continue;
+            QString one;
+            one += QChar::fromUcs4(static_cast<char32_t>(c));
+            std::vector<std::uint8_t> key;
+            if (!appendSortKey(collator_, one, key))
+                return false;
+            const auto end = std::find_if(key.begin(), key.end(), [](std::uint8_t b) { return b <= 1; });
+            if (end != key.begin()) // an ignorable character has nothing to rank by
+                weighed.push_back({c, std::vector<std::uint8_t>(key.begin(), end)});
+        }
+        std::sort(weighed.begin(), weighed.end(),
+                  [](const Weighed& a, const Weighed& b) { return a.primary < b.primary; });
+        // Weights that begin another character's would make the ranks disagree with the keys; in
+        // sorted order such a character comes right before one that begins with its weights.
+        for (std::size_t i = 0; i + 1 < weighed.size(); ++i) {
+            const auto& a = weighed[i].primary;
+            const auto& b = weighed[i + 1].primary;
+            if (a.size() < b.size() && std::equal(a.begin(), a.end(), b.begin()))
+                return false;
+        }
+        if (weighed.size() >= 0xFFFF)
+            return false;
+        std::uint16_t rank = 0;
+        bmpRank_.assign(0x10000, 0);
+        for (std::size_t i = 0; i < weighed.size(); ++i) {
+            if (i == 0 || weighed[i].primary != weighed[i - 1].primary)
+                ++rank;
+            if (weighed[i].c < 0x10000)
+                bmpRank_[static_cast<std::size_t>(weighed[i].c)] = rank;
+            else
+                ranked_.emplace_back(weighed[i].c, rank);
+        }
+        std::sort(ranked_.begin(), ranked_.end());
+
+        // The names with a character of no rank, where there is one.
+        if (weighed.size() < distinct.size()) {
+            const std::size_t n = nameStart_.size() - 1;
+            for (std::uint32_t i = 0; i < n; ++i) {
+                bool whole = true;
+                forEachCharacter(name(i), [&](UChar32 c) { whole = whole && rankOf(c) != 0; });
+                if (!whole)
+                    unranked_.push_back(i);
+            }
+        }
+        return true;
+    }
+
+    // The ranks of ranked name i, one after the other: `next(rank)` returns false to stop.
+    template <typename Next> void forEachRank(std::uint32_t i, Next next) const {
+        const std::string_view text = name(i);
+        if (encoding_ == TextEncoding::Windows1252) {
+            for (const char c : text)
+                if (!next(rankOf(static_cast<UChar32>(windows1252Character(static_cast<unsigned char>(c))))))
+                    return;
+            return;
+        }
+        for (std::int32_t at = 0, size = static_cast<std::int32_t>(text.size()); at < size;) {
+            UChar32 c = 0;
+            U8_NEXT(text.data(), at, size, c);
+            if (!next(rankOf(c)))
+                return;
+        }
+    }
+
+    // Ranks 4 * depth to 4 * depth + 3 of ranked name i, sixteen bits each, as one number that
+    // orders as they do; a name that ends before them is padded with zeros.
+    std::uint64_t wordOf(std::uint32_t i, std::size_t depth) const {
+        std::uint64_t word = 0;
+        std::size_t k = 0;
+        const std::size_t from = 4 * depth;
+        forEachRank(i, [&](std::uint16_t rank) {
+            if (k >= from)
+                word |= std::uint64_t{rank} << (16 * (3 - (k - from)));
+            return ++k < from + 4;
+        });
+        return word;
+    }
+
+    std::uint16_t rankOf(UChar32 c) const {
+        if (c < 0x10000)
+            return bmpRank_[static_cast<std::size_t>(c)];
+        const auto at = std::lower_bound(ranked_.begin(), ranked_.end(), std::pair{c, std::uint16_t{0}});
+        return at != ranked_.end() && at->first == c ? at->second : 0;
+    }
+
+    bool isRanked(std::uint32_t i) const {
+        return !std::binary_search(unranked_.begin(), unranked_.end(), i);
+    }
+
+    const std::vector<std::uint8_t>& keyOf(std::uint32_t i) {
+        auto [at, added] = keys_.try_emplace(i);
+        if (added && !appendSortKey(collator_, decoded(i), at->second))
+            failed_ = true;
+        return at->second;
+    }
+
+    bool less(std::uint32_t a, std::uint32_t b) {
+        if (isRanked(a) && isRanked(b)) {
+            // The names' rank strings, compared word by word until one differs or both end.
+            for (std::size_t depth = 0;; ++depth) {
+                const std::uint64_t x = wordOf(a, depth), y = wordOf(b, depth);
+                if (x != y)
+                    return x < y;
+                if ((x & 0xFFFF) == 0)
+                    break;
+            }
+        }
+        const auto& x = keyOf(a);
+        const auto& y = keyOf(b);
+        if (const int c = compareBytes(x.data(), x.size(), y.data(), y.size()); c != 0)
+            return c < 0;
+        return a < b;
+    }
+
+    const UCollator* collator_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    std::string text_;
+    std::vector<std::uint32_t> nameStart_;
+    std::vector<std::uint64_t> seen_;                       // a bit for every character the names hold
+    std::vector<std::uint16_t> bmpRank_;                    // 0: no rank
+    std::vector<std::pair<UChar32, std::uint16_t>> ranked_; // beyond the BMP, by character
+    std::vector<std::uint32_t> unranked_;                   // names with a character of no rank, in order
+    std::unordered_map<std::uint32_t, std::vector<std::uint8_t>> keys_;
+    bool usable_ = false;
+    bool failed_ = false;
+};
+
+// The order by CharacterRanks, or nothing when it does not serve these names.
+std::optional<std::vector<std::uint32_t>> characterRankOrder(const FileNames& names, std::size_t budget) {
+    // It holds every name at once, as a table of sort entries would.
+    if (names.count > budget / SortBytesPerName || names.count < 2)
+        return std::nullopt;
+    // Names of ASCII are ordered faster by the ranks of ASCII (Sorter), which also place a few
+    // with a tab or a control character among them, and a file whose first names are ASCII
+    // mostly holds such names: either way gives the same order.
+    bool asciiFirst = true;
+    for (std::size_t i = 0; i < std::min<std::size_t>(names.count, 64) && asciiFirst; ++i) {
+        const std::string_view name = names.rankable(i);
+        asciiFirst = std::none_of(name.begin(), name.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    }
+    if (asciiFirst)
+        return std::nullopt;
+    const IcuCollator collator = openListCollator();
+    if (!collator)
+        return std::nullopt;
+    // ICU takes milliseconds to list its contractions the first time: listed beside the making of
+    // the names, which takes as long. The ranks wait for the list where they need it.
+    std::future<const std::vector<std::u32string>*> listed;
+    try {
+        listed = std::async(std::launch::async, [&collator] { return contractionsOf(collator.get()); });
+    } catch (const std::system_error&) {
+        // No thread to be had: listed when needed.
+    }
+    CharacterRanks ranks(names, collator.get());
+    if (!ranks.usable())
+        return std::nullopt;
+    std::vector<std::uint32_t> order = ranks.order();
+    if (ranks.failed())
+        return std::nullopt;
+    return order;
+}
+
 } // namespace
 
 std::vector<std::uint32_t> listOrder(const QStringList& names) {
@@ -652,7 +1027,10 @@ std::vector<std::uint32_t> listOrder(const QStringList& names) {
 
 std::vector<std::uint32_t> listOrder(const NameSource& names, TextEncoding encoding,
                                      std::size_t tableBudget) {
-    return orderOf(FileNames(names, encoding), tableBudget);
+    const FileNames fileNames(names, encoding);
+    if (auto byCharacters = characterRankOrder(fileNames, tableBudget))
+        return std::move(*byCharacters);
+    return orderOf(fileNames, tableBudget);
 }
 
 void sortDisplayNames(QStringList& names) {

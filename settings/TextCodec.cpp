@@ -2,6 +2,7 @@
 #include "TextCodec.h"
 
 #include "Utf16Text.h"
+#include "Windows1252.h"
 
 #include <QStringDecoder>
 
@@ -11,13 +12,6 @@
 namespace vq {
 
 namespace {
-// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes map to the C1
-// controls of the same value, as Windows' own conversion does.
-constexpr std::array<char16_t, 32> kWindows1252From80To9F = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 std::optional<Utf16Order> utf16Order(TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Utf16LittleEndian:
@@ -44,7 +38,7 @@ QString decodeText(std::string_view bytes, TextEncoding encoding) {
     QChar* out = text.data();
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
-        *out++ = (c >= 0x80 && c < 0xA0) ? QChar(kWindows1252From80To9F[c - 0x80]) : QChar(c);
+        *out++ = QChar(windows1252Character(c));
     }
     return text;
 }
@@ -72,11 +66,18 @@ std::string encodeText(const QString& text, TextEncoding encoding) {
             continue;
         }
         char mapped = '?';
-        for (std::size_t i = 0; i < kWindows1252From80To9F.size(); ++i)
-            if (kWindows1252From80To9F[i] == u)
+        for (std::size_t i = 0; i < Windows1252From80To9F.size(); ++i)
+            if (Windows1252From80To9F[i] == u)
                 mapped = static_cast<char>(0x80 + i);
         bytes += mapped;
     }
+    return bytes;
+}
+
+std::optional<std::string> encodeTextWhole(const QString& text, TextEncoding encoding) {
+    std::string bytes = encodeText(text, encoding);
+    if (decodeText(bytes, encoding) != text)
+        return std::nullopt;
     return bytes;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,7 @@ QString decodeText(std::string_view bytes, TextEncoding encoding);
 // Characters that Windows-1252 cannot hold become "?". UTF-16 gets the text's units as they are,
 // without a byte order mark.
 std::string encodeText(const QString& text, TextEncoding encoding);
+// The same, or nothing when the encoding cannot hold every character of the text.
+std::optional<std::string> encodeTextWhole(const QString& text, TextEncoding encoding);
 
 } // namespace vq

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FavouritesAppend.h"
 
-#include "AsciiCase.h"
 #include "AtomicFile.h"
+#include "CaseFold.h"
+#include "FavouritesEncoding.h"
 #include "FileFailure.h"
 #include "FileLocation.h"
 #include "FileLock.h"
@@ -10,7 +11,6 @@
 #include "LineList.h"
 #include "RegularFile.h"
 #include "SettingsFolder.h"
-#include "TextCodec.h"
 #include "Utf16Lines.h"
 
 #include <cerrno>
@@ -116,24 +116,25 @@ std::string favouriteAfter(std::string_view fileBytes, std::string_view memoText
     return out + quoteLines(memoText, utf16);
 }
 
-void appendToFavourites(const std::string& path, const QString& memo) {
+bool appendToFavourites(const std::string& path, const QString& memo) {
     const FileLocation location(path, "Cannot create file " + path);
     const FileLock lock(location);
     if (!lock.acquired())
         location.fail(FileLock::HeldElsewhere);
     const std::optional<std::string> file = readFavourites(location);
-    const TextEncoding encoding = file ? detectEncoding(*file) : TextEncoding::Utf8;
-    const std::string memoText = encodeText(memo, encoding);
+    const EncodedFavourite encoded = encodeFavourite(file, memo, path);
     // A file that a new one renamed into its place would not keep (another user's in a shared
-    // folder, one with more than one name) gets the new bytes only, after its old ones.
-    if (file && !renameKeepsFile(location))
-        appendToFile(location, favouriteAfter(*file, memoText));
+    // folder, one with more than one name) gets the new bytes only, after its old ones. One made
+    // UTF-8 is rewritten whole all the same, in place where it must be.
+    if (file && !encoded.becameUtf8 && !renameKeepsFile(location))
+        appendToFile(location, favouriteAfter(*file, encoded.memo));
     else
-        replaceFile(location, appendFavourite(file, memoText));
+        replaceFile(location, appendFavourite(encoded.file, encoded.memo));
+    return encoded.becameUtf8;
 }
 
 bool isFavouritesFile(std::string_view quoteFileName, std::string_view favouritesFile) {
-    return equalIgnoringAsciiCase(quoteFileName, favouritesFile);
+    return equalIgnoringCase(quoteFileName, favouritesFile);
 }
 
 } // namespace vq

@@ -33,16 +33,19 @@ std::string favouriteAfter(std::string_view fileBytes, std::string_view memoText
 
 // The whole append that the dialog's OK does. Under the favourites file's lock (FileLock), so two
 // viewers appending at once both keep their quote: reads the file, turns `memo` into bytes by the
-// file's own encoding (UTF-8 for a new file) and replaces the file with the quote appended; a file
-// that a replacement would not keep as it is to others (FileReplacement) gets favouriteAfter's
-// bytes appended in place instead. A link on the way that another user owns is not followed.
+// file's own encoding (encodeFavourite: UTF-8 for a new file, and for a Windows-1252 file that
+// cannot hold it) and replaces the file with the quote appended; a file that a replacement would
+// not keep as it is to others (FileReplacement) gets favouriteAfter's bytes appended in place
+// instead. A link on the way that another user owns is not followed. True when the file became
+// UTF-8.
 // Throws FileFailure("Cannot open file " + path, reason) when the file exists but cannot be read,
-// and ("Cannot create file " + path, reason) when it cannot be written or another program keeps the
-// lock longer than a write waits; the file is unchanged then.
-void appendToFavourites(const std::string& path, const QString& memo);
+// and ("Cannot create file " + path, reason) when it cannot be written, when another program keeps
+// the lock longer than a write waits, or when it is a UTF-16 file cut inside a character; the file
+// is unchanged then.
+bool appendToFavourites(const std::string& path, const QString& memo);
 
 // Whether the quote file on show is the favourites file, so that the append must be reloaded. The
-// two names are compared byte for byte after lowering only A to Z.
+// two names are compared without regard to case in every script (equalIgnoringCase).
 bool isFavouritesFile(std::string_view quoteFileName, std::string_view favouritesFile);
 
 } // namespace vq

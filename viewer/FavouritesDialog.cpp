@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FavouritesDialog.h"
 
+#include "ApplicationTitle.h"
 #include "DesignFont.h"
 #include "FailureDisplay.h"
 #include "FavouritesAppend.h"
+#include "FileNameText.h"
 #include "OuterSize.h"
 #include "QuoteBook.h"
+#include "TextDirection.h"
 #include "ViewerSettings.h"
 #include "WaitCursor.h"
 
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -63,6 +67,7 @@ FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settin
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setTabChangesFocus(true);
     memo_->setAccessibleName(QStringLiteral("Quote to Add"));
+    layOutParagraphsInTheirOwnDirection(*memo_);
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Panel1"));
     strip->setFixedHeight(31);
@@ -97,19 +102,35 @@ void FavouritesDialog::showEvent(QShowEvent* event) {
 
 void FavouritesDialog::append() {
     const std::string path = favouritesPath(settings_.installDir());
+    bool becameUtf8 = false;
     try {
         // Under the file's lock: another viewer appending at the same moment keeps its quote too.
-        appendToFavourites(path, memoText(*memo_));
+        becameUtf8 = appendToFavourites(path, memoText(*memo_));
     } catch (const std::exception& failure) {
         // The dialog stays open with the text as typed, to try again or to copy it elsewhere.
         showFailure(failure);
         return;
     }
+    if (becameUtf8)
+        tellBecameUtf8(path);
     if (isFavouritesFile(book_.path(), path) || holdsFile(book_, path)) {
         WaitCursor hourglass;
         book_.reload();
     }
     accept();
+}
+
+void FavouritesDialog::tellBecameUtf8(const std::string& path) {
+    // Said once: from now on the file is UTF-8, which holds every character.
+    QMessageBox box(QMessageBox::Information, applicationTitle(),
+                    tr("The favourites file was written in the Windows-1252 encoding, which cannot hold "
+                       "every character of this quote. It is now saved as UTF-8, so that nothing is "
+                       "lost: the quotes already in it are unchanged, and the new one is added whole.\n\n%1")
+                        .arg(fileNameText(path)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("FavouritesNowUtf8"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 } // namespace vq

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QPlainTextEdit;
 
 namespace vq {
@@ -26,6 +28,8 @@ class FavouritesDialog : public QDialog {
     // and closes the dialog. When the append cannot be done, the failure is shown and the dialog
     // stays open with its text.
     void append();
+    // After an append that made a Windows-1252 file UTF-8, so that the user knows why it changed.
+    void tellBecameUtf8(const std::string& path);
 
     QuoteBook& book_;
     const ViewerSettings& settings_;

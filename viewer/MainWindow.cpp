@@ -20,6 +20,7 @@
 #include "SettingsFolder.h"
 #include "SettingsKeys.h"
 #include "SpinButton.h"
+#include "TextDirection.h"
 #include "ToolbarButton.h"
 #include "ViewerSettings.h"
 #include "WaitCursor.h"
@@ -253,6 +254,7 @@ void MainWindow::createPane() {
     pane_->setPalette(face);
     pane_->setContextMenuPolicy(Qt::CustomContextMenu);
     pane_->setAccessibleName("Quote");
+    layOutParagraphsInTheirOwnDirection(*pane_);
     suiteTabStop_ = pane_->tabStopDistance();
 }
 
@@ -278,6 +280,7 @@ void MainWindow::createNameList() {
     nameList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* rows = qobject_cast<QListView*>(nameList_->view()))
         rows->setUniformItemSizes(true);
+    drawRowsInTheirOwnDirection(*nameList_->view());
     nameList_->setGeometry(2, 7, width() - 11, 21);
     nameList_->setContextMenuPolicy(Qt::CustomContextMenu);
     nameList_->setFocusPolicy(Qt::StrongFocus);

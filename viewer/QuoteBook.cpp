@@ -251,15 +251,9 @@ QString QuoteBook::nameOf(std::int32_t q) const {
 }
 
 std::vector<std::uint32_t> QuoteBook::find(const QString& typed) const {
-    const EncodedText inEncoding = [&typed](TextEncoding encoding) -> std::optional<std::string> {
-        std::string text = encodeText(typed, encoding);
-        // Text the encoding cannot hold must not turn into "?" and find question marks.
-        if (decodeText(text, encoding) != typed)
-            return std::nullopt;
-        return text;
-    };
     std::vector<bool> found(static_cast<std::size_t>(count()));
-    findQuotes(quotes_, inEncoding, [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
+    findQuotes(quotes_, typed.toStdString(),
+               [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });
     return names_->inListOrder(found);
 }
 

@@ -8,12 +8,14 @@
 #include "QuoteBook.h"
 #include "QuoteNameModel.h"
 #include "TextEditingKeys.h"
+#include "TextDirection.h"
 #include "ToolbarButton.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -76,8 +78,20 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setAccessibleName(QStringLiteral("Matching Quotes"));
     results_->setUniformItemSizes(true);
+    drawRowsInTheirOwnDirection(*results_);
     column->addWidget(strip);
     column->addWidget(results_, 1);
+
+    // Over the empty list rather than in a box of its own: the answer stands where the results would.
+    nothingFound_ = new QLabel(results_->viewport());
+    nothingFound_->setObjectName(QStringLiteral("NothingFound"));
+    nothingFound_->setTextFormat(Qt::PlainText);
+    nothingFound_->setWordWrap(true);
+    nothingFound_->setAlignment(Qt::AlignCenter);
+    nothingFound_->setForegroundRole(QPalette::PlaceholderText);
+    nothingFound_->hide();
+    auto* overList = new QVBoxLayout(results_->viewport());
+    overList->addWidget(nothingFound_);
 
     searchBox_ = new QLineEdit(strip);
     searchBox_->setObjectName(QStringLiteral("SQSearch"));
@@ -120,11 +134,21 @@ void SearchDialog::findQuote() {
     activateWindow();
     searchBox_->setFocus(Qt::OtherFocusReason);
     found_->reset(&book_.quotes(), {});
+    nothingFound_->hide();
 }
 
 void SearchDialog::search() {
     found_->reset(&book_.quotes(), {}); // the old results go before the search
-    found_->reset(&book_.quotes(), book_.find(searchBox_->text()));
+    nothingFound_->hide();
+    const QString typed = searchBox_->text();
+    found_->reset(&book_.quotes(), book_.find(typed));
+    // An empty text is no search: the list just stays empty, as it always has.
+    if (found_->rowCount() == 0 && !typed.isEmpty()) {
+        //: Shown in the empty result list; %1 is the text searched for.
+        nothingFound_->setText(tr("No quote holds \u201C%1\u201D.").arg(typed));
+        nothingFound_->setAccessibleName(nothingFound_->text());
+        nothingFound_->show();
+    }
     results_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -39,6 +40,8 @@ class SearchDialog : public QDialog {
     // The quotes found, in list order: a number a row (QuoteNameModel::QuoteNumberRole), their
     // names made as the list shows them.
     QuoteNameModel* found_;
+    // Says, inside the empty result list, that a search found nothing.
+    QLabel* nothingFound_;
 };
 
 } // namespace vq

@@ -29,7 +29,7 @@ void open(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         const vq::QuoteFile file = vq::readQuoteFile(path);
         const std::vector<std::uint32_t> order =
-            vq::listOrder(vq::QuoteFileNames(file), vq::TextEncoding::Utf8);
+            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
         quotes = file.count();
     }

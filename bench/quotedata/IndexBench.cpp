@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a quote file and splitting its lines, what every reader of one does, against reading it
 // as the viewer does, finding its quotes and sorting its names for the drop-down list, on
-// generated files of 33,000 and 300,000 quotes.
+// generated files of 33,000 and 300,000 quotes; and the same for 33,000 quotes in Greek, Cyrillic
+// and CJK against as many ASCII quotes of about the same size.
 
 #include "BenchWords.h"
 #include "FileRead.h"
@@ -9,6 +10,7 @@
 #include "LineList.h"
 #include "NameSort.h"
 #include "QuoteFile.h"
+#include "ScriptWords.h"
 
 #include <QTemporaryDir>
 
@@ -54,6 +56,29 @@ std::string makeQuoteFile(int quotes) {
     return text;
 }
 
+// As makeQuoteFile, with each quote's lines in one of three scripts in turn, of the same lengths in
+// bytes; now and then a first line opens with the script's own punctuation.
+std::string makeScriptQuoteFile(int quotes) {
+    Random random{static_cast<std::uint64_t>(quotes)};
+    const char* const openers[] = {"\xC2\xAB", "\xE2\x80\x94 ", "\xE3\x80\x8C"}; // « — 「
+    std::string text;
+    text.reserve(static_cast<std::size_t>(quotes) * 160);
+    for (int q = 0; q < quotes; ++q) {
+        const int script = q % 3;
+        const int lines = 2 + random.below(3);
+        for (int l = 0; l < lines; ++l) {
+            std::string line;
+            if (l == 0 && random.below(10) == 0)
+                line = openers[script];
+            line += vqbench::scriptLine(random, script, 35 + static_cast<std::size_t>(random.below(21)) - line.size());
+            text += line;
+            text += "\r\n";
+        }
+        text += "\r\n\r\n";
+    }
+    return text;
+}
+
 class QuoteFiles {
   public:
     QuoteFiles() {
@@ -66,7 +91,10 @@ class QuoteFiles {
             // One read first, so no benchmark pays for bringing the new file into the page cache.
             benchmark::DoNotOptimize(vq::readFileBytes(path(quotes)).size());
         }
+        std::ofstream(scriptsPath(), std::ios::binary) << makeScriptQuoteFile(33'000);
+        benchmark::DoNotOptimize(vq::readFileBytes(scriptsPath()).size());
     }
+    std::string scriptsPath() const { return dir_.path().toStdString() + "/scripts-33000.txt"; }
     std::string path(std::int64_t quotes) const {
         return dir_.path().toStdString() + "/quotes-" + std::to_string(quotes) + ".txt";
     }
@@ -96,9 +124,21 @@ void ReadIndexAndSortNames(benchmark::State& state) {
     for (auto _ : state) {
         const vq::QuoteFile file = vq::readQuoteFile(path);
         const std::vector<std::uint32_t> order =
-            vq::listOrder(vq::QuoteFileNames(file), vq::TextEncoding::Utf8);
+            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
     }
+    state.counters["bytes"] = static_cast<double>(vq::readFileBytes(path).size());
+}
+
+// The same for the file of Greek, Cyrillic and CJK quotes.
+void ReadIndexAndSortScriptNames(benchmark::State& state) {
+    for (auto _ : state) {
+        const vq::QuoteFile file = vq::readQuoteFile(files().scriptsPath());
+        const std::vector<std::uint32_t> order =
+            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["bytes"] = static_cast<double>(vq::readFileBytes(files().scriptsPath()).size());
 }
 
 // The two steps of the second benchmark on their own, to see where its time goes.
@@ -114,13 +154,14 @@ void SortNamesOnly(benchmark::State& state) {
     const vq::QuoteFile file = vq::readQuoteFile(files().path(state.range(0)));
     for (auto _ : state) {
         const std::vector<std::uint32_t> order =
-            vq::listOrder(vq::QuoteFileNames(file), vq::TextEncoding::Utf8);
+            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
     }
 }
 
 BENCHMARK(ReadAndSplit)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadIndexAndSortNames)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadIndexAndSortScriptNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexOnly)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortNamesOnly)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
 

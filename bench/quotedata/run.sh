@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the index benchmark and prints, for each file size, how much longer reading + indexing +
 # sorting the names takes than reading the file and splitting its lines, which every reader of a
-# quote file does. Target: the index and the names cost at most 3 times that.
+# quote file does. Target: the index and the names cost at most 3 times that. Then the whole load of
+# 33,000 quotes in Greek, Cyrillic and CJK against 33,000 ASCII quotes of about the same size.
+# Target: at most 1.3 times.
 # Wall-clock figures suffer when other programs share the processors; the CPU figures do not.
 # Usage: bench/quotedata/run.sh [build folder]   (default: build)
 set -euo pipefail
@@ -11,7 +13,7 @@ build="${1:-build}"
 cmake --build "$build" --target vekquote_bench_index -j2 >/dev/null
 json="$(mktemp)"
 trap 'rm -f "$json"' EXIT
-"$build/bench/quotedata/vekquote_bench_index" --benchmark_filter='ReadAndSplit|ReadIndexAndSortNames' \
+"$build/bench/quotedata/vekquote_bench_index" --benchmark_filter='ReadAndSplit|ReadIndexAndSortNames|ReadIndexAndSortScriptNames' \
   --benchmark_format=json --benchmark_repetitions=5 --benchmark_report_aggregates_only=true >"$json"
 python3 - "$json" <<'PY'
 import json, sys
@@ -28,4 +30,11 @@ for size in ("33000", "300000"):
           f"{b['real_time']:8.1f} ms: index+names cost {added:.2f} x read+split "
           f"(whole load {b['real_time'] / a['real_time']:.2f} x)")
 print("target: index+names cost <= 3 x read+split:", "met" if worst <= 3 else "MISSED")
+ascii, scripts = median["ReadIndexAndSortNames/33000"], median["ReadIndexAndSortScriptNames"]
+ratio = scripts["real_time"] / ascii["real_time"]
+print(f"  33000 quotes in Greek, Cyrillic and CJK ({scripts['bytes'] / 1e6:.2f} MB): read, index and sorted "
+      f"names {scripts['real_time']:8.1f} ms, ASCII ({ascii['bytes'] / 1e6:.2f} MB) {ascii['real_time']:8.1f} ms: "
+      f"ratio {ratio:.2f}")
+print("target: other scripts <= 1.3 x ASCII:", "met" if ratio <= 1.3 else "MISSED")
+sys.exit(0 if worst <= 3 and ratio <= 1.3 else 1)
 PY

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One search in 33,000 quotes through to the filled result list, against `grep -ciF` of the same
-# word, offscreen and on a real display (Xvfb with a window manager), where the list's paint goes
-# through an X server. Target: the search at most twice grep on both.
+# word in a UTF-8 locale (its count written to a file, so that it reads the whole file), offscreen
+# and on a real display (Xvfb with a window manager), where the list's paint goes through an X
+# server. Targets: at most half grep's time on ASCII quotes, and at most grep's (`grep -ci`) on as
+# many Greek and Cyrillic quotes of about the same size.
 #
 #   bench/search/run.sh [build folder]     (default: build)
 set -euo pipefail

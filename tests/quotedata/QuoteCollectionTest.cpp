@@ -186,32 +186,23 @@ TEST_F(FolderCollection, NamesCarryTheirNumberInTheCollection) {
     EXPECT_EQ(out, "") << "no name past the last";
 }
 
-TEST_F(FolderCollection, SearchesEveryFileWithTheTextInThatFilesEncoding) {
-    std::map<vq::TextEncoding, int> asked;
-    const auto search = [&](std::optional<std::string> utf8, std::optional<std::string> windows1252) {
+TEST_F(FolderCollection, SearchesEveryFileInItsOwnEncoding) {
+    const auto search = [&](std::string_view typed) {
         std::vector<std::int32_t> found;
-        asked.clear();
-        vq::findQuotes(
-            collection_,
-            [&](vq::TextEncoding encoding) {
-                ++asked[encoding];
-                return encoding == vq::TextEncoding::Windows1252 ? windows1252 : utf8;
-            },
-            [&](std::int32_t n) { found.push_back(n); });
+        vq::findQuotes(collection_, typed, [&](std::int32_t n) { found.push_back(n); });
         return found;
     };
-    // "CAFÉ" as each file's encoding writes it: quote 2's second line in UTF-8, quotes 7 and 8 in
-    // Windows-1252.
-    EXPECT_EQ(search("CAF\xC3\xA9", "CAF\xE9"), (std::vector<std::int32_t>{2, 7, 8}));
-    EXPECT_EQ(asked, (std::map<vq::TextEncoding, int>{{vq::TextEncoding::Utf8, 1},
-                                                      {vq::TextEncoding::Windows1252, 1}}));
-    // Text Windows-1252 cannot hold is in none of its files.
-    EXPECT_EQ(search("caf\xC3\xA9", std::nullopt), (std::vector<std::int32_t>{2}));
+    // "CAFÉ", typed, found as each file's encoding writes it in either case: quote 2's second line
+    // in UTF-8, quotes 7 and 8 in Windows-1252.
+    EXPECT_EQ(search("CAF\xC3\x89"), (std::vector<std::int32_t>{2, 7, 8}));
+    EXPECT_EQ(search("caf\xC3\xA9"), (std::vector<std::int32_t>{2, 7, 8}));
+    // Text Windows-1252 cannot hold is in none of its files, and turns into no "?" there.
+    EXPECT_EQ(search("caf\xCE\xB1"), (std::vector<std::int32_t>{}));
     // Across the files of both encodings, the UTF-16 one among them, in quote order ("Caf\xE9 two"
     // holds no "e").
-    EXPECT_EQ(search("e", "e"), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12}));
-    EXPECT_EQ(search("two", "two"), (std::vector<std::int32_t>{2, 5, 8, 10}));
-    EXPECT_EQ(search("second part", "second part"), (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(search("e"), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12}));
+    EXPECT_EQ(search("two"), (std::vector<std::int32_t>{2, 5, 8, 10}));
+    EXPECT_EQ(search("second part"), (std::vector<std::int32_t>{5}));
 }
 
 // The files of a folder share one block of text, where a file that ends at a NUL byte or is held

@@ -82,9 +82,9 @@ TEST(QuoteFile, NumbersOutsideTheFileHaveNoLines) {
 TEST(QuoteFile, NamesComeFromTheFirstLineWithTheNumberGiven) {
     const vq::QuoteFile file(std::string_view("...First [sic]\r\nsecond\r\n\r\n\r\n--\r\n"));
     std::string names;
-    file.appendListName(names, 0, 0);
+    file.appendListName(names, 0, 0, vq::TextEncoding::Utf8);
     names += '|';
-    file.appendListName(names, 1, 40); // a number from a larger book
+    file.appendListName(names, 1, 40, vq::TextEncoding::Utf8); // a number from a larger book
     EXPECT_EQ(names, "First (sic) [0]|-- [40]");
 }
 
@@ -99,7 +99,7 @@ TEST(QuoteFile, HoldsFilesBeyondThirtyThreeThousandQuotes) {
     ASSERT_EQ(file.count(), 33'005);
     EXPECT_EQ(linesOf(file, 33'004), (LineList{"quote 33004", "", ""}));
     std::string name;
-    file.appendListName(name, 33'004, 33'004);
+    file.appendListName(name, 33'004, 33'004, vq::TextEncoding::Utf8);
     EXPECT_EQ(name, "quote 33004 [33004]");
 }
 

@@ -67,7 +67,7 @@ TEST(FortuneFile, NamesComeFromEachQuotesFirstTextLine) {
     ASSERT_EQ(file.count(), 2);
     std::string names;
     for (std::int32_t q = 0; q < 2; ++q) {
-        file.appendListName(names, q, q);
+        file.appendListName(names, q, q, vq::TextEncoding::Utf8);
         names += '|';
     }
     EXPECT_EQ(names, "Well (sic) [0]|B [1]|");

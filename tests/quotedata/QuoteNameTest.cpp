@@ -71,7 +71,7 @@ TEST(ListNameFromText, IsTheListNameOfTheFirstLineReadNoFurtherThanItShows) {
         for (const std::string ending : {"", "\r\nnext", "\nnext", "\rnext"})
             for (const std::size_t limit : {1u, 2u, 3u, 4u, 1000u}) {
                 std::string name = "kept|";
-                vq::appendListName(name, line + ending, 12, limit);
+                vq::appendListName(name, line + ending, 12, vq::TextEncoding::Utf8, limit);
                 EXPECT_EQ(name, "kept|" + vq::listName(vq::quoteName(line, 12), limit))
                     << "line \"" << line << "\" limit " << limit;
             }
@@ -86,7 +86,7 @@ TEST(ListNameFromText, ReadsALongLineOnlyAsFarAsTheListShows) {
     char* const text = static_cast<char*>(mapped);
     std::fill(text, text + page, 'x');
     std::string name;
-    vq::appendListName(name, std::string_view(text, 2 * page), 0);
+    vq::appendListName(name, std::string_view(text, 2 * page), 0, vq::TextEncoding::Utf8);
     EXPECT_EQ(name, std::string(vq::ListNameLimit, 'x') + " [0]");
     ::munmap(mapped, 2 * page);
 }

@@ -37,7 +37,7 @@ const vq::LineList kLines = {
 
 std::vector<std::int32_t> search(const vq::QuoteFile& file, std::string_view text) {
     std::vector<std::int32_t> found;
-    vq::findQuotes(file, text, [&](std::int32_t q) { found.push_back(q); });
+    vq::findQuotes(file, vq::detectEncoding(file.text()), text, [&](std::int32_t q) { found.push_back(q); });
     return found;
 }
 
@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xC3\x89"
                                "cole",
                                {2}},
-                    SearchCase{"accented_small_letter_misses_the_capital",
+                    SearchCase{"accented_small_letter_finds_the_capital",
                                "\xC3\xA9"
                                "cole",
-                               {}},
+                               {2}},
                     SearchCase{"accented_small_letter_matches_itself", "CAF\xC3\xA9", {3}},
                     SearchCase{"text_spanning_a_line_end", "last words spoken", {}},
                     SearchCase{"empty_text_matches_nothing", "", {}},
@@ -100,7 +100,8 @@ TEST(QuoteSearch, AgreesWithAPlainScanOnRandomText) {
     // The search over the whole text must find every quote a line-by-line scan finds, at any
     // position and with repeated letters; a small alphabet makes near misses common, "@" and "`"
     // differ from each other as "A" and "a" do but are no letters, and quotes of several lines with
-    // every kind of line end make hits that a line end would cut.
+    // every kind of line end make hits that a line end would cut. The text is Windows-1252, where
+    // "\xC9" is the capital of "\xE9"; what is searched for is typed, so UTF-8.
     std::mt19937 random(20240611);
     const std::string alphabet = "aAbB@` \xE9\xC9";
     const auto randomText = [&](std::size_t minLength, std::size_t maxLength) {
@@ -111,9 +112,15 @@ TEST(QuoteSearch, AgreesWithAPlainScanOnRandomText) {
     };
     const auto lower = [](std::string s) {
         for (char& c : s)
-            if (c >= 'A' && c <= 'Z')
+            if ((c >= 'A' && c <= 'Z') || c == '\xC9')
                 c = static_cast<char>(c + 32);
         return s;
+    };
+    const auto typed = [](const std::string& s) {
+        std::string utf8;
+        for (const char c : s)
+            utf8 += c == '\xE9' ? "\xC3\xA9" : c == '\xC9' ? "\xC3\x89" : std::string(1, c);
+        return utf8;
     };
     const std::string ends[] = {"\r\n", "\n", "\r"};
     std::vector<vq::LineList> quotes(300);
@@ -137,7 +144,7 @@ TEST(QuoteSearch, AgreesWithAPlainScanOnRandomText) {
                     expected.push_back(q);
                     break;
                 }
-        ASSERT_EQ(search(file, text), expected) << "text \"" << text << "\"";
+        ASSERT_EQ(search(file, typed(text)), expected) << "text \"" << text << "\"";
     }
 }
 

@@ -162,6 +162,71 @@ TEST(NameOrderOfLongLists, IsTheCollatorsOrderToo) {
     EXPECT_TRUE(inBuckets == expected);
 }
 
+// Names in other scripts are ordered by the ranks of their characters: letters of each script,
+// letters that a contraction joins (Cyrillic with a combining breve, kana with the sound mark
+// that lengthens the one before), letters that expand to two ("\u00E6", "\u01C6", "\uFB01",
+// "\u00DF"), Hangul, Han that some locales order by reading, and marks no rank can give.
+class OtherScriptsOrder : public testing::TestWithParam<const char*> {
+  protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(OtherScriptsOrder, IsTheCollatorsOrder) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    QLocale::setDefault(locale);
+    const QStringList pieces =
+        QString::fromUtf8(
+            "\u03C3|\u03A3|\u03C2|\u03BF|\u03C6|\u03AF|\u03B9|\u03B1|\u0391|\u0422|\u0442|\u0438|\u0439|"
+            "\u0438\u0306|\u0435|\u0451|\u0436|\u5B66|\u800C|\u65F6|\u4E60|\u4E2D|\u6587|\u30AB|\u30FC|"
+            "\u30A2|\u304B|\uFF76|\uD55C|\uAD6D|\u1100\u1161|\u00E6|ae|\u01C6|d\u017E|\uFB01|fi|\u00DF|ss|"
+            "\u05E9|\u05DC|\u0645|\u0631| |a|A|z|-|\u00AB|\u0301|\U0001F600|\u200F")
+            .split(u'|');
+    std::mt19937 random(20270102);
+    QStringList names;
+    for (int i = 0; i < 3000; ++i) {
+        QString name;
+        for (int k = 0, length = 1 + static_cast<int>(random() % 7); k < length; ++k)
+            name += pieces[static_cast<qsizetype>(random() % pieces.size())];
+        names.push_back(name + " [" + QString::number(random() % 50) + "]");
+    }
+    // Without the marks and the emoji too, so that most names are ranked.
+    QStringList plain;
+    for (const QString& name : names)
+        if (!name.contains(QChar(0x0301)) && !name.contains(QChar(0x200F)) && !name.contains(QChar(0xD83D)))
+            plain.push_back(name);
+    // And without the letters that expand, which make the ranks give way to the keys.
+    QStringList ranked;
+    for (const QString& name : plain)
+        if (std::none_of(name.begin(), name.end(), [](QChar c) {
+                return c == QChar(0x00E6) || c == QChar(0x01C6) || c == QChar(0xFB01) || c == QChar(0x00DF) ||
+                       c == QChar(0x1100) || c == QChar(0x1161) ||
+                       (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3);
+            }))
+            ranked.push_back(name);
+    for (const QStringList* list : {&names, &plain, &ranked}) {
+        for (const auto encoding : {vq::TextEncoding::Utf8, vq::TextEncoding::Windows1252}) {
+            ByteNames table;
+            QStringList held;
+            for (const QString& name : *list) {
+                const std::string bytes = vq::encodeText(name, encoding);
+                if (vq::decodeText(bytes, encoding) != name)
+                    continue;
+                table.push_back(bytes);
+                held.push_back(name);
+            }
+            QStringList byBytes;
+            for (const std::uint32_t i : vq::listOrder(table, encoding))
+                byBytes.push_back(held[static_cast<qsizetype>(i)]);
+            EXPECT_TRUE(byBytes == collatorOrder(held, locale))
+                << GetParam() << (encoding == vq::TextEncoding::Utf8 ? " UTF-8 " : " 1252 ") << held.size();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, OtherScriptsOrder,
+                         testing::Values("en_US", "el_GR", "ru_RU", "ja_JP", "zh_CN", "ko_KR", "he_IL",
+                                         "ar_EG", "de_DE", "da_DK"));
+
 INSTANTIATE_TEST_SUITE_P(Locales, NameOrder,
                          testing::Values("en_US", "cs_CZ", "da_DK", "hu_HU", "lt_LT", "cy_GB", "sv_SE",
                                          "fr_CA", "de_DE", "es_ES", "ja_JP"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FavouritesAppend.h"
+#include "FavouritesEncoding.h"
 #include "FileFailure.h"
 #include "LineList.h"
 #include "QuoteFile.h"
@@ -87,7 +88,7 @@ void PrintTo(const SameFileCase& c, std::ostream* os) {
 
 class FavouritesFileOnShow : public testing::TestWithParam<SameFileCase> {};
 
-TEST_P(FavouritesFileOnShow, ComparesNamesIgnoringOnlyAsciiCase) {
+TEST_P(FavouritesFileOnShow, ComparesNamesIgnoringCaseInEveryScript) {
     EXPECT_EQ(vq::isFavouritesFile(GetParam().quoteFile, GetParam().favourites), GetParam().same);
 }
 
@@ -96,7 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SameFileCase{"equal", "/q/FavQuote.txt", "/q/FavQuote.txt", true},
         SameFileCase{"letter_case", "/Q/favquote.TXT", "/q/FavQuote.txt", true},
-        SameFileCase{"accented_letter_case", "/\xC3\x89/FavQuote.txt", "/\xC3\xA9/FavQuote.txt", false},
+        SameFileCase{"accented_letter_case", "/\xC3\x89/FavQuote.txt", "/\xC3\xA9/FavQuote.txt", true},
+        SameFileCase{"greek_letter_case", "/\xCE\xA3\xCE\x9F\xCE\xA6/FavQuote.txt",
+                     "/\xCF\x83\xCE\xBF\xCF\x86/FavQuote.txt", true},
+        SameFileCase{"sharp_s_is_ss", "/STRASSE/FavQuote.txt",
+                     "/stra\xC3\x9F"
+                     "e/FavQuote.txt",
+                     true},
+        SameFileCase{"decomposed_accent", "/Cafe\xCC\x81/FavQuote.txt", "/caf\xC3\xA9/FavQuote.txt", true},
+        // Bytes that are no UTF-8 are no letters: only A to Z are lowered.
+        SameFileCase{"bytes_that_are_no_utf8", "/\xC9/FavQuote.txt", "/\xE9/FavQuote.txt", false},
+        SameFileCase{"ascii_case_beside_bytes_that_are_no_utf8", "/\xC9/FAVQUOTE.txt", "/\xC9/FavQuote.txt",
+                     true},
         SameFileCase{"same_file_named_another_way", "/q/./FavQuote.txt", "/q/FavQuote.txt", false},
         SameFileCase{"prefix", "/q/FavQuote.tx", "/q/FavQuote.txt", false},
         SameFileCase{"another_file", "/q/Quote.txt", "/q/FavQuote.txt", false}),
@@ -124,6 +136,70 @@ TEST(FavouritesFile, OnlyAMissingFileReadsAsAbsent) {
     } catch (const vq::FileFailure& e) {
         EXPECT_EQ(e.message(), "Cannot open file " + home.file("folder"));
         EXPECT_EQ(e.reason(), "Is a folder, not a file");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The memo goes into the file's own encoding whole; a Windows-1252 file that cannot hold it becomes
+// UTF-8 with every old character kept; a UTF-16 file cut inside a character is refused.
+struct EncodeCase {
+    const char* name;
+    std::optional<std::string> file;
+    const char* memoUtf8;
+    std::string written; // the whole file after the append
+    bool becameUtf8;
+};
+void PrintTo(const EncodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FavouritesEncodingTable : public testing::TestWithParam<EncodeCase> {};
+
+TEST_P(FavouritesEncodingTable, WritesEveryCharacter) {
+    const EncodeCase& c = GetParam();
+    const vq::EncodedFavourite encoded = vq::encodeFavourite(c.file, QString::fromUtf8(c.memoUtf8), "/f");
+    EXPECT_EQ(vq::appendFavourite(encoded.file, encoded.memo), c.written);
+    EXPECT_EQ(encoded.becameUtf8, c.becameUtf8);
+}
+
+const std::string kGreekUtf16Le =
+    vqtest::utf16File(u"\u03A3\u03BF\u03C6\u03AF\u03B1\r\n\r\n\r\n", vq::Utf16Order::LittleEndian);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FavouritesEncodingTable,
+    testing::Values(EncodeCase{"new_file_is_utf8", std::nullopt, "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\n",
+                               "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\r\n\r\n\r\n", false},
+                    EncodeCase{"windows_1252_holding_the_quote", "na\xEFve \x80\r\n\r\n\r\n", "Caf\xC3\xA9\n",
+                               "na\xEFve \x80\r\n\r\n\r\nCaf\xE9\r\n\r\n\r\n", false},
+                    // The Euro sign, the quotation marks and the letters keep their characters in UTF-8.
+                    EncodeCase{"windows_1252_not_holding_the_quote", "na\xEFve \x80 \x93x\x94\r\n\r\n\r\n",
+                               "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\n",
+                               "na\xC3\xAFve \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D\r\n\r\n\r\n"
+                               "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\r\n\r\n\r\n",
+                               true},
+                    EncodeCase{
+                        "utf16_stays_utf16", kGreekUtf16Le, "\xD0\xA2\xD0\xB8\xD1\x88\xD0\xB5\n",
+                        vqtest::utf16File(
+                            u"\u03A3\u03BF\u03C6\u03AF\u03B1\r\n\r\n\r\n\u0422\u0438\u0448\u0435\r\n\r\n\r\n",
+                            vq::Utf16Order::LittleEndian),
+                        false},
+                    // The byte order mark stays where it was.
+                    EncodeCase{"utf8_with_a_byte_order_mark", "\xEF\xBB\xBFOne\r\n\r\n\r\n", "\xE6\x97\xA5\n",
+                               "\xEF\xBB\xBFOne\r\n\r\n\r\n\xE6\x97\xA5\r\n\r\n\r\n", false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FavouritesEncodingTable, AUtf16FileOfAnOddLengthIsRefused) {
+    for (const std::string& file : {std::string("\xFF\xFE\x0D"), std::string("\xFE\xFF\x00\x41\x00", 5)}) {
+        try {
+            vq::encodeFavourite(file, QStringLiteral("A"), "/home/u/FavQuote.txt");
+            ADD_FAILURE() << "an odd UTF-16 file was taken";
+        } catch (const vq::FileFailure& refused) {
+            EXPECT_EQ(refused.message(), "Cannot create file /home/u/FavQuote.txt");
+            EXPECT_NE(refused.reason().find("half a character"), std::string::npos);
+        }
     }
 }
 

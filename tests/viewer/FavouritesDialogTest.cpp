@@ -12,7 +12,9 @@
 #include "FileLock.h"
 #include "Utf16Bytes.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -197,18 +199,17 @@ class FavouritesEncoding : public FavouritesDialogTest, public testing::WithPara
 
 using namespace std::string_literals;
 // A UTF-16 favourites file's lines are split on its 16-bit units: the lone CR, the lone LF and the
-// NUL unit here, and the odd last byte (kept as a whole unit, X 00), all stay in step.
+// NUL unit here all stay in step. (One of an odd length is refused: FavouritesEncodings below.)
 std::string utf16Before(vq::Utf16Order order) {
-    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\rB\0\nC"s, order) + "X";
+    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\rB\0\nC"s, order);
 }
-std::string utf16After(vq::Utf16Order order, char16_t x) {
-    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\r\nB\0\r\nC"s + x + u"\r\nCaf\u00E9\r\n\r\n\r\n",
-                             order);
+std::string utf16After(vq::Utf16Order order) {
+    return vqtest::utf16File(u"na\u00EFve\r\n\r\n\r\nA\r\nB\0\r\nC\r\nCaf\u00E9\r\n\r\n\r\n"s, order);
 }
 const std::string kUtf16LeBefore = utf16Before(vq::Utf16Order::LittleEndian);
-const std::string kUtf16LeAfter = utf16After(vq::Utf16Order::LittleEndian, u'X');
+const std::string kUtf16LeAfter = utf16After(vq::Utf16Order::LittleEndian);
 const std::string kUtf16BeBefore = utf16Before(vq::Utf16Order::BigEndian);
-const std::string kUtf16BeAfter = utf16After(vq::Utf16Order::BigEndian, u'\x5800');
+const std::string kUtf16BeAfter = utf16After(vq::Utf16Order::BigEndian);
 // Every byte stays, what follows a NUL included, and the file is still UTF-8.
 const std::string kNulBefore = "na\xC3\xAF\0ve\r\n\0\r\n\r\nlast\0"s;
 const std::string kNulAfter = kNulBefore + "\r\nCaf\xC3\xA9\r\n\r\n\r\n";
@@ -334,6 +335,50 @@ TEST_F(FavouritesDialogTest, AFailedAppendCanBeDoneAgainWithTheTextAsTyped) {
     });
     EXPECT_EQ(failures->shown().size(), 1u);
     EXPECT_EQ(vqtest::readBytes(favourites()), "Mine\r\n\r\n");
+}
+
+// A Windows-1252 file that cannot hold the quote becomes UTF-8, its old quotes kept character by
+// character, and the user is told so once: the next append finds a UTF-8 file and says nothing.
+TEST_F(FavouritesDialogTest, AWindows1252FileThatCannotHoldTheQuoteBecomesUtf8AndTheUserIsTold) {
+    const std::string greek = "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1";
+    startOn(0, greek + "\r\n");
+    vqtest::writeBytes(favourites(), "na\xEFve \x80\r\n\r\n\r\n");
+    QStringList told;
+    const auto pressOKAndListen = [&] {
+        addQuote([&](FavouritesDialog& d) {
+            QTimer::singleShot(0, &d, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    box && box->objectName() == "FavouritesNowUtf8") {
+                    told << box->text();
+                    box->accept();
+                }
+            });
+            QTest::mouseClick(ok(d), Qt::LeftButton);
+        });
+    };
+    pressOKAndListen();
+    const std::string once = "na\xC3\xAFve \xE2\x82\xAC\r\n\r\n\r\n" + greek + "\r\n\r\n\r\n";
+    EXPECT_EQ(vqtest::readBytes(favourites()), once);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains("UTF-8")) << told.front().toStdString();
+    pressOKAndListen();
+    EXPECT_EQ(vqtest::readBytes(favourites()), once + greek + "\r\n\r\n\r\n");
+    EXPECT_EQ(told.size(), 1) << "told once";
+    EXPECT_TRUE(failures->shown().empty());
+}
+
+// FF FE 0D: a UTF-16 file that ends in half a character. Padding it would make that half a line end;
+// it is left byte for byte, and the user is told why.
+TEST_F(FavouritesDialogTest, AUtf16FileOfAnOddLengthIsLeftAsItIsAndTheUserToldWhy) {
+    startOn(0);
+    const std::string odd = vqtest::utf16File(u"One\r\n\r\n\r\n", vq::Utf16Order::LittleEndian) + "\x0D";
+    vqtest::writeBytes(favourites(), odd);
+    pressOKThatFails();
+    EXPECT_EQ(vqtest::readBytes(favourites()), odd);
+    ASSERT_EQ(failures->shown().size(), 1u);
+    EXPECT_TRUE(failures->lastText().startsWith(
+        QString::fromStdString("Cannot create file " + favourites() + ".\n")));
+    EXPECT_TRUE(failures->lastText().contains("half a character")) << failures->lastText().toStdString();
 }
 
 } // namespace

@@ -265,7 +265,8 @@ TEST_F(SearchDialogTest, ARightPressOnAResultLeavesTheQuoteOnShowForTheContextMe
     EXPECT_EQ(book().current(), 1);
 }
 
-// An accented word is looked for as the file holds it, whichever encoding the file has.
+// An accented word is looked for as the file holds it, whichever encoding the file has, and in
+// either case.
 struct EncodingCase {
     const char* name;
     std::string file;
@@ -288,36 +289,48 @@ const std::string kLatinCafe = "Caf\xE9 society\r\n\r\n\r\nCAF\xC9 NOIR\r\n\r\n\
 const std::u16string kUnicodeCafe = u"Caf\u00E9 society\r\n\r\n\r\nCAF\u00C9 NOIR\r\n\r\n\r\nWhy?\r\n";
 const std::string kUtf16LeCafe = vqtest::utf16File(kUnicodeCafe, vq::Utf16Order::LittleEndian);
 const std::string kUtf16BeCafe = vqtest::utf16File(kUnicodeCafe, vq::Utf16Order::BigEndian);
+const QStringList kBothCafes = {QString::fromUtf8("CAF\xC3\x89 NOIR [1]"),
+                                QString::fromUtf8("Caf\xC3\xA9 society [0]")};
 
-INSTANTIATE_TEST_SUITE_P(Files, SearchDialogEncodings,
-                         testing::Values(EncodingCase{"Utf8SmallLetter",
-                                                      kUtf8Cafe,
-                                                      QString::fromUtf8("caf\xC3\xA9"),
-                                                      {QString::fromUtf8("Caf\xC3\xA9 society [0]")}},
-                                         EncodingCase{"Utf8Capital",
-                                                      kUtf8Cafe,
-                                                      QString::fromUtf8("caf\xC3\x89"),
-                                                      {QString::fromUtf8("CAF\xC3\x89 NOIR [1]")}},
-                                         EncodingCase{"Windows1252SmallLetter",
-                                                      kLatinCafe,
-                                                      QString::fromUtf8("CAF\xC3\xA9"),
-                                                      {QString::fromUtf8("Caf\xC3\xA9 society [0]")}},
-                                         EncodingCase{"Windows1252Capital",
-                                                      kLatinCafe,
-                                                      QString::fromUtf8("caf\xC3\x89"),
-                                                      {QString::fromUtf8("CAF\xC3\x89 NOIR [1]")}},
-                                         EncodingCase{"Windows1252CannotHoldTheText",
-                                                      kLatinCafe,
-                                                      QString::fromUtf8("\xE2\x86\x92"),
-                                                      {}},
-                                         EncodingCase{"Utf16LittleEndian",
-                                                      kUtf16LeCafe,
-                                                      QString::fromUtf8("caf\xC3\xA9"),
-                                                      {QString::fromUtf8("Caf\xC3\xA9 society [0]")}},
-                                         EncodingCase{"Utf16BigEndian",
-                                                      kUtf16BeCafe,
-                                                      QString::fromUtf8("caf\xC3\x89"),
-                                                      {QString::fromUtf8("CAF\xC3\x89 NOIR [1]")}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SearchDialogEncodings,
+    testing::Values(
+        EncodingCase{"Utf8SmallLetter", kUtf8Cafe, QString::fromUtf8("caf\xC3\xA9"), kBothCafes},
+        EncodingCase{"Utf8Capital", kUtf8Cafe, QString::fromUtf8("caf\xC3\x89"), kBothCafes},
+        EncodingCase{"Windows1252SmallLetter", kLatinCafe, QString::fromUtf8("CAF\xC3\xA9"), kBothCafes},
+        EncodingCase{"Windows1252Capital", kLatinCafe, QString::fromUtf8("caf\xC3\x89"), kBothCafes},
+        EncodingCase{"Windows1252CannotHoldTheText", kLatinCafe, QString::fromUtf8("\xE2\x86\x92"), {}},
+        EncodingCase{"Utf16LittleEndian", kUtf16LeCafe, QString::fromUtf8("caf\xC3\xA9"), kBothCafes},
+        EncodingCase{"Utf16BigEndian", kUtf16BeCafe, QString::fromUtf8("caf\xC3\x89"), kBothCafes}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A search that finds nothing says so in the empty list, not in a box; the next search that finds
+// something, Ctrl+F and an empty search text show no such word.
+TEST_F(SearchDialogTest, ASearchThatFindsNothingSaysSoInTheList) {
+    searchFor(QString::fromUtf8("\xCF\x83\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1"));
+    auto* nothing = control<QLabel>(viewer().searchDialog(), "NothingFound");
+    EXPECT_EQ(resultCount(), 0);
+    EXPECT_TRUE(nothing->isVisible());
+    EXPECT_EQ(nothing->text(),
+              QString::fromUtf8(
+                  "No quote holds \xE2\x80\x9C\xCF\x83\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\xE2\x80\x9D."));
+    EXPECT_EQ(nothing->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(failures->shown().empty());
+
+    box()->setText("wisdom");
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(resultCount(), 3);
+    EXPECT_FALSE(nothing->isVisible());
+
+    box()->setText("nowhere at all");
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_TRUE(nothing->isVisible());
+    press(box(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_FALSE(nothing->isVisible());
+
+    box()->setText("");
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_FALSE(nothing->isVisible()) << "an empty text is no search";
+}
 
 } // namespace
