@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the popup's label draws each line: a left-to-right line from the left edge, a right-to-left
+// one up to the right edge, whether the lines stay whole or are wrapped to a width.
+
+#include "MnemonicLabel.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The first and last columns with ink in the band of rows [top, bottom).
+std::pair<int, int> inkColumns(const QImage& image, int top, int bottom) {
+    const QRgb background = image.pixel(0, 0);
+    int first = image.width(), last = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+TEST(MnemonicLabel, AlignsEachLineAtItsOwnStartSide) {
+    const QString hebrew = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+    const QString english = QStringLiteral("An English line, longer than the Hebrew one");
+    struct Case {
+        const char* name;
+        int wrapWidth;
+    };
+    for (const Case c : {Case{"whole lines", 0}, Case{"wrapped lines", 400}}) {
+        SCOPED_TRACE(c.name);
+        vq::MnemonicLabel label(english + u'\n' + hebrew);
+        QFont font = label.font();
+        font.setPixelSize(16);
+        label.setLayout(font, c.wrapWidth, 0);
+        const QImage image = label.grab().toImage();
+        const int half = image.height() / 2;
+        const auto [englishFirst, englishLast] = inkColumns(image, 0, half);
+        const auto [hebrewFirst, hebrewLast] = inkColumns(image, half, image.height());
+        ASSERT_GE(englishLast, 0);
+        ASSERT_GE(hebrewLast, 0);
+        EXPECT_LE(englishFirst, 3) << "the English line starts at the left edge";
+        EXPECT_GE(hebrewLast, image.width() - 4) << "the Hebrew line starts at the right edge";
+        EXPECT_GT(hebrewFirst, image.width() / 3) << "and is not stretched across the label";
+    }
+}
+
+} // namespace
