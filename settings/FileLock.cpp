@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -26,13 +27,21 @@ FileLock::FileLock(const FileLocation& file, std::chrono::milliseconds wait) {
 
 void FileLock::lock(int folder, const std::string& lockName, std::chrono::milliseconds wait) {
     // O_NOFOLLOW: a link planted at the lock file's name must not make us create a file elsewhere.
+    // O_NONBLOCK: nor may a named pipe planted there hold the program until someone writes to it.
     // 0666 less the umask: every user who may change the guarded file may open its lock.
-    int fd = ::openat(folder, lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    int fd = ::openat(folder, lockName.c_str(), O_RDWR | O_CREAT | flags, 0666);
     // Another user's lock file, or one on a read-only mount: a read-only descriptor locks it as well.
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-        fd = ::openat(folder, lockName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        fd = ::openat(folder, lockName.c_str(), O_RDONLY | flags);
     if (fd < 0)
         return; // no lock file can be had here: go ahead as without locking
+    // Only a regular file is a lock file; anything else planted at its name is no lock to be had.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
 
     const auto deadline = std::chrono::steady_clock::now() + wait;
     auto pause = std::chrono::milliseconds(2);

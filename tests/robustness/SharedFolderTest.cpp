@@ -145,6 +145,19 @@ TEST_F(SharedFolder, APlantedLinkIsRefusedAndNamed) {
     EXPECT_FALSE(fs::exists(aliases));
 }
 
+// A named pipe planted at the lock file's name is no lock: the write goes ahead at once instead of
+// waiting for someone to write into the pipe.
+TEST_F(SharedFolder, APipeAtTheLockFilesNameHoldsNothingUp) {
+    const std::string shared = folder("quotes");
+    const std::string favourites = shared + "/FavQuote.txt";
+    ASSERT_EQ(::mkfifo((shared + "/.FavQuote.txt.lock").c_str(), 0644), 0);
+    own(shared + "/.FavQuote.txt.lock", Other, Quoters, 0644);
+    const auto started = Clock::now();
+    EXPECT_EQ(runAs(User, shared, [&] { vq::appendToFavourites(favourites, "Quote\n"); }), "");
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(readAll(favourites), "Quote\r\n\r\n\r\n");
+}
+
 // In each shared folder the other account's favourites file, with an attribute, stays the other's
 // after the user's append, old bytes untouched, so that the other account can go on appending.
 TEST_F(SharedFolder, AFavouritesFileStaysItsOwnersAfterAnotherUsersAppend) {
