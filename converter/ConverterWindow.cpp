@@ -155,7 +155,7 @@ void ConverterWindow::convertChosenFile() {
 }
 
 bool ConverterWindow::mayConvert(const std::string& path) {
-    const QString shown = vq::fileNameText(path);
+    const QString shown = vq::displayFileName(path);
     if (vq::fileIsInSuiteLayout(path) &&
         vq::askBeforeStep(
             tr("%1\nis in the viewer's layout already: its quotes are separated by two empty lines. "

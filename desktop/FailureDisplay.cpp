@@ -91,7 +91,8 @@ QString withFullStop(const QString& message) {
 QString failureText(const std::exception& failure) {
     if (const auto* file = dynamic_cast<const FileFailure*>(&failure)) {
         const QString message = shownMessage(file->message());
-        return file->reason().empty() ? message : message + u'\n' + QString::fromLocal8Bit(file->reason());
+        // A reason may name a path too ("… is a link owned by another user"): shown by the same rule.
+        return file->reason().empty() ? message : message + u'\n' + displayFileName(file->reason());
     }
     return shownMessage(failure.what());
 }

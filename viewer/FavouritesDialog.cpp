@@ -5,6 +5,7 @@
 #include "DesignFont.h"
 #include "FailureDisplay.h"
 #include "FavouritesAppend.h"
+#include "DisplayText.h"
 #include "FileNameText.h"
 #include "OuterSize.h"
 #include "QuoteBook.h"
@@ -126,7 +127,7 @@ void FavouritesDialog::tellBecameUtf8(const std::string& path) {
                     tr("The favourites file was written in the Windows-1252 encoding, which cannot hold "
                        "every character of this quote. It is now saved as UTF-8, so that nothing is "
                        "lost: the quotes already in it are unchanged, and the new one is added whole.\n\n%1")
-                        .arg(fileNameText(path)),
+                        .arg(displayFileName(path)),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("FavouritesNowUtf8"));
     box.setTextFormat(Qt::PlainText);

@@ -67,6 +67,12 @@ QString passedOverCount(std::size_t files) {
                       : QStringLiteral("%1 files passed over").arg(files);
 }
 
+// A hint is markup wherever it looks like markup: text from outside is escaped, never read as tags,
+// and each of its lines stays whole.
+QString plainHint(const QString& text) {
+    return text.isEmpty() ? QString() : "<p style=\"white-space:pre\">" + text.toHtmlEscaped() + "</p>";
+}
+
 QString passedOverList(const std::vector<PassedOverFile>& files) {
     QStringList lines;
     for (const PassedOverFile& file : files) {
@@ -74,10 +80,7 @@ QString passedOverList(const std::vector<PassedOverFile>& files) {
                                                                      : QString::fromStdString(file.reason);
         lines << displayFileName(file.name) + QStringLiteral(": ") + why;
     }
-    // A hint is markup wherever it looks like markup: names are escaped, never read as tags, and
-    // each stays on its line whole.
-    return lines.isEmpty() ? QString()
-                           : "<p style=\"white-space:pre\">" + lines.join(u'\n').toHtmlEscaped() + "</p>";
+    return plainHint(lines.join(u'\n'));
 }
 
 // Drop-down lists open below their box and show a few rows at a time, scrolling the rest, instead
@@ -380,7 +383,7 @@ void MainWindow::showLoadedFile() {
 
 void MainWindow::showStatus(const QString& text) {
     statusLine_->setText(text);
-    statusLine_->setToolTip(text); // the whole of a long path, where the line cuts it
+    statusLine_->setToolTip(plainHint(text)); // the whole of a long path, where the line cuts it
     statusLine_->setVisible(!text.isEmpty());
 }
 

@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                      ".\nNo such file or directory"},
         TextCase{"acting_characters", "Cannot create file /tmp/" + ActingName + ".bak", "Permission denied",
                  "Cannot create file /tmp/" + ActingNameShown + ".bak.\nPermission denied"},
+        // A reason that names a link shows it by the same rule.
+        TextCase{"acting_characters_in_the_reason", "Cannot create file /tmp/Fav.txt",
+                 "/tmp/" + ActingName + " is a link owned by another user",
+                 "Cannot create file /tmp/Fav.txt.\n/tmp/" + ActingNameShown + " is a link owned by another user"},
         TextCase{"acting_characters_without_reason", "Unable to write to /tmp/" + ActingName, "",
                  "Unable to write to /tmp/" + ActingNameShown + "."},
         // The name is isolated; the stop goes by its last letter, not by the mark after it.

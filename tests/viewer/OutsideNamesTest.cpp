@@ -80,3 +80,21 @@ TEST_F(ViewerTest, ATextSizeAboveTheLargestIsTheLargestAndThePaneShowsTheQuote) 
 }
 
 } // namespace
+
+namespace {
+
+// A remembered file of such a name that has gone: its status line and the line's hint show the
+// name as text, with nothing in it acting.
+TEST_F(ViewerTest, AGoneRememberedFileIsNamedOnTheStatusLineAsPlainTextThatDoesNotAct) {
+    const std::string gone = home->file(vqtest::MarkupPath + vqtest::ActingSetting);
+    writeSettings("[quotefile]\r\nfilename=" + gone + "\r\n");
+    start();
+    auto* status = mainControl<QLabel>("StatusLine");
+    const QString said = QString::fromStdString("Cannot open file " + home->file(vqtest::MarkupPath)) +
+                         vqtest::ActingSettingShown + ". No such file or directory";
+    EXPECT_EQ(status->textFormat(), Qt::PlainText);
+    EXPECT_EQ(status->text(), said);
+    EXPECT_EQ(vqtest::textAsShown(status->toolTip()), said);
+}
+
+} // namespace
