@@ -13,6 +13,7 @@
 #include <exception>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -284,18 +285,25 @@ void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string&
         std::vector<std::thread> helpers;
         std::exception_ptr failure;
         std::mutex failureLock;
-        for (std::size_t t = 1; t < threads; ++t)
-            helpers.emplace_back([&, t] {
-                try {
-                    CaseFolder own;
-                    work(own, t, threads);
-                } catch (...) {
-                    const std::lock_guard lock(failureLock);
-                    failure = std::current_exception();
-                }
-            });
+        std::size_t started = 1;
+        try {
+            for (std::size_t t = 1; t < threads; ++t, ++started)
+                helpers.emplace_back([&, t] {
+                    try {
+                        CaseFolder own;
+                        work(own, t, threads);
+                    } catch (...) {
+                        const std::lock_guard lock(failureLock);
+                        failure = std::current_exception();
+                    }
+                });
+        } catch (const std::system_error&) {
+            // No more threads to be had (a limit on processes): their pieces are searched here.
+        }
         try {
             work(folder, 0, threads);
+            for (std::size_t t = started; t < threads; ++t)
+                work(folder, t, threads);
         } catch (...) {
             const std::lock_guard lock(failureLock);
             failure = std::current_exception();

@@ -24,9 +24,12 @@ EncodedFavourite encodeFavourite(const std::optional<std::string>& fileBytes, co
                               "last line. It was left as it is. Open it in a text editor, save it again, "
                               "and add the quote once more.")
                               .toStdString());
+    // UTF-8 and UTF-16 hold every character; what they cannot take is no character at all (half of
+    // a surrogate pair pasted on its own), which goes in as U+FFFD. Only Windows-1252 lacks some.
+    if (encoding != TextEncoding::Windows1252)
+        return {fileBytes, encodeText(memo, encoding), false};
     if (auto memoBytes = encodeTextWhole(memo, encoding))
         return {fileBytes, std::move(*memoBytes), false};
-    // Only Windows-1252 lacks characters: UTF-8 and UTF-16 hold every one.
     std::string utf8;
     utf8.reserve(fileBytes->size() + fileBytes->size() / 4);
     appendWindows1252AsUtf8(utf8, *fileBytes);

@@ -191,6 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xEF\xBB\xBFOne\r\n\r\n\r\n\xE6\x97\xA5\r\n\r\n\r\n", false}),
     [](const auto& info) { return info.param.name; });
 
+// Half a surrogate pair pasted into the memo is no character: a UTF-8 or UTF-16 file keeps its
+// encoding and its bytes, and only the memo holds U+FFFD for it.
+TEST(FavouritesEncodingTable, HalfASurrogatePairNeverTurnsTheFileIntoAnotherEncoding) {
+    const QString memo = QStringLiteral("A") + QChar(0xD800) + QChar(u'\n');
+    for (const std::string& file : {std::string("\xC3\xA9\r\n\r\n\r\n"), kGreekUtf16Le}) {
+        const vq::EncodedFavourite encoded = vq::encodeFavourite(file, memo, "/f");
+        EXPECT_EQ(encoded.file, file);
+        EXPECT_FALSE(encoded.becameUtf8);
+    }
+}
+
 TEST(FavouritesEncodingTable, AUtf16FileOfAnOddLengthIsRefused) {
     for (const std::string& file : {std::string("\xFF\xFE\x0D"), std::string("\xFE\xFF\x00\x41\x00", 5)}) {
         try {
