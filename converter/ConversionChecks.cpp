@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConversionChecks.h"
 
+#include "FileFailure.h"
+#include "FileLocation.h"
 #include "RegularFile.h"
 #include "SuiteLayoutCheck.h"
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace vq {
@@ -19,7 +22,15 @@ bool backupExists(const std::string& path) {
 }
 
 bool fileIsInSuiteLayout(const std::string& path) {
-    RegularFile file(path);
+    // Looked at the way the conversion reads it: through no link of another user's.
+    std::optional<RegularFile> opened;
+    try {
+        const FileLocation source(path, {});
+        opened.emplace(source.folder(), source.name(), path);
+    } catch (const FileFailure&) {
+        return false; // the conversion itself says why
+    }
+    RegularFile& file = *opened;
     if (!file.isOpen())
         return false;
     std::string start(std::min(file.size(), LookedAtBytes), '\0');

@@ -20,10 +20,13 @@ bool isRightToLeft(char32_t c) {
 
 } // namespace
 
-QString displayText(const QString& outside) {
+namespace {
+
+// The text with nothing in it acting, as displayText says; whether it holds right-to-left text.
+QString withNothingActing(const QString& outside, bool keepTabs, bool& rightToLeft) {
     QString shown;
     shown.reserve(outside.size() + 2);
-    bool rightToLeft = false;
+    rightToLeft = false;
     for (qsizetype i = 0; i < outside.size(); ++i) {
         const QChar unit = outside.at(i);
         if (unit.isHighSurrogate() && i + 1 < outside.size() && outside.at(i + 1).isLowSurrogate()) {
@@ -32,6 +35,8 @@ QString displayText(const QString& outside) {
             shown += outside.at(++i);
         } else if (unit.isSurrogate()) {
             shown += QChar::ReplacementCharacter;
+        } else if (unit == u'\t' && keepTabs) {
+            shown += unit;
         } else if (unit.unicode() < 0x20) {
             shown += QChar(static_cast<char16_t>(ControlPictures + unit.unicode()));
         } else if (unit.unicode() == 0x7F) {
@@ -43,9 +48,22 @@ QString displayText(const QString& outside) {
             shown += unit;
         }
     }
+    return shown;
+}
+
+} // namespace
+
+QString displayText(const QString& outside) {
+    bool rightToLeft = false;
+    const QString shown = withNothingActing(outside, false, rightToLeft);
     if (rightToLeft)
         return QChar(FirstStrongIsolate) + shown + QChar(PopDirectionalIsolate);
     return shown;
+}
+
+QString rowText(const QString& outside) {
+    bool rightToLeft = false;
+    return withNothingActing(outside, true, rightToLeft);
 }
 
 QString displayFileName(std::string_view bytes) {

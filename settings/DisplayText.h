@@ -19,5 +19,8 @@ namespace vq {
 QString displayText(const QString& outside);
 // A name's bytes as FileNameText.h reads them, then as above.
 QString displayFileName(std::string_view bytes);
+// A row of a list that stands on its own (a quote's name): nothing in it acts, as above, but it is
+// not isolated, since a row takes its direction from its own text, and a tab stays a tab.
+QString rowText(const QString& outside);
 
 } // namespace vq

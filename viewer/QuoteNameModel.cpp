@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteNameModel.h"
 
+#include "DisplayText.h"
+
 namespace vq {
 
 QuoteNameModel::QuoteNameModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -41,7 +43,9 @@ QString QuoteNameModel::nameOf(std::int32_t q) const {
         return {};
     std::string name;
     quotes_->appendListName(name, q);
-    return decodeText(name, part->encoding);
+    // A quote file from someone else may hold control characters or direction overrides in a
+    // first line: they show as marks, and cannot turn the row round.
+    return rowText(decodeText(name, part->encoding));
 }
 
 std::vector<std::uint32_t> QuoteNameModel::inListOrder(const std::vector<bool>& chosen) const {

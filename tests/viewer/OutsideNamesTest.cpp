@@ -9,6 +9,7 @@
 #include "ViewerFixture.h"
 
 #include <QImage>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -95,6 +96,21 @@ TEST_F(ViewerTest, AGoneRememberedFileIsNamedOnTheStatusLineAsPlainTextThatDoesN
     EXPECT_EQ(status->textFormat(), Qt::PlainText);
     EXPECT_EQ(status->text(), said);
     EXPECT_EQ(vqtest::textAsShown(status->toolTip()), said);
+}
+
+} // namespace
+
+namespace {
+
+// A first line of someone else's quote file that holds control characters and a direction
+// override: its row in the drop-down list shows them as marks, and a tab stays a tab (the name
+// rule makes "[" a "(", as ever).
+TEST_F(ViewerTest, AQuotesNameInTheListShowsNothingThatActs) {
+    start(writeFile("acting.txt", "Quote\x1b[31m red\t\xe2\x80\xae"
+                                  "evil\r\n"));
+    auto* list = mainControl<QComboBox>("QuoteList");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->itemText(0), QString::fromUtf16(u"Quote\u241b(31m red\t\ufffdevil [0]"));
 }
 
 } // namespace
