@@ -4,6 +4,7 @@
 
 #include "MnemonicLabel.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -28,23 +29,33 @@ TEST(MnemonicLabel, AlignsEachLineAtItsOwnStartSide) {
     const QString english = QStringLiteral("An English line, longer than the Hebrew one");
     struct Case {
         const char* name;
+        QString rightToLeft; // the second paragraph
         int wrapWidth;
+        int rightToLeftLines; // as many lines as it takes
     };
-    for (const Case c : {Case{"whole lines", 0}, Case{"wrapped lines", 400}}) {
+    const Case cases[] = {{"whole lines", hebrew, 0, 1},
+                          {"wrapped lines", (hebrew + u' ').repeated(12).trimmed(), 400, 3}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        vq::MnemonicLabel label(english + u'\n' + hebrew);
+        vq::MnemonicLabel label(english + u'\n' + c.rightToLeft);
         QFont font = label.font();
         font.setPixelSize(16);
         label.setLayout(font, c.wrapWidth, 0);
         const QImage image = label.grab().toImage();
-        const int half = image.height() / 2;
-        const auto [englishFirst, englishLast] = inkColumns(image, 0, half);
-        const auto [hebrewFirst, hebrewLast] = inkColumns(image, half, image.height());
+        const int lineHeight = QFontMetrics(font).height();
+        ASSERT_GE(image.height(), lineHeight * (1 + c.rightToLeftLines)) << "the paragraph is wrapped";
+        const auto [englishFirst, englishLast] = inkColumns(image, 0, lineHeight);
         ASSERT_GE(englishLast, 0);
-        ASSERT_GE(hebrewLast, 0);
         EXPECT_LE(englishFirst, 3) << "the English line starts at the left edge";
-        EXPECT_GE(hebrewLast, image.width() - 4) << "the Hebrew line starts at the right edge";
-        EXPECT_GT(hebrewFirst, image.width() / 3) << "and is not stretched across the label";
+        for (int l = 1; l <= c.rightToLeftLines; ++l) {
+            const auto [first, last] = inkColumns(image, l * lineHeight, (l + 1) * lineHeight);
+            ASSERT_GE(last, 0) << "line " << l;
+            EXPECT_GE(last, image.width() - 4) << "Hebrew line " << l << " starts at the right edge";
+        }
+        if (c.wrapWidth == 0) {
+            const auto [first, last] = inkColumns(image, lineHeight, 2 * lineHeight);
+            EXPECT_GT(first, image.width() / 3) << "and is not stretched across the label";
+        }
     }
 }
 
