@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <future>
 #include <limits>
 #include <map>
@@ -26,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -694,6 +696,53 @@ const std::vector<std::u32string>* contractionsOf(const UCollator* collator) {
     return at->second ? &*at->second : nullptr;
 }
 
+// Names made and walked on one thread below this many a thread: a thread costs tens of
+// microseconds to start, what some thousands of names take.
+constexpr std::size_t NamesPerThread = 4096;
+
+// How many threads share the work on n names: on a machine of one or two processors, or for a
+// short list, one or two.
+std::size_t threadsFor(std::size_t n) {
+    const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    return std::max<std::size_t>(1, std::min<std::size_t>({processors, 8, n / NamesPerThread}));
+}
+
+// Parts the positions 0 to n - 1 into `pieces` runs, one after the other, and calls
+// work(piece, begin, end) for each: the first on this thread, the others on threads of their own.
+// A piece whose thread cannot be had is worked on here. The first exception thrown is passed on
+// once every piece has ended.
+template <typename Work> void inPieces(std::size_t n, std::size_t pieces, const Work& work) {
+    const auto bound = [&](std::size_t p) { return n / pieces * p + std::min(p, n % pieces); };
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto run = [&](std::size_t p) {
+        try {
+            work(p, bound(p), bound(p + 1));
+        } catch (...) {
+            const std::lock_guard guard(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    std::vector<std::size_t> here{0};
+    helpers.reserve(pieces);
+    here.reserve(pieces);
+    for (std::size_t p = 1; p < pieces; ++p) {
+        try {
+            helpers.emplace_back(run, p);
+        } catch (const std::system_error&) {
+            here.push_back(p);
+        }
+    }
+    for (const std::size_t p : here)
+        run(p);
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 // Names in other scripts than ASCII, ordered by characters as the ASCII ones are by their ranks
 // (PrimaryRanks): a character outside every contraction and tailoring of the locale, whose weights
 // at the collation's first level are the same wherever it stands, ranks by those weights, as the
@@ -708,31 +757,48 @@ class CharacterRanks {
   public:
     CharacterRanks(const FileNames& names, const UCollator* collator) : collator_(collator) {
         const std::size_t n = names.count;
-        nameStart_.reserve(n + 1);
-        text_.reserve(n * 64); // names of a line's length, mostly: few moves while it grows
         encoding_ = names.encoding;
         if (encoding_ != TextEncoding::Utf8 && encoding_ != TextEncoding::Windows1252)
             return;
-        // The characters the names hold are noted as each name is made, while it is at hand.
-        seen_.assign(0x110000 / 64, 0);
-        bool stray = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            nameStart_.push_back(static_cast<std::uint32_t>(text_.size()));
-            const std::string_view name = names.rankable(i);
-            text_.append(name);
-            if (text_.size() >= std::numeric_limits<std::uint32_t>::max())
+        // Making the names and noting their characters takes most of the time here: long lists are
+        // shared out among threads, each asking a source of its own, when the source has them.
+        std::vector<std::unique_ptr<NameSource>> sources;
+        for (std::size_t p = 1; p < threadsFor(n); ++p) {
+            std::unique_ptr<NameSource> source = names.source.sourceForThread();
+            if (!source)
+                break;
+            sources.push_back(std::move(source));
+        }
+        std::vector<Piece> pieces(sources.size() + 1);
+        inPieces(n, pieces.size(), [&](std::size_t p, std::size_t begin, std::size_t end) {
+            pieces[p].make(p == 0 ? names.source : *sources[p - 1], begin, end, encoding_);
+        });
+        std::size_t size = 0;
+        for (const Piece& piece : pieces) {
+            // A byte that is no UTF-8 is a character QString and ICU may read otherwise: not taken
+            // apart here.
+            if (piece.stray)
                 return;
-            forEachCharacter(name, [&](UChar32 c) {
-                if (c < 0)
-                    stray = true;
-                else
-                    seen_[static_cast<std::size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
-            });
+            size += piece.text.size();
+        }
+        if (size >= std::numeric_limits<std::uint32_t>::max())
+            return;
+        seen_ = std::move(pieces[0].seen);
+        text_ = std::move(pieces[0].text);
+        nameStart_ = std::move(pieces[0].starts);
+        text_.reserve(size);
+        nameStart_.reserve(n + 1);
+        for (std::size_t p = 1; p < pieces.size(); ++p) {
+            Piece& piece = pieces[p];
+            for (std::size_t w = 0; w < seen_.size(); ++w)
+                seen_[w] |= piece.seen[w];
+            const auto base = static_cast<std::uint32_t>(text_.size());
+            for (const std::uint32_t start : piece.starts)
+                nameStart_.push_back(base + start);
+            text_ += piece.text;
+            piece = Piece{};
         }
         nameStart_.push_back(static_cast<std::uint32_t>(text_.size()));
-        // A byte that is no UTF-8 is a character QString and ICU may read otherwise: not taken apart here.
-        if (stray)
-            return;
         usable_ = rankCharacters();
     }
 
@@ -743,6 +809,7 @@ class CharacterRanks {
         const std::size_t n = nameStart_.size() - 1;
         std::vector<std::uint32_t> order(n);
         std::iota(order.begin(), order.end(), std::uint32_t{0});
+        writeRanks();
         if (!unranked_.empty()) {
             std::sort(order.begin(), order.end(),
                       [&](std::uint32_t a, std::uint32_t b) { return less(a, b); });
@@ -752,15 +819,12 @@ class CharacterRanks {
         // four, as the ranks of ASCII names are, and names of equal ranks by their keys.
         // The entries of Sorter, their head and words ahead holding four ranks each.
         BigVector<SortEntry> entries(n);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            std::uint64_t words[1 + WordsAhead] = {};
-            std::size_t k = 0;
-            forEachRank(i, [&](std::uint16_t rank) {
-                words[k / 4] |= std::uint64_t{rank} << (16 * (3 - k % 4));
-                return ++k < 4 * (1 + WordsAhead);
-            });
-            entries[i] = {words[0], {words[1], words[2]}, i, i, 1};
-        }
+        inPieces(n, threadsFor(n), [&](std::size_t, std::size_t begin, std::size_t end) {
+            for (auto i = static_cast<std::uint32_t>(begin); i < end; ++i) {
+                static_assert(WordsAhead == 2);
+                entries[i] = {wordOf(i, 0), {wordOf(i, 1), wordOf(i, 2)}, i, i, 1};
+            }
+        });
         radixSortByHead(entries);
         struct Run {
             std::size_t begin, end, depth;
@@ -803,13 +867,49 @@ class CharacterRanks {
     bool failed() const { return failed_; }
 
   private:
+    // The names of one run of positions, made on one thread: their text, where each begins in it,
+    // and a bit for every character they hold (stray when a byte is no UTF-8).
+    struct Piece {
+        std::string text;
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint64_t> seen;
+        bool stray = false;
+
+        void make(const NameSource& source, std::size_t begin, std::size_t end, TextEncoding encoding) {
+            text.reserve((end - begin) * 64); // names of a line's length, mostly: few moves while it grows
+            starts.reserve(end - begin);
+            seen.assign(0x110000 / 64, 0);
+            for (std::size_t i = begin; i < end; ++i) {
+                const std::size_t at = text.size();
+                if (at >= std::numeric_limits<std::uint32_t>::max()) {
+                    stray = true; // too long to be held: not taken apart here either
+                    return;
+                }
+                starts.push_back(static_cast<std::uint32_t>(at));
+                // The characters are noted while the name is at hand.
+                source.appendName(i, text);
+                forEachCharacterOf(std::string_view(text).substr(at), encoding, [&](UChar32 c) {
+                    if (c < 0)
+                        stray = true;
+                    else
+                        seen[static_cast<std::size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
+                });
+            }
+        }
+    };
+
     std::string_view name(std::uint32_t i) const {
         return std::string_view(text_).substr(nameStart_[i], nameStart_[i + 1] - nameStart_[i]);
     }
     QString decoded(std::uint32_t i) const { return decodeText(name(i), encoding_); }
 
     template <typename Each> void forEachCharacter(std::string_view text, Each each) const {
-        if (encoding_ == TextEncoding::Windows1252) {
+        forEachCharacterOf(text, encoding_, each);
+    }
+
+    template <typename Each>
+    static void forEachCharacterOf(std::string_view text, TextEncoding encoding, Each each) {
+        if (encoding == TextEncoding::Windows1252) {
             for (const char c : text)
                 each(static_cast<UChar32>(windows1252Character(static_cast<unsigned char>(c))));
             return;
@@ -920,17 +1020,32 @@ class CharacterRanks {
         }
     }
 
+    // The ranks of every name, one after the other where its bytes are in text_: a name has no
+    // more characters than bytes, and the places its characters leave over hold zeros. Walking
+    // each name once here spares walking it from its start for every word a sort looks at: names
+    // that begin alike are compared far into them.
+    void writeRanks() {
+        rankText_ = std::make_unique_for_overwrite<std::uint16_t[]>(text_.size());
+        const std::size_t n = nameStart_.size() - 1;
+        inPieces(n, threadsFor(n), [&](std::size_t, std::size_t begin, std::size_t end) {
+            for (auto i = static_cast<std::uint32_t>(begin); i < end; ++i) {
+                std::uint16_t* out = rankText_.get() + nameStart_[i];
+                forEachRank(i, [&](std::uint16_t rank) {
+                    *out++ = rank;
+                    return true;
+                });
+                std::fill(out, rankText_.get() + nameStart_[i + 1], std::uint16_t{0});
+            }
+        });
+    }
+
     // Ranks 4 * depth to 4 * depth + 3 of ranked name i, sixteen bits each, as one number that
     // orders as they do; a name that ends before them is padded with zeros.
     std::uint64_t wordOf(std::uint32_t i, std::size_t depth) const {
         std::uint64_t word = 0;
-        std::size_t k = 0;
-        const std::size_t from = 4 * depth;
-        forEachRank(i, [&](std::uint16_t rank) {
-            if (k >= from)
-                word |= std::uint64_t{rank} << (16 * (3 - (k - from)));
-            return ++k < from + 4;
-        });
+        const std::size_t from = nameStart_[i] + 4 * depth, end = nameStart_[i + 1];
+        for (std::size_t k = 0; k < 4 && from + k < end; ++k)
+            word |= std::uint64_t{rankText_[from + k]} << (16 * (3 - k));
         return word;
     }
 
@@ -974,6 +1089,7 @@ class CharacterRanks {
     TextEncoding encoding_ = TextEncoding::Utf8;
     std::string text_;
     std::vector<std::uint32_t> nameStart_;
+    std::unique_ptr<std::uint16_t[]> rankText_;             // the ranks of the names (writeRanks)
     std::vector<std::uint64_t> seen_;                       // a bit for every character the names hold
     std::vector<std::uint16_t> bmpRank_;                    // 0: no rank
     std::vector<std::pair<UChar32, std::uint16_t>> ranked_; // beyond the BMP, by character
