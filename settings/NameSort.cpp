@@ -826,39 +826,36 @@ class CharacterRanks {
             }
         });
         radixSortByHead(entries);
-        struct Run {
-            std::size_t begin, end, depth;
-        };
-        std::vector<Run> runs{{0, n, 0}};
-        while (!runs.empty()) {
-            const Run run = runs.back();
-            runs.pop_back();
-            if (run.depth > 0) {
+        // The runs that share the first four ranks are sorted on by the next four, and so on: each
+        // on its own, so the runs are shared out among threads. Names of equal ranks wait for
+        // their keys, which are made on this thread.
+        std::vector<Run> runs, ties;
+        splitRuns(entries, {0, n, 0}, runs, ties);
+        const std::size_t pieces = std::clamp<std::size_t>(runs.size(), 1, threadsFor(n));
+        std::vector<std::vector<Run>> tiesOf(pieces);
+        // Each thread takes the runs that begin in its share of the entries.
+        inPieces(n, pieces, [&](std::size_t p, std::size_t begin, std::size_t end) {
+            const auto startsBefore = [](const Run& run, std::size_t at) { return run.begin < at; };
+            std::vector<Run> stack(std::lower_bound(runs.begin(), runs.end(), begin, startsBefore),
+                                   std::lower_bound(runs.begin(), runs.end(), end, startsBefore));
+            while (!stack.empty()) {
+                const Run run = stack.back();
+                stack.pop_back();
                 for (std::size_t i = run.begin; i < run.end; ++i)
                     entries[i].head = run.depth <= WordsAhead ? entries[i].ahead[run.depth - 1]
                                                               : wordOf(entries[i].position, run.depth);
                 std::sort(entries.begin() + static_cast<std::ptrdiff_t>(run.begin),
                           entries.begin() + static_cast<std::ptrdiff_t>(run.end),
                           [](const SortEntry& a, const SortEntry& b) { return a.head < b.head; });
+                splitRuns(entries, run, stack, tiesOf[p]);
             }
-            for (std::size_t i = run.begin; i < run.end;) {
-                std::size_t j = i + 1;
-                while (j < run.end && entries[j].head == entries[i].head)
-                    ++j;
-                if (j - i > 1) {
-                    // A word that ends in a zero holds the end of its names: they rank alike.
-                    if ((entries[i].head & 0xFFFF) == 0)
-                        std::sort(entries.begin() + static_cast<std::ptrdiff_t>(i),
-                                  entries.begin() + static_cast<std::ptrdiff_t>(j),
-                                  [&](const SortEntry& a, const SortEntry& b) {
-                                      return less(a.position, b.position);
-                                  });
-                    else
-                        runs.push_back({i, j, run.depth + 1});
-                }
-                i = j;
-            }
-        }
+        });
+        for (const std::vector<Run>& more : tiesOf)
+            ties.insert(ties.end(), more.begin(), more.end());
+        for (const Run& tie : ties)
+            std::sort(entries.begin() + static_cast<std::ptrdiff_t>(tie.begin),
+                      entries.begin() + static_cast<std::ptrdiff_t>(tie.end),
+                      [&](const SortEntry& a, const SortEntry& b) { return less(a.position, b.position); });
         for (std::size_t i = 0; i < n; ++i)
             order[i] = entries[i].position;
         return order;
@@ -867,6 +864,30 @@ class CharacterRanks {
     bool failed() const { return failed_; }
 
   private:
+    // Entries begin to end - 1, sorted by their heads (ranks 4 * depth to 4 * depth + 3).
+    struct Run {
+        std::size_t begin, end, depth;
+    };
+
+    // Notes the runs of entries within `run` that share their heads: in `next`, to be sorted by
+    // their next four ranks, or in `ties` when the names end there, ranking alike.
+    static void splitRuns(const BigVector<SortEntry>& entries, const Run& run, std::vector<Run>& next,
+                          std::vector<Run>& ties) {
+        for (std::size_t i = run.begin; i < run.end;) {
+            std::size_t j = i + 1;
+            while (j < run.end && entries[j].head == entries[i].head)
+                ++j;
+            if (j - i > 1) {
+                // A word that ends in a zero holds the end of its names.
+                if ((entries[i].head & 0xFFFF) == 0)
+                    ties.push_back({i, j, run.depth});
+                else
+                    next.push_back({i, j, run.depth + 1});
+            }
+            i = j;
+        }
+    }
+
     // The names of one run of positions, made on one thread: their text, where each begins in it,
     // and a bit for every character they hold (stray when a byte is no UTF-8).
     struct Piece {
