@@ -783,22 +783,22 @@ class CharacterRanks {
         }
         if (size >= std::numeric_limits<std::uint32_t>::max())
             return;
+        // Each piece keeps its text: name i's bytes are at nameStart_[i] as if the texts were one.
         seen_ = std::move(pieces[0].seen);
-        text_ = std::move(pieces[0].text);
-        nameStart_ = std::move(pieces[0].starts);
-        text_.reserve(size);
         nameStart_.reserve(n + 1);
-        for (std::size_t p = 1; p < pieces.size(); ++p) {
-            Piece& piece = pieces[p];
-            for (std::size_t w = 0; w < seen_.size(); ++w)
-                seen_[w] |= piece.seen[w];
-            const auto base = static_cast<std::uint32_t>(text_.size());
+        std::uint32_t base = 0;
+        for (Piece& piece : pieces) {
+            if (!nameStart_.empty())
+                for (std::size_t w = 0; w < seen_.size(); ++w)
+                    seen_[w] |= piece.seen[w];
+            firstName_.push_back(static_cast<std::uint32_t>(nameStart_.size()));
+            firstByte_.push_back(base);
             for (const std::uint32_t start : piece.starts)
                 nameStart_.push_back(base + start);
-            text_ += piece.text;
-            piece = Piece{};
+            base += static_cast<std::uint32_t>(piece.text.size());
+            texts_.push_back(std::move(piece.text));
         }
-        nameStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+        nameStart_.push_back(base);
         usable_ = rankCharacters();
     }
 
@@ -897,7 +897,9 @@ class CharacterRanks {
         bool stray = false;
 
         void make(const NameSource& source, std::size_t begin, std::size_t end, TextEncoding encoding) {
-            text.reserve((end - begin) * 64); // names of a line's length, mostly: few moves while it grows
+            // Names of a line's length, mostly: room that is never written to costs nothing, a
+            // move while the text grows copies all of it.
+            text.reserve((end - begin) * 160);
             starts.reserve(end - begin);
             seen.assign(0x110000 / 64, 0);
             for (std::size_t i = begin; i < end; ++i) {
@@ -920,7 +922,10 @@ class CharacterRanks {
     };
 
     std::string_view name(std::uint32_t i) const {
-        return std::string_view(text_).substr(nameStart_[i], nameStart_[i + 1] - nameStart_[i]);
+        const auto p = static_cast<std::size_t>(std::upper_bound(firstName_.begin(), firstName_.end(), i) -
+                                                firstName_.begin() - 1);
+        return std::string_view(texts_[p]).substr(nameStart_[i] - firstByte_[p],
+                                                  nameStart_[i + 1] - nameStart_[i]);
     }
     QString decoded(std::uint32_t i) const { return decodeText(name(i), encoding_); }
 
@@ -1041,12 +1046,12 @@ class CharacterRanks {
         }
     }
 
-    // The ranks of every name, one after the other where its bytes are in text_: a name has no
+    // The ranks of every name, one after the other where its bytes are (nameStart_): a name has no
     // more characters than bytes, and the places its characters leave over hold zeros. Walking
     // each name once here spares walking it from its start for every word a sort looks at: names
     // that begin alike are compared far into them.
     void writeRanks() {
-        rankText_ = std::make_unique_for_overwrite<std::uint16_t[]>(text_.size());
+        rankText_ = std::make_unique_for_overwrite<std::uint16_t[]>(nameStart_.back());
         const std::size_t n = nameStart_.size() - 1;
         inPieces(n, threadsFor(n), [&](std::size_t, std::size_t begin, std::size_t end) {
             for (auto i = static_cast<std::uint32_t>(begin); i < end; ++i) {
@@ -1108,7 +1113,9 @@ class CharacterRanks {
 
     const UCollator* collator_;
     TextEncoding encoding_ = TextEncoding::Utf8;
-    std::string text_;
+    std::vector<std::string> texts_;       // the names, made in pieces (Piece)
+    std::vector<std::uint32_t> firstName_; // the first name of each piece
+    std::vector<std::uint32_t> firstByte_; // where its text begins in nameStart_'s count
     std::vector<std::uint32_t> nameStart_;
     std::unique_ptr<std::uint16_t[]> rankText_;             // the ranks of the names (writeRanks)
     std::vector<std::uint64_t> seen_;                       // a bit for every character the names hold
