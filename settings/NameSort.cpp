@@ -743,6 +743,13 @@ template <typename Work> void inPieces(std::size_t n, std::size_t pieces, const 
         std::rethrow_exception(failure);
 }
 
+// A table of ranks taken from huge pages, like the other large tables.
+struct LargeBlock {
+    std::size_t bytes = 0;
+    void operator()(std::uint16_t* block) const noexcept { detail::freeLarge(block, bytes); }
+};
+using RankText = std::unique_ptr<std::uint16_t[], LargeBlock>;
+
 // Names in other scripts than ASCII, ordered by characters as the ASCII ones are by their ranks
 // (PrimaryRanks): a character outside every contraction and tailoring of the locale, whose weights
 // at the collation's first level are the same wherever it stands, ranks by those weights, as the
@@ -784,13 +791,12 @@ class CharacterRanks {
         if (size >= std::numeric_limits<std::uint32_t>::max())
             return;
         // Each piece keeps its text: name i's bytes are at nameStart_[i] as if the texts were one.
-        seen_ = std::move(pieces[0].seen);
         nameStart_.reserve(n + 1);
         std::uint32_t base = 0;
         for (Piece& piece : pieces) {
-            if (!nameStart_.empty())
-                for (std::size_t w = 0; w < seen_.size(); ++w)
-                    seen_[w] |= piece.seen[w];
+            for (std::size_t w = 0; w < seenBmp_.size(); ++w)
+                seenBmp_[w] |= piece.seenBmp[w];
+            seenBeyond_.insert(seenBeyond_.end(), piece.seenBeyond.begin(), piece.seenBeyond.end());
             firstName_.push_back(static_cast<std::uint32_t>(nameStart_.size()));
             firstByte_.push_back(base);
             for (const std::uint32_t start : piece.starts)
@@ -799,6 +805,8 @@ class CharacterRanks {
             texts_.push_back(std::move(piece.text));
         }
         nameStart_.push_back(base);
+        std::sort(seenBeyond_.begin(), seenBeyond_.end());
+        seenBeyond_.erase(std::unique(seenBeyond_.begin(), seenBeyond_.end()), seenBeyond_.end());
         usable_ = rankCharacters();
     }
 
@@ -889,11 +897,14 @@ class CharacterRanks {
     }
 
     // The names of one run of positions, made on one thread: their text, where each begins in it,
-    // and a bit for every character they hold (stray when a byte is no UTF-8).
+    // and the characters they hold (stray when a byte is no UTF-8). Fresh memory costs a page
+    // fault a page: the characters of the BMP, which most names stay in, are noted in a bitmap of
+    // two pages.
     struct Piece {
         std::string text;
         std::vector<std::uint32_t> starts;
-        std::vector<std::uint64_t> seen;
+        std::array<std::uint64_t, 0x10000 / 64> seenBmp{};
+        std::vector<UChar32> seenBeyond; // with repeats
         bool stray = false;
 
         void make(const NameSource& source, std::size_t begin, std::size_t end, TextEncoding encoding) {
@@ -901,7 +912,7 @@ class CharacterRanks {
             // move while the text grows copies all of it.
             text.reserve((end - begin) * 160);
             starts.reserve(end - begin);
-            seen.assign(0x110000 / 64, 0);
+            std::string name;
             for (std::size_t i = begin; i < end; ++i) {
                 const std::size_t at = text.size();
                 if (at >= std::numeric_limits<std::uint32_t>::max()) {
@@ -910,12 +921,16 @@ class CharacterRanks {
                 }
                 starts.push_back(static_cast<std::uint32_t>(at));
                 // The characters are noted while the name is at hand.
-                source.appendName(i, text);
-                forEachCharacterOf(std::string_view(text).substr(at), encoding, [&](UChar32 c) {
+                name.clear();
+                source.appendName(i, name);
+                text += name;
+                forEachCharacterOf(name, encoding, [&](UChar32 c) {
                     if (c < 0)
                         stray = true;
+                    else if (c < 0x10000)
+                        seenBmp[static_cast<std::size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
                     else
-                        seen[static_cast<std::size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
+                        seenBeyond.push_back(c);
                 });
             }
         }
@@ -950,10 +965,11 @@ class CharacterRanks {
     bool rankCharacters() {
         // The characters the names hold.
         std::vector<UChar32> distinct;
-        for (std::size_t w = 0; w < seen_.size(); ++w)
-            for (std::uint64_t bits = seen_[w]; bits != 0; bits &= bits - 1)
+        for (std::size_t w = 0; w < seenBmp_.size(); ++w)
+            for (std::uint64_t bits = seenBmp_[w]; bits != 0; bits &= bits - 1)
                 distinct.push_back(
                     static_cast<UChar32>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))));
+        distinct.insert(distinct.end(), seenBeyond_.begin(), seenBeyond_.end());
 
         // Those that complete a contraction or a prefix rule of the locale get no rank. A
         // contraction (or a prefix rule, written as the prefix and the character) takes effect only
@@ -1005,13 +1021,17 @@ class CharacterRanks {
         if (weighed.size() >= 0xFFFF)
             return false;
         std::uint16_t rank = 0;
-        bmpRank_.assign(0x10000, 0);
         for (std::size_t i = 0; i < weighed.size(); ++i) {
             if (i == 0 || weighed[i].primary != weighed[i - 1].primary)
                 ++rank;
-            if (weighed[i].c < 0x10000)
-                bmpRank_[static_cast<std::size_t>(weighed[i].c)] = rank;
-            else
+            if (const auto c = static_cast<std::size_t>(weighed[i].c); c < 0x10000) {
+                std::uint16_t& block = bmpBlock_[c / 256];
+                if (block == 0) {
+                    bmpRanks_.emplace_back();
+                    block = static_cast<std::uint16_t>(bmpRanks_.size());
+                }
+                bmpRanks_[block - 1u][c % 256] = rank;
+            } else
                 ranked_.emplace_back(weighed[i].c, rank);
         }
         std::sort(ranked_.begin(), ranked_.end());
@@ -1051,7 +1071,9 @@ class CharacterRanks {
     // each name once here spares walking it from its start for every word a sort looks at: names
     // that begin alike are compared far into them.
     void writeRanks() {
-        rankText_ = std::make_unique_for_overwrite<std::uint16_t[]>(nameStart_.back());
+        rankText_ =
+            RankText(static_cast<std::uint16_t*>(detail::allocateLarge(2 * std::size_t{nameStart_.back()})),
+                     LargeBlock{2 * std::size_t{nameStart_.back()}});
         const std::size_t n = nameStart_.size() - 1;
         inPieces(n, threadsFor(n), [&](std::size_t, std::size_t begin, std::size_t end) {
             for (auto i = static_cast<std::uint32_t>(begin); i < end; ++i) {
@@ -1076,8 +1098,10 @@ class CharacterRanks {
     }
 
     std::uint16_t rankOf(UChar32 c) const {
-        if (c < 0x10000)
-            return bmpRank_[static_cast<std::size_t>(c)];
+        if (c < 0x10000) {
+            const std::uint16_t block = bmpBlock_[static_cast<std::size_t>(c) / 256];
+            return block != 0 ? bmpRanks_[block - 1u][static_cast<std::size_t>(c) % 256] : std::uint16_t{0};
+        }
         const auto at = std::lower_bound(ranked_.begin(), ranked_.end(), std::pair{c, std::uint16_t{0}});
         return at != ranked_.end() && at->first == c ? at->second : 0;
     }
@@ -1117,9 +1141,13 @@ class CharacterRanks {
     std::vector<std::uint32_t> firstName_; // the first name of each piece
     std::vector<std::uint32_t> firstByte_; // where its text begins in nameStart_'s count
     std::vector<std::uint32_t> nameStart_;
-    std::unique_ptr<std::uint16_t[]> rankText_;             // the ranks of the names (writeRanks)
-    std::vector<std::uint64_t> seen_;                       // a bit for every character the names hold
-    std::vector<std::uint16_t> bmpRank_;                    // 0: no rank
+    RankText rankText_;                                 // the ranks of the names (writeRanks)
+    std::array<std::uint64_t, 0x10000 / 64> seenBmp_{}; // a bit for every character of the BMP the names hold
+    std::vector<UChar32> seenBeyond_;                   // and those beyond it
+    // The ranks of the BMP, 0 for none, in blocks of 256 characters that the names hold: the
+    // block of character c is bmpRanks_[bmpBlock_[c / 256] - 1], none where that is 0.
+    std::array<std::uint16_t, 256> bmpBlock_{};
+    std::vector<std::array<std::uint16_t, 256>> bmpRanks_;
     std::vector<std::pair<UChar32, std::uint16_t>> ranked_; // beyond the BMP, by character
     std::vector<std::uint32_t> unranked_;                   // names with a character of no rank, in order
     std::unordered_map<std::uint32_t, std::vector<std::uint8_t>> keys_;
