@@ -817,8 +817,8 @@ class CharacterRanks {
         const std::size_t n = nameStart_.size() - 1;
         std::vector<std::uint32_t> order(n);
         std::iota(order.begin(), order.end(), std::uint32_t{0});
-        writeRanks();
         if (!unranked_.empty()) {
+            writeRanks([](std::uint32_t) {});
             std::sort(order.begin(), order.end(),
                       [&](std::uint32_t a, std::uint32_t b) { return less(a, b); });
             return order;
@@ -826,12 +826,11 @@ class CharacterRanks {
         // Every name ranked: sorted four ranks at a time, each run that shares them by the next
         // four, as the ranks of ASCII names are, and names of equal ranks by their keys.
         // The entries of Sorter, their head and words ahead holding four ranks each.
+        // Filled as each name's ranks are written, while they are in the cache.
         BigVector<SortEntry> entries(n);
-        inPieces(n, threadsFor(n), [&](std::size_t, std::size_t begin, std::size_t end) {
-            for (auto i = static_cast<std::uint32_t>(begin); i < end; ++i) {
-                static_assert(WordsAhead == 2);
-                entries[i] = {wordOf(i, 0), {wordOf(i, 1), wordOf(i, 2)}, i, i, 1};
-            }
+        writeRanks([&](std::uint32_t i) {
+            static_assert(WordsAhead == 2);
+            entries[i] = {wordOf(i, 0), {wordOf(i, 1), wordOf(i, 2)}, i, i, 1};
         });
         radixSortByHead(entries);
         // The runs that share the first four ranks are sorted on by the next four, and so on: each
@@ -1070,7 +1069,8 @@ class CharacterRanks {
     // more characters than bytes, and the places its characters leave over hold zeros. Walking
     // each name once here spares walking it from its start for every word a sort looks at: names
     // that begin alike are compared far into them.
-    void writeRanks() {
+    // `written(i)` is called on the thread that wrote name i's ranks, as soon as they are.
+    template <typename Written> void writeRanks(const Written& written) {
         rankText_ =
             RankText(static_cast<std::uint16_t*>(detail::allocateLarge(2 * std::size_t{nameStart_.back()})),
                      LargeBlock{2 * std::size_t{nameStart_.back()}});
@@ -1083,6 +1083,7 @@ class CharacterRanks {
                     return true;
                 });
                 std::fill(out, rankText_.get() + nameStart_[i + 1], std::uint16_t{0});
+                written(i);
             }
         });
     }
