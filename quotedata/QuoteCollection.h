@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,10 @@ class QuoteCollectionNames : public NameSource {
     explicit QuoteCollectionNames(const QuoteCollection& collection) : collection_(collection) {}
     std::size_t count() const override { return static_cast<std::size_t>(collection_.count()); }
     void appendName(std::size_t i, std::string& out) const override;
+    // Each thread keeps its own last file.
+    std::unique_ptr<NameSource> sourceForThread() const override {
+        return std::make_unique<QuoteCollectionNames>(collection_);
+    }
 
   private:
     const QuoteCollection& collection_;

@@ -93,6 +93,10 @@ class QuoteFileNames : public NameSource {
         const auto q = static_cast<std::int32_t>(i);
         file_.appendListName(out, q, q, encoding_);
     }
+    // Only reads the file.
+    std::unique_ptr<NameSource> sourceForThread() const override {
+        return std::make_unique<QuoteFileNames>(file_, encoding_);
+    }
 
   private:
     const QuoteFile& file_;

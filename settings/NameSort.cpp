@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <future>
 #include <limits>
 #include <map>
@@ -26,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -694,6 +696,60 @@ const std::vector<std::u32string>* contractionsOf(const UCollator* collator) {
     return at->second ? &*at->second : nullptr;
 }
 
+// Names made and walked on one thread below this many a thread: a thread costs tens of
+// microseconds to start, what some thousands of names take.
+constexpr std::size_t NamesPerThread = 4096;
+
+// How many threads share the work on n names: on a machine of one or two processors, or for a
+// short list, one or two.
+std::size_t threadsFor(std::size_t n) {
+    const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    return std::max<std::size_t>(1, std::min<std::size_t>({processors, 8, n / NamesPerThread}));
+}
+
+// Parts the positions 0 to n - 1 into `pieces` runs, one after the other, and calls
+// work(piece, begin, end) for each: the first on this thread, the others on threads of their own.
+// A piece whose thread cannot be had is worked on here. The first exception thrown is passed on
+// once every piece has ended.
+template <typename Work> void inPieces(std::size_t n, std::size_t pieces, const Work& work) {
+    const auto bound = [&](std::size_t p) { return n / pieces * p + std::min(p, n % pieces); };
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto run = [&](std::size_t p) {
+        try {
+            work(p, bound(p), bound(p + 1));
+        } catch (...) {
+            const std::lock_guard guard(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    std::vector<std::size_t> here{0};
+    helpers.reserve(pieces);
+    here.reserve(pieces);
+    for (std::size_t p = 1; p < pieces; ++p) {
+        try {
+            helpers.emplace_back(run, p);
+        } catch (const std::system_error&) {
+            here.push_back(p);
+        }
+    }
+    for (const std::size_t p : here)
+        run(p);
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// A table of ranks taken from huge pages, like the other large tables.
+struct LargeBlock {
+    std::size_t bytes = 0;
+    void operator()(std::uint16_t* block) const noexcept { detail::freeLarge(block, bytes); }
+};
+using RankText = std::unique_ptr<std::uint16_t[], LargeBlock>;
+
 // Names in other scripts than ASCII, ordered by characters as the ASCII ones are by their ranks
 // (PrimaryRanks): a character outside every contraction and tailoring of the locale, whose weights
 // at the collation's first level are the same wherever it stands, ranks by those weights, as the
@@ -708,31 +764,49 @@ class CharacterRanks {
   public:
     CharacterRanks(const FileNames& names, const UCollator* collator) : collator_(collator) {
         const std::size_t n = names.count;
-        nameStart_.reserve(n + 1);
-        text_.reserve(n * 64); // names of a line's length, mostly: few moves while it grows
         encoding_ = names.encoding;
         if (encoding_ != TextEncoding::Utf8 && encoding_ != TextEncoding::Windows1252)
             return;
-        // The characters the names hold are noted as each name is made, while it is at hand.
-        seen_.assign(0x110000 / 64, 0);
-        bool stray = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            nameStart_.push_back(static_cast<std::uint32_t>(text_.size()));
-            const std::string_view name = names.rankable(i);
-            text_.append(name);
-            if (text_.size() >= std::numeric_limits<std::uint32_t>::max())
-                return;
-            forEachCharacter(name, [&](UChar32 c) {
-                if (c < 0)
-                    stray = true;
-                else
-                    seen_[static_cast<std::size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
-            });
+        // Making the names and noting their characters takes most of the time here: long lists are
+        // shared out among threads, each asking a source of its own, when the source has them.
+        std::vector<std::unique_ptr<NameSource>> sources;
+        for (std::size_t p = 1; p < threadsFor(n); ++p) {
+            std::unique_ptr<NameSource> source = names.source.sourceForThread();
+            if (!source)
+                break;
+            sources.push_back(std::move(source));
         }
-        nameStart_.push_back(static_cast<std::uint32_t>(text_.size()));
-        // A byte that is no UTF-8 is a character QString and ICU may read otherwise: not taken apart here.
-        if (stray)
+        std::vector<Piece> pieces(sources.size() + 1);
+        inPieces(n, pieces.size(), [&](std::size_t p, std::size_t begin, std::size_t end) {
+            pieces[p].make(p == 0 ? names.source : *sources[p - 1], begin, end, encoding_);
+        });
+        std::size_t size = 0;
+        for (const Piece& piece : pieces) {
+            // A byte that is no UTF-8 is a character QString and ICU may read otherwise: not taken
+            // apart here.
+            if (piece.stray)
+                return;
+            size += piece.text.size();
+        }
+        if (size >= std::numeric_limits<std::uint32_t>::max())
             return;
+        // Each piece keeps its text: name i's bytes are at nameStart_[i] as if the texts were one.
+        nameStart_.reserve(n + 1);
+        std::uint32_t base = 0;
+        for (Piece& piece : pieces) {
+            for (std::size_t w = 0; w < seenBmp_.size(); ++w)
+                seenBmp_[w] |= piece.seenBmp[w];
+            seenBeyond_.insert(seenBeyond_.end(), piece.seenBeyond.begin(), piece.seenBeyond.end());
+            firstName_.push_back(static_cast<std::uint32_t>(nameStart_.size()));
+            firstByte_.push_back(base);
+            for (const std::uint32_t start : piece.starts)
+                nameStart_.push_back(base + start);
+            base += static_cast<std::uint32_t>(piece.text.size());
+            texts_.push_back(std::move(piece.text));
+        }
+        nameStart_.push_back(base);
+        std::sort(seenBeyond_.begin(), seenBeyond_.end());
+        seenBeyond_.erase(std::unique(seenBeyond_.begin(), seenBeyond_.end()), seenBeyond_.end());
         usable_ = rankCharacters();
     }
 
@@ -744,6 +818,7 @@ class CharacterRanks {
         std::vector<std::uint32_t> order(n);
         std::iota(order.begin(), order.end(), std::uint32_t{0});
         if (!unranked_.empty()) {
+            writeRanks([](std::uint32_t) {});
             std::sort(order.begin(), order.end(),
                       [&](std::uint32_t a, std::uint32_t b) { return less(a, b); });
             return order;
@@ -751,50 +826,43 @@ class CharacterRanks {
         // Every name ranked: sorted four ranks at a time, each run that shares them by the next
         // four, as the ranks of ASCII names are, and names of equal ranks by their keys.
         // The entries of Sorter, their head and words ahead holding four ranks each.
+        // Filled as each name's ranks are written, while they are in the cache.
         BigVector<SortEntry> entries(n);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            std::uint64_t words[1 + WordsAhead] = {};
-            std::size_t k = 0;
-            forEachRank(i, [&](std::uint16_t rank) {
-                words[k / 4] |= std::uint64_t{rank} << (16 * (3 - k % 4));
-                return ++k < 4 * (1 + WordsAhead);
-            });
-            entries[i] = {words[0], {words[1], words[2]}, i, i, 1};
-        }
+        writeRanks([&](std::uint32_t i) {
+            static_assert(WordsAhead == 2);
+            entries[i] = {wordOf(i, 0), {wordOf(i, 1), wordOf(i, 2)}, i, i, 1};
+        });
         radixSortByHead(entries);
-        struct Run {
-            std::size_t begin, end, depth;
-        };
-        std::vector<Run> runs{{0, n, 0}};
-        while (!runs.empty()) {
-            const Run run = runs.back();
-            runs.pop_back();
-            if (run.depth > 0) {
+        // The runs that share the first four ranks are sorted on by the next four, and so on: each
+        // on its own, so the runs are shared out among threads. Names of equal ranks wait for
+        // their keys, which are made on this thread.
+        std::vector<Run> runs, ties;
+        splitRuns(entries, {0, n, 0}, runs, ties);
+        const std::size_t pieces = std::clamp<std::size_t>(runs.size(), 1, threadsFor(n));
+        std::vector<std::vector<Run>> tiesOf(pieces);
+        // Each thread takes the runs that begin in its share of the entries.
+        inPieces(n, pieces, [&](std::size_t p, std::size_t begin, std::size_t end) {
+            const auto startsBefore = [](const Run& run, std::size_t at) { return run.begin < at; };
+            std::vector<Run> stack(std::lower_bound(runs.begin(), runs.end(), begin, startsBefore),
+                                   std::lower_bound(runs.begin(), runs.end(), end, startsBefore));
+            while (!stack.empty()) {
+                const Run run = stack.back();
+                stack.pop_back();
                 for (std::size_t i = run.begin; i < run.end; ++i)
                     entries[i].head = run.depth <= WordsAhead ? entries[i].ahead[run.depth - 1]
                                                               : wordOf(entries[i].position, run.depth);
                 std::sort(entries.begin() + static_cast<std::ptrdiff_t>(run.begin),
                           entries.begin() + static_cast<std::ptrdiff_t>(run.end),
                           [](const SortEntry& a, const SortEntry& b) { return a.head < b.head; });
+                splitRuns(entries, run, stack, tiesOf[p]);
             }
-            for (std::size_t i = run.begin; i < run.end;) {
-                std::size_t j = i + 1;
-                while (j < run.end && entries[j].head == entries[i].head)
-                    ++j;
-                if (j - i > 1) {
-                    // A word that ends in a zero holds the end of its names: they rank alike.
-                    if ((entries[i].head & 0xFFFF) == 0)
-                        std::sort(entries.begin() + static_cast<std::ptrdiff_t>(i),
-                                  entries.begin() + static_cast<std::ptrdiff_t>(j),
-                                  [&](const SortEntry& a, const SortEntry& b) {
-                                      return less(a.position, b.position);
-                                  });
-                    else
-                        runs.push_back({i, j, run.depth + 1});
-                }
-                i = j;
-            }
-        }
+        });
+        for (const std::vector<Run>& more : tiesOf)
+            ties.insert(ties.end(), more.begin(), more.end());
+        for (const Run& tie : ties)
+            std::sort(entries.begin() + static_cast<std::ptrdiff_t>(tie.begin),
+                      entries.begin() + static_cast<std::ptrdiff_t>(tie.end),
+                      [&](const SortEntry& a, const SortEntry& b) { return less(a.position, b.position); });
         for (std::size_t i = 0; i < n; ++i)
             order[i] = entries[i].position;
         return order;
@@ -803,13 +871,85 @@ class CharacterRanks {
     bool failed() const { return failed_; }
 
   private:
+    // Entries begin to end - 1, sorted by their heads (ranks 4 * depth to 4 * depth + 3).
+    struct Run {
+        std::size_t begin, end, depth;
+    };
+
+    // Notes the runs of entries within `run` that share their heads: in `next`, to be sorted by
+    // their next four ranks, or in `ties` when the names end there, ranking alike.
+    static void splitRuns(const BigVector<SortEntry>& entries, const Run& run, std::vector<Run>& next,
+                          std::vector<Run>& ties) {
+        for (std::size_t i = run.begin; i < run.end;) {
+            std::size_t j = i + 1;
+            while (j < run.end && entries[j].head == entries[i].head)
+                ++j;
+            if (j - i > 1) {
+                // A word that ends in a zero holds the end of its names.
+                if ((entries[i].head & 0xFFFF) == 0)
+                    ties.push_back({i, j, run.depth});
+                else
+                    next.push_back({i, j, run.depth + 1});
+            }
+            i = j;
+        }
+    }
+
+    // The names of one run of positions, made on one thread: their text, where each begins in it,
+    // and the characters they hold (stray when a byte is no UTF-8). Fresh memory costs a page
+    // fault a page: the characters of the BMP, which most names stay in, are noted in a bitmap of
+    // two pages.
+    struct Piece {
+        std::string text;
+        std::vector<std::uint32_t> starts;
+        std::array<std::uint64_t, 0x10000 / 64> seenBmp{};
+        std::vector<UChar32> seenBeyond; // with repeats
+        bool stray = false;
+
+        void make(const NameSource& source, std::size_t begin, std::size_t end, TextEncoding encoding) {
+            // Names of a line's length, mostly: room that is never written to costs nothing, a
+            // move while the text grows copies all of it.
+            text.reserve((end - begin) * 160);
+            starts.reserve(end - begin);
+            std::string name;
+            for (std::size_t i = begin; i < end; ++i) {
+                const std::size_t at = text.size();
+                if (at >= std::numeric_limits<std::uint32_t>::max()) {
+                    stray = true; // too long to be held: not taken apart here either
+                    return;
+                }
+                starts.push_back(static_cast<std::uint32_t>(at));
+                // The characters are noted while the name is at hand.
+                name.clear();
+                source.appendName(i, name);
+                text += name;
+                forEachCharacterOf(name, encoding, [&](UChar32 c) {
+                    if (c < 0)
+                        stray = true;
+                    else if (c < 0x10000)
+                        seenBmp[static_cast<std::size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
+                    else
+                        seenBeyond.push_back(c);
+                });
+            }
+        }
+    };
+
     std::string_view name(std::uint32_t i) const {
-        return std::string_view(text_).substr(nameStart_[i], nameStart_[i + 1] - nameStart_[i]);
+        const auto p = static_cast<std::size_t>(std::upper_bound(firstName_.begin(), firstName_.end(), i) -
+                                                firstName_.begin() - 1);
+        return std::string_view(texts_[p]).substr(nameStart_[i] - firstByte_[p],
+                                                  nameStart_[i + 1] - nameStart_[i]);
     }
     QString decoded(std::uint32_t i) const { return decodeText(name(i), encoding_); }
 
     template <typename Each> void forEachCharacter(std::string_view text, Each each) const {
-        if (encoding_ == TextEncoding::Windows1252) {
+        forEachCharacterOf(text, encoding_, each);
+    }
+
+    template <typename Each>
+    static void forEachCharacterOf(std::string_view text, TextEncoding encoding, Each each) {
+        if (encoding == TextEncoding::Windows1252) {
             for (const char c : text)
                 each(static_cast<UChar32>(windows1252Character(static_cast<unsigned char>(c))));
             return;
@@ -824,10 +964,11 @@ class CharacterRanks {
     bool rankCharacters() {
         // The characters the names hold.
         std::vector<UChar32> distinct;
-        for (std::size_t w = 0; w < seen_.size(); ++w)
-            for (std::uint64_t bits = seen_[w]; bits != 0; bits &= bits - 1)
+        for (std::size_t w = 0; w < seenBmp_.size(); ++w)
+            for (std::uint64_t bits = seenBmp_[w]; bits != 0; bits &= bits - 1)
                 distinct.push_back(
                     static_cast<UChar32>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))));
+        distinct.insert(distinct.end(), seenBeyond_.begin(), seenBeyond_.end());
 
         // Those that complete a contraction or a prefix rule of the locale get no rank. A
         // contraction (or a prefix rule, written as the prefix and the character) takes effect only
@@ -879,13 +1020,17 @@ class CharacterRanks {
         if (weighed.size() >= 0xFFFF)
             return false;
         std::uint16_t rank = 0;
-        bmpRank_.assign(0x10000, 0);
         for (std::size_t i = 0; i < weighed.size(); ++i) {
             if (i == 0 || weighed[i].primary != weighed[i - 1].primary)
                 ++rank;
-            if (weighed[i].c < 0x10000)
-                bmpRank_[static_cast<std::size_t>(weighed[i].c)] = rank;
-            else
+            if (const auto c = static_cast<std::size_t>(weighed[i].c); c < 0x10000) {
+                std::uint16_t& block = bmpBlock_[c / 256];
+                if (block == 0) {
+                    bmpRanks_.emplace_back();
+                    block = static_cast<std::uint16_t>(bmpRanks_.size());
+                }
+                bmpRanks_[block - 1u][c % 256] = rank;
+            } else
                 ranked_.emplace_back(weighed[i].c, rank);
         }
         std::sort(ranked_.begin(), ranked_.end());
@@ -920,23 +1065,44 @@ class CharacterRanks {
         }
     }
 
+    // The ranks of every name, one after the other where its bytes are (nameStart_): a name has no
+    // more characters than bytes, and the places its characters leave over hold zeros. Walking
+    // each name once here spares walking it from its start for every word a sort looks at: names
+    // that begin alike are compared far into them.
+    // `written(i)` is called on the thread that wrote name i's ranks, as soon as they are.
+    template <typename Written> void writeRanks(const Written& written) {
+        rankText_ =
+            RankText(static_cast<std::uint16_t*>(detail::allocateLarge(2 * std::size_t{nameStart_.back()})),
+                     LargeBlock{2 * std::size_t{nameStart_.back()}});
+        const std::size_t n = nameStart_.size() - 1;
+        inPieces(n, threadsFor(n), [&](std::size_t, std::size_t begin, std::size_t end) {
+            for (auto i = static_cast<std::uint32_t>(begin); i < end; ++i) {
+                std::uint16_t* out = rankText_.get() + nameStart_[i];
+                forEachRank(i, [&](std::uint16_t rank) {
+                    *out++ = rank;
+                    return true;
+                });
+                std::fill(out, rankText_.get() + nameStart_[i + 1], std::uint16_t{0});
+                written(i);
+            }
+        });
+    }
+
     // Ranks 4 * depth to 4 * depth + 3 of ranked name i, sixteen bits each, as one number that
     // orders as they do; a name that ends before them is padded with zeros.
     std::uint64_t wordOf(std::uint32_t i, std::size_t depth) const {
         std::uint64_t word = 0;
-        std::size_t k = 0;
-        const std::size_t from = 4 * depth;
-        forEachRank(i, [&](std::uint16_t rank) {
-            if (k >= from)
-                word |= std::uint64_t{rank} << (16 * (3 - (k - from)));
-            return ++k < from + 4;
-        });
+        const std::size_t from = nameStart_[i] + 4 * depth, end = nameStart_[i + 1];
+        for (std::size_t k = 0; k < 4 && from + k < end; ++k)
+            word |= std::uint64_t{rankText_[from + k]} << (16 * (3 - k));
         return word;
     }
 
     std::uint16_t rankOf(UChar32 c) const {
-        if (c < 0x10000)
-            return bmpRank_[static_cast<std::size_t>(c)];
+        if (c < 0x10000) {
+            const std::uint16_t block = bmpBlock_[static_cast<std::size_t>(c) / 256];
+            return block != 0 ? bmpRanks_[block - 1u][static_cast<std::size_t>(c) % 256] : std::uint16_t{0};
+        }
         const auto at = std::lower_bound(ranked_.begin(), ranked_.end(), std::pair{c, std::uint16_t{0}});
         return at != ranked_.end() && at->first == c ? at->second : 0;
     }
@@ -972,10 +1138,17 @@ class CharacterRanks {
 
     const UCollator* collator_;
     TextEncoding encoding_ = TextEncoding::Utf8;
-    std::string text_;
+    std::vector<std::string> texts_;       // the names, made in pieces (Piece)
+    std::vector<std::uint32_t> firstName_; // the first name of each piece
+    std::vector<std::uint32_t> firstByte_; // where its text begins in nameStart_'s count
     std::vector<std::uint32_t> nameStart_;
-    std::vector<std::uint64_t> seen_;                       // a bit for every character the names hold
-    std::vector<std::uint16_t> bmpRank_;                    // 0: no rank
+    RankText rankText_;                                 // the ranks of the names (writeRanks)
+    std::array<std::uint64_t, 0x10000 / 64> seenBmp_{}; // a bit for every character of the BMP the names hold
+    std::vector<UChar32> seenBeyond_;                   // and those beyond it
+    // The ranks of the BMP, 0 for none, in blocks of 256 characters that the names hold: the
+    // block of character c is bmpRanks_[bmpBlock_[c / 256] - 1], none where that is 0.
+    std::array<std::uint16_t, 256> bmpBlock_{};
+    std::vector<std::array<std::uint16_t, 256>> bmpRanks_;
     std::vector<std::pair<UChar32, std::uint16_t>> ranked_; // beyond the BMP, by character
     std::vector<std::uint32_t> unranked_;                   // names with a character of no rank, in order
     std::unordered_map<std::uint32_t, std::vector<std::uint8_t>> keys_;

@@ -11,8 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <memory>
 #include <random>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -219,6 +224,55 @@ TEST_P(OtherScriptsOrder, IsTheCollatorsOrder) {
                 byBytes.push_back(held[static_cast<qsizetype>(i)]);
             EXPECT_TRUE(byBytes == collatorOrder(held, locale))
                 << GetParam() << (encoding == vq::TextEncoding::Utf8 ? " UTF-8 " : " 1252 ") << held.size();
+        }
+    }
+}
+
+// Names that several threads may make at once, as a quote file's are; counts the sources it gives.
+class SharedNames : public vq::NameSource {
+  public:
+    SharedNames(const std::vector<std::string>& names, std::atomic<int>& given)
+        : names_(names), given_(given) {}
+    std::size_t count() const override { return names_.size(); }
+    void appendName(std::size_t i, std::string& out) const override { out += names_[i]; }
+    std::unique_ptr<vq::NameSource> sourceForThread() const override {
+        ++given_;
+        return std::make_unique<SharedNames>(names_, given_);
+    }
+
+  private:
+    const std::vector<std::string>& names_;
+    std::atomic<int>& given_;
+};
+
+TEST(OtherScriptsOrderOfLongLists, IsTheCollatorsOrderOnSeveralThreads) {
+    // Long lists are made and sorted on several threads. Few words make long shared beginnings,
+    // the same words in another case make names that only their keys order, and a combining mark
+    // makes some names that have no ranks.
+    const QStringList words = QString::fromUtf8("χρόνος |Χρόνος |"
+                                                "ζωή |время |"
+                                                "Время |мир |時間|"
+                                                "人生|愛|«|é")
+                                  .split(u'|');
+    std::mt19937 random(20270103);
+    for (const bool marks : {false, true}) {
+        QStringList names;
+        std::vector<std::string> bytes;
+        for (int i = 0; i < 33'000; ++i) {
+            QString name;
+            for (int k = 0; k < 8; ++k)
+                name += words[static_cast<qsizetype>(random() % (words.size() - (marks ? 0 : 1)))];
+            names.push_back(name + " [" + QString::number(i % 97) + "]");
+            bytes.push_back(names.back().toStdString());
+        }
+        std::atomic<int> given = 0;
+        QStringList sorted;
+        for (const std::uint32_t i : vq::listOrder(SharedNames(bytes, given), vq::TextEncoding::Utf8))
+            sorted.push_back(names[static_cast<qsizetype>(i)]);
+        EXPECT_TRUE(sorted == collatorOrder(names, QLocale(QLocale::English, QLocale::UnitedStates)))
+            << (marks ? "with marks" : "ranked");
+        if (std::thread::hardware_concurrency() > 1) {
+            EXPECT_GT(given.load(), 0) << "made on one thread only";
         }
     }
 }
