@@ -98,8 +98,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
         return equalIgnoringAsciiCase(a, b);
     if (!isValidUtf8(a) || !isValidUtf8(b))
         return equalIgnoringAsciiCase(a, b);
+    // The first text is copied before the second is folded: both folds use the folder's buffers,
+    // and the operands of == are evaluated in no fixed order.
     CaseFolder folder;
-    return std::string(folder.fold(a, TextEncoding::Utf8)) == folder.fold(b, TextEncoding::Utf8);
+    const std::string foldedA(folder.fold(a, TextEncoding::Utf8));
+    return foldedA == folder.fold(b, TextEncoding::Utf8);
 }
 
 } // namespace vq

@@ -332,7 +332,7 @@ class SlowConversion : public ConverterWindowTest {
             text += "quote\n";
         return text;
     }();
-    const std::string converted = [this] {
+    const std::string converted = [] {
         std::string text;
         for (int i = 0; i < 1000; ++i)
             text += "quote\r\n\r\n\r\n";
