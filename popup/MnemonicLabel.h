@@ -2,8 +2,8 @@
 #pragma once
 // A label that sizes itself to its text: several lines, tabs expanded, the "&" mnemonic rule, each
 // line at its own start side (a right-to-left one at the right), the text centred vertically,
-// drawn opaque on the button-face colour. Its lines stay as
-// they are unless it is given a width to wrap them at, and a height to cut them at.
+// drawn opaque on the button-face colour. Its lines stay as they are unless it is given a width to
+// wrap them at, and a height to cut them at.
 
 #include <QTextLayout>
 #include <QWidget>
