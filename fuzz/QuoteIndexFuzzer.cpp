@@ -12,7 +12,7 @@
 #include "QuoteSearch.h"
 #include "QuoteText.h"
 #include "TextEncoding.h"
-#include "Windows1252.h"
+#include "Windows1252Characters.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>

@@ -2,7 +2,7 @@
 #include "CaseFold.h"
 
 #include "AsciiCase.h"
-#include "Windows1252.h"
+#include "Windows1252Characters.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>

@@ -3,6 +3,7 @@
 
 #include "AsciiCase.h"
 #include "CaseFold.h"
+#include "WorkInPieces.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +11,8 @@
 #include <emmintrin.h>
 #endif
 #include <cstring>
-#include <exception>
-#include <mutex>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -273,46 +272,15 @@ void findQuotes(const QuoteFile& file, TextEncoding encoding, const std::string&
     std::vector<std::vector<std::int32_t>> foundIn(pieces.size());
     // Folding costs far more than searching, and each piece is folded on its own: pieces that need
     // it are shared out among the processors. ASCII costs no folding and is searched in one go.
-    const auto work = [&](CaseFolder& own, std::size_t first, std::size_t step) {
-        for (std::size_t i = first; i < pieces.size(); i += step)
-            foundIn[i] = searchPiece(file, encoding, foldedText, own, pieces[i].first, pieces[i].second);
-    };
     const std::size_t threads =
         isAscii(whole) ? 1 : std::min<std::size_t>({pieces.size(), std::thread::hardware_concurrency(), 8});
-    if (threads <= 1) {
-        work(folder, 0, 1);
-    } else {
-        std::vector<std::thread> helpers;
-        std::exception_ptr failure;
-        std::mutex failureLock;
-        std::size_t started = 1;
-        try {
-            for (std::size_t t = 1; t < threads; ++t, ++started)
-                helpers.emplace_back([&, t] {
-                    try {
-                        CaseFolder own;
-                        work(own, t, threads);
-                    } catch (...) {
-                        const std::lock_guard lock(failureLock);
-                        failure = std::current_exception();
-                    }
-                });
-        } catch (const std::system_error&) {
-            // No more threads to be had (a limit on processes): their pieces are searched here.
-        }
-        try {
-            work(folder, 0, threads);
-            for (std::size_t t = started; t < threads; ++t)
-                work(folder, t, threads);
-        } catch (...) {
-            const std::lock_guard lock(failureLock);
-            failure = std::current_exception();
-        }
-        for (std::thread& helper : helpers)
-            helper.join();
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    workInPieces(pieces.size(), threads, [&](std::size_t run, std::size_t begin, std::size_t end) {
+        // A folder holds the buffers it folds into: one for each thread.
+        std::optional<CaseFolder> own;
+        CaseFolder& folding = run == 0 ? folder : own.emplace();
+        for (std::size_t i = begin; i < end; ++i)
+            foundIn[i] = searchPiece(file, encoding, foldedText, folding, pieces[i].first, pieces[i].second);
+    });
     std::int32_t last = -1;
     for (const std::vector<std::int32_t>& quotes : foundIn)
         for (const std::int32_t q : quotes)

@@ -125,10 +125,10 @@ void RegularFile::fail(const std::string& reason) const {
     throw FileFailure("Cannot open file " + path_, reason);
 }
 
-std::string RegularFile::reason() const {
-    switch (problem_) {
-    case FileProblem::None:
-        return {};
+namespace {
+
+std::string reasonOf(FileProblem problem) {
+    switch (problem) {
     case FileProblem::Folder:
         return "Is a folder, not a file";
     case FileProblem::Device:
@@ -137,12 +137,28 @@ std::string RegularFile::reason() const {
         return "Is a named pipe, not a file";
     case FileProblem::Socket:
         return "Is a socket, not a file";
+    default:
+        return "Not a regular file";
+    }
+}
+
+} // namespace
+
+std::string RegularFile::reason() const {
+    switch (problem_) {
+    case FileProblem::None:
+        return {};
     case FileProblem::Missing:
     case FileProblem::NoPermission:
     case FileProblem::Other:
-        break;
+        return error_ != 0 ? systemReason(error_) : reasonOf(problem_);
+    default:
+        return reasonOf(problem_);
     }
-    return error_ != 0 ? systemReason(error_) : "Not a regular file";
+}
+
+std::string notAFileReason(mode_t mode) {
+    return reasonOf(problemOfKind(mode));
 }
 
 std::string quoteFileProblem(const std::string& path) {

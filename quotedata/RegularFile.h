@@ -61,6 +61,10 @@ class RegularFile {
     int error_ = 0; // errno behind Missing, NoPermission and Other
 };
 
+// Why a file of the kind in `mode` is no regular file, as the user reads it ("Is a folder, not a
+// file", ...); for a writer that finds such a thing where it writes, too.
+std::string notAFileReason(mode_t mode);
+
 // Opens and closes `path`: nothing when it can be read as a quote file, else the reason.
 std::string quoteFileProblem(const std::string& path);
 

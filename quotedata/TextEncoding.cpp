@@ -2,11 +2,10 @@
 #include "TextEncoding.h"
 
 #include "Utf16Text.h"
+#include "WorkInPieces.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace vq {
@@ -95,20 +94,9 @@ bool isValidUtf8(std::string_view bytes) {
     }
     cuts.push_back(bytes.size());
     std::vector<char> valid(pieces, 0);
-    std::vector<std::thread> helpers;
-    try {
-        for (std::size_t k = 1; k < pieces; ++k)
-            helpers.emplace_back(
-                [&, k] { valid[k] = isValidUtf8InOneGo(bytes.substr(cuts[k], cuts[k + 1] - cuts[k])); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the rest is checked here.
-        for (std::thread& helper : helpers)
-            helper.join();
-        return isValidUtf8InOneGo(bytes);
-    }
-    valid[0] = isValidUtf8InOneGo(bytes.substr(0, cuts[1]));
-    for (std::thread& helper : helpers)
-        helper.join();
+    workInPieces(pieces, pieces, [&](std::size_t, std::size_t k, std::size_t) {
+        valid[k] = isValidUtf8InOneGo(bytes.substr(cuts[k], cuts[k + 1] - cuts[k]));
+    });
     return std::all_of(valid.begin(), valid.end(), [](char v) { return v != 0; });
 }
 

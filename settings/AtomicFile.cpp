@@ -3,6 +3,7 @@
 
 #include "FileAttributes.h"
 #include "FileFailure.h"
+#include "RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -68,18 +69,6 @@ void flushFolder(const FileLocation& target) {
     // same, as it did before folders were flushed at all.
     if (target.readableFolder() >= 0)
         ::fsync(target.readableFolder());
-}
-
-std::string kindReason(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "Is a folder, not a file";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "Is a device, not a file";
-    if (S_ISFIFO(mode))
-        return "Is a named pipe, not a file";
-    if (S_ISSOCK(mode))
-        return "Is a socket, not a file";
-    return "Not a regular file";
 }
 
 } // namespace
@@ -149,7 +138,7 @@ bool FileReplacement::mayTakeThePlaceOf(const struct stat& existing) {
         return false;
     }
     if (!S_ISREG(existing.st_mode)) {
-        fail(kindReason(existing.st_mode));
+        fail(notAFileReason(existing.st_mode));
         return false;
     }
     if (replaces_ == Replaces::OnlyOwnCopy && existing.st_uid != ::geteuid()) {
@@ -224,7 +213,7 @@ bool FileReplacement::writeInPlace() {
     }
     struct stat st {};
     if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
-        fail(S_ISREG(st.st_mode) ? systemReason(errno) : kindReason(st.st_mode));
+        fail(S_ISREG(st.st_mode) ? systemReason(errno) : notAFileReason(st.st_mode));
         ::close(file);
         return false;
     }
@@ -275,7 +264,7 @@ void appendToFile(const FileLocation& target, std::string_view bytes) {
         target.fail(systemReason(errno));
     struct stat st {};
     if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const std::string reason = S_ISREG(st.st_mode) ? systemReason(errno) : kindReason(st.st_mode);
+        const std::string reason = S_ISREG(st.st_mode) ? systemReason(errno) : notAFileReason(st.st_mode);
         ::close(file);
         target.fail(reason);
     }

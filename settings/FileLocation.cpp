@@ -77,11 +77,6 @@ std::string linkOfAnotherUserReason(const std::string& linkPath) {
     return linkPath + " is a link owned by another user";
 }
 
-std::string pathBeside(const std::string& path, const std::string& name) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
-}
-
 FileLocation::FileLocation(const std::string& path, const std::string& failureMessage, LastPart lastPart,
                            uid_t user)
     : path_(path), failureMessage_(failureMessage), user_(user) {

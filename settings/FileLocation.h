@@ -69,7 +69,4 @@ class FileLocation {
     uid_t user_;
 };
 
-// `name` in its folder, as a path for messages: the folder's path as given, then the name.
-std::string pathBeside(const std::string& path, const std::string& name);
-
 } // namespace vq

@@ -2,7 +2,8 @@
 #include "NameSort.h"
 
 #include "HugePageAllocator.h"
-#include "Windows1252.h"
+#include "Windows1252Characters.h"
+#include "WorkInPieces.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -707,42 +708,6 @@ std::size_t threadsFor(std::size_t n) {
     return std::max<std::size_t>(1, std::min<std::size_t>({processors, 8, n / NamesPerThread}));
 }
 
-// Parts the positions 0 to n - 1 into `pieces` runs, one after the other, and calls
-// work(piece, begin, end) for each: the first on this thread, the others on threads of their own.
-// A piece whose thread cannot be had is worked on here. The first exception thrown is passed on
-// once every piece has ended.
-template <typename Work> void inPieces(std::size_t n, std::size_t pieces, const Work& work) {
-    const auto bound = [&](std::size_t p) { return n / pieces * p + std::min(p, n % pieces); };
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    const auto run = [&](std::size_t p) {
-        try {
-            work(p, bound(p), bound(p + 1));
-        } catch (...) {
-            const std::lock_guard guard(failureLock);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    std::vector<std::size_t> here{0};
-    helpers.reserve(pieces);
-    here.reserve(pieces);
-    for (std::size_t p = 1; p < pieces; ++p) {
-        try {
-            helpers.emplace_back(run, p);
-        } catch (const std::system_error&) {
-            here.push_back(p);
-        }
-    }
-    for (const std::size_t p : here)
-        run(p);
-    for (std::thread& helper : helpers)
-        helper.join();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 // A table of ranks taken from huge pages, like the other large tables.
 struct LargeBlock {
     std::size_t bytes = 0;
@@ -777,7 +742,7 @@ class CharacterRanks {
             sources.push_back(std::move(source));
         }
         std::vector<Piece> pieces(sources.size() + 1);
-        inPieces(n, pieces.size(), [&](std::size_t p, std::size_t begin, std::size_t end) {
+        workInPieces(n, pieces.size(), [&](std::size_t p, std::size_t begin, std::size_t end) {
             pieces[p].make(p == 0 ? names.source : *sources[p - 1], begin, end, encoding_);
         });
         std::size_t size = 0;
@@ -841,7 +806,7 @@ class CharacterRanks {
         const std::size_t pieces = std::clamp<std::size_t>(runs.size(), 1, threadsFor(n));
         std::vector<std::vector<Run>> tiesOf(pieces);
         // Each thread takes the runs that begin in its share of the entries.
-        inPieces(n, pieces, [&](std::size_t p, std::size_t begin, std::size_t end) {
+        workInPieces(n, pieces, [&](std::size_t p, std::size_t begin, std::size_t end) {
             const auto startsBefore = [](const Run& run, std::size_t at) { return run.begin < at; };
             std::vector<Run> stack(std::lower_bound(runs.begin(), runs.end(), begin, startsBefore),
                                    std::lower_bound(runs.begin(), runs.end(), end, startsBefore));
@@ -1075,7 +1040,7 @@ class CharacterRanks {
             RankText(static_cast<std::uint16_t*>(detail::allocateLarge(2 * std::size_t{nameStart_.back()})),
                      LargeBlock{2 * std::size_t{nameStart_.back()}});
         const std::size_t n = nameStart_.size() - 1;
-        inPieces(n, threadsFor(n), [&](std::size_t, std::size_t begin, std::size_t end) {
+        workInPieces(n, threadsFor(n), [&](std::size_t, std::size_t begin, std::size_t end) {
             for (auto i = static_cast<std::uint32_t>(begin); i < end; ++i) {
                 std::uint16_t* out = rankText_.get() + nameStart_[i];
                 forEachRank(i, [&](std::uint16_t rank) {

@@ -2,7 +2,7 @@
 #include "TextCodec.h"
 
 #include "Utf16Text.h"
-#include "Windows1252.h"
+#include "Windows1252Characters.h"
 
 #include <QStringDecoder>
 

@@ -4,7 +4,7 @@
 #include "FileFailure.h"
 #include "TextCodec.h"
 #include "Utf16Text.h"
-#include "Windows1252.h"
+#include "Windows1252Characters.h"
 
 #include <QCoreApplication>
 
