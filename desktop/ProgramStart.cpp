@@ -9,14 +9,22 @@ namespace vq {
 
 int runProgram(const ProgramDescription& program, int argc, char** argv,
                const std::function<int(const std::string& file)>& run) {
+    return runProgram(program, argc, argv, {}, run);
+}
+
+int runProgram(const ProgramDescription& program, int argc, char** argv,
+               const std::function<void(const std::string& file)>& prepare,
+               const std::function<int(const std::string& file)>& run) {
     const CommandLine commandLine = readCommandLine(program, argc, argv);
     if (!commandLine.run)
         return answerCommandLine(commandLine);
+    // As the open dialog gives it: a full path, so the next start finds it from any working folder.
+    const std::string file = commandLine.file.empty() ? std::string() : absoluteFileName(commandLine.file);
+    if (prepare)
+        prepare(file);
     ApplicationArguments arguments(argc, argv);
     Application app(arguments.argc(), arguments.argv());
     identifyProgram(program);
-    // As the open dialog gives it: a full path, so the next start finds it from any working folder.
-    const std::string file = commandLine.file.empty() ? std::string() : absoluteFileName(commandLine.file);
     // The windows are gone when `run` returns, before the application object.
     const int status = run(file);
     return Application::finish(status);

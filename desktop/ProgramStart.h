@@ -17,5 +17,10 @@ namespace vq {
 // once the windows are gone (Application::finish).
 int runProgram(const ProgramDescription& program, int argc, char** argv,
                const std::function<int(const std::string& file)>& run);
+// The same, with `prepare(file)` called first, before the application object is made: work that
+// needs no window system runs there while nothing else does, and `run` finds it done or under way.
+int runProgram(const ProgramDescription& program, int argc, char** argv,
+               const std::function<void(const std::string& file)>& prepare,
+               const std::function<int(const std::string& file)>& run);
 
 } // namespace vq

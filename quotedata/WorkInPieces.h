@@ -3,12 +3,13 @@
 // Work on a large text shared out among the processors: the positions 0 to n - 1 cut into
 // `pieces` runs of about equal length, each worked on a thread of its own.
 
+#include "SideThread.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <mutex>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace vq {
@@ -30,20 +31,20 @@ template <typename Work> void workInPieces(std::size_t n, std::size_t pieces, co
                 failure = std::current_exception();
         }
     };
-    std::vector<std::thread> helpers;
+    std::vector<SideThread> helpers;
     std::vector<std::size_t> here{0};
     helpers.reserve(pieces);
     here.reserve(pieces);
     for (std::size_t p = 1; p < pieces; ++p) {
         try {
-            helpers.emplace_back(run, p);
+            helpers.emplace_back([&run, p] { run(p); });
         } catch (const std::system_error&) {
             here.push_back(p);
         }
     }
     for (const std::size_t p : here)
         run(p);
-    for (std::thread& helper : helpers)
+    for (SideThread& helper : helpers)
         helper.join();
     if (failure)
         std::rethrow_exception(failure);

@@ -26,7 +26,12 @@ QStringList dataFileFolders(const QString& programFolder) {
 }
 
 QString findDataFile(const QString& fileName) {
-    for (const QString& folder : dataFileFolders(QCoreApplication::applicationDirPath())) {
+    // The viewer looks for its sample file before the application object exists, which is where
+    // Qt would look too.
+    const QString programFolder = QCoreApplication::instance()
+                                      ? QCoreApplication::applicationDirPath()
+                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    for (const QString& folder : dataFileFolders(programFolder)) {
         const QFileInfo candidate(QDir(folder), fileName);
         if (candidate.isFile())
             return candidate.absoluteFilePath();

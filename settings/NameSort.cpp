@@ -1142,9 +1142,9 @@ std::optional<std::vector<std::uint32_t>> characterRankOrder(const FileNames& na
         return std::nullopt;
     // ICU takes milliseconds to list its contractions the first time: listed beside the making of
     // the names, which takes as long. The ranks wait for the list where they need it.
-    std::future<const std::vector<std::u32string>*> listed;
+    std::pair<std::future<const std::vector<std::u32string>*>, SideThread> listed;
     try {
-        listed = std::async(std::launch::async, [&collator] { return contractionsOf(collator.get()); });
+        listed = runAside([&collator] { return contractionsOf(collator.get()); });
     } catch (const std::system_error&) {
         // No thread to be had: listed when needed.
     }
@@ -1169,6 +1169,11 @@ std::vector<std::uint32_t> listOrder(const NameSource& names, TextEncoding encod
     if (auto byCharacters = characterRankOrder(fileNames, tableBudget))
         return std::move(*byCharacters);
     return orderOf(fileNames, tableBudget);
+}
+
+void prepareListOrder() {
+    if (const IcuCollator collator = openListCollator())
+        contractionsOf(collator.get());
 }
 
 void sortDisplayNames(QStringList& names) {

@@ -31,6 +31,11 @@ std::vector<std::uint32_t> listOrder(const QStringList& names);
 std::vector<std::uint32_t> listOrder(const NameSource& names, TextEncoding encoding,
                                      std::size_t tableBudget = std::numeric_limits<std::size_t>::max());
 
+// Makes ready what ICU takes milliseconds over at the first sort of names in other scripts than
+// ASCII: the locale's collation and the strings it weighs as one. Called beside the reading of a
+// book, whose sort then finds them made; safe on any thread, also while a sort runs.
+void prepareListOrder();
+
 // Puts names already on screen in list order.
 void sortDisplayNames(QStringList& names);
 

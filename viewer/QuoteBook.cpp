@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuoteBook.h"
 
-#include "NameSort.h"
+#include "BookRead.h"
 #include "QuoteFileText.h"
 #include "QuoteFolder.h"
 #include "QuoteNameModel.h"
@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <new>
-#include <sched.h>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -23,66 +22,11 @@ namespace vq {
 
 namespace {
 
-// What the name sort's tables may take. A file is held as its text and at most four bytes a quote
-// for where the quotes start; the list of names takes four bytes a quote, parting the names into
-// buckets one more. The tables get what that leaves of three times the files' size, and never less
-// than 16 MB (the tables of some two hundred thousand names at once, which a file of a few
-// megabytes is welcome to).
-std::size_t nameSortBudget(const QuoteCollection& quotes) {
-    std::size_t size = 0;
-    for (const QuoteCollection::Part& part : quotes.parts())
-        size += part.file.text().size();
-    const std::size_t held = size + 9 * static_cast<std::size_t>(quotes.count());
-    return std::max<std::size_t>(std::size_t{16} << 20, 3 * size > held ? 3 * size - held : 0);
-}
-
-// The names of a book whose files differ in encoding, all as UTF-8, so that they sort as one list.
-// The files that are UTF-8 already, as most are, give their bytes as they are.
-class Utf8Names : public NameSource {
-  public:
-    explicit Utf8Names(const QuoteCollection& quotes) : quotes_(quotes) {}
-    std::size_t count() const override { return static_cast<std::size_t>(quotes_.count()); }
-    void appendName(std::size_t i, std::string& out) const override {
-        const auto q = static_cast<std::int32_t>(i);
-        const TextEncoding encoding = quotes_.partOf(q)->encoding;
-        if (encoding == TextEncoding::Utf8) {
-            quotes_.appendListName(out, q);
-            return;
-        }
-        std::string name;
-        quotes_.appendListName(name, q);
-        out += decodeText(name, encoding).toStdString();
-    }
-
-  private:
-    const QuoteCollection& quotes_;
-};
-
-std::vector<std::uint32_t> namesInListOrder(const QuoteCollection& quotes) {
-    const std::size_t budget = nameSortBudget(quotes);
-    if (const auto shared = quotes.commonEncoding())
-        return listOrder(QuoteCollectionNames(quotes), *shared, budget);
-    return listOrder(Utf8Names(quotes), TextEncoding::Utf8, budget);
-}
-
 // The last part of a folder's path, also when the path ends in "/".
 std::string folderName(std::string_view path) {
     while (path.size() > 1 && path.back() == '/')
         path.remove_suffix(1);
     return nameFromFilename(path);
-}
-
-// Linux often starts a new thread on the processor of the thread that made it, where the two take
-// turns for the few milliseconds the reading lasts, and the windows are built no sooner than if
-// the book were read in turn: the reading thread keeps off the processor of the one building them,
-// where the process may run elsewhere.
-void keepOffProcessor(int processor) {
-    cpu_set_t allowed;
-    if (processor < 0 || ::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
-        return;
-    CPU_CLR(processor, &allowed);
-    if (CPU_COUNT(&allowed) > 0)
-        ::sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
 const QuoteFile NoFile;
@@ -95,36 +39,8 @@ QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameMod
 
 QuoteBook::~QuoteBook() = default;
 
-QuoteBook::ReadBook QuoteBook::readBook(const std::string& path) {
-    ReadBook book;
-    book.isFolder = vq::isFolder(path);
-    book.quotes = readQuoteCollection(path);
-    book.order = namesInListOrder(book.quotes);
-    return book;
-}
-
-void QuoteBook::readAside(const std::string& path) {
-    asidePath_ = path;
-    try {
-        // The thread works on a copy of the path and on nothing of the book's.
-        aside_ = std::async(std::launch::async, [path, builder = ::sched_getcpu()] {
-            keepOffProcessor(builder);
-            return readBook(path);
-        });
-    } catch (const std::system_error&) {
-        aside_ = {}; // no thread to be had: the book is read when it is opened
-    }
-}
-
-QuoteBook::ReadBook QuoteBook::takeOrRead() {
-    if (aside_.valid()) {
-        std::future<ReadBook> aside = std::move(aside_);
-        if (asidePath_ == path_)
-            return aside.get(); // a failure to read it comes out here, as from readBook()
-        // Waits for the thread, and lets its book go before another is read.
-        aside = {};
-    }
-    return readBook(path_);
+void QuoteBook::readAside(BookReadAhead ahead) {
+    aside_ = std::move(ahead);
 }
 
 void QuoteBook::open(const std::string& path, Accepts accepts) {
@@ -153,7 +69,8 @@ std::optional<FileFailure> QuoteBook::reload() {
         // The old quotes and their list go first: two books are never held at once.
         names_->reset(nullptr, {});
         quotes_ = {};
-        ReadBook book = takeOrRead();
+        std::optional<ReadBook> aside = aside_.take(path_);
+        ReadBook book = aside ? std::move(*aside) : readBook(path_);
         isFolder_ = book.isFolder;
         quotes_ = std::move(book.quotes);
         order = std::move(book.order);

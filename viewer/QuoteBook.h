@@ -5,6 +5,7 @@
 // random source. Every quote keeps its file, and with it its layout and its text encoding. Every
 // window of the viewer looks at the same book; the book knows no window.
 
+#include "BookRead.h"
 #include "FileFailure.h"
 #include "QuoteCollection.h"
 #include "QuoteFile.h"
@@ -17,7 +18,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,12 +104,10 @@ class QuoteBook : public QObject {
 
     void seedRandom(std::uint64_t seed) { random_.seed(seed); }
 
-    // While the windows are still being built, the first book can be read on a second thread:
-    // read, indexed and its names put in list order there, to be taken by the open() or
-    // openRemembered() of the same path, which waits for it if need be. Reading a big book is the
-    // better part of the start, and nobody looks at it before the windows are up. A load of any
-    // other path lets it go unused.
-    void readAside(const std::string& path);
+    // The first book, read while the windows are still being built, for the open() or
+    // openRemembered() of its path to take, which waits for it if need be. A load of any other path
+    // lets it go unused.
+    void readAside(BookReadAhead ahead);
 
   signals:
     // A file was read: the path, the count and the names may all be new.
@@ -118,22 +116,11 @@ class QuoteBook : public QObject {
     void currentChanged(std::int32_t q);
 
   private:
-    // A book as read from its path, its names in list order.
-    struct ReadBook {
-        bool isFolder = false;
-        QuoteCollection quotes;
-        std::vector<std::uint32_t> order;
-    };
-    static ReadBook readBook(const std::string& path);
-    // The book at path_: the one read aside when it is that path's, else read now.
-    ReadBook takeOrRead();
-
     std::string path_;
     bool isFolder_ = false;
     QuoteCollection quotes_;
     QuoteNameModel* names_;
-    std::string asidePath_;
-    std::future<ReadBook> aside_;
+    BookReadAhead aside_;
     std::int32_t current_ = 0;
     QuoteHistory history_;
     QuoteRandom random_;

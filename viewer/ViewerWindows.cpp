@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <utility>
+
 namespace vq {
 
 namespace {
@@ -22,13 +24,16 @@ constexpr const char* HelpDocumentName = "VEKQuote.html";
 
 } // namespace
 
-ViewerWindows::ViewerWindows(const std::string& quoteFile) {
+ViewerWindows::ViewerWindows(const std::string& quoteFile) : ViewerWindows(ViewerStart(quoteFile)) {}
+
+ViewerWindows::ViewerWindows(ViewerStart start) : settings_(std::move(start.settings)) {
+    const std::string quoteFile = std::move(start.named);
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(HelpDocumentName);
     helpDocument_ = QFile::exists(besideProgram) ? besideProgram : QString(HelpDocumentName);
 
-    // The first book is read while the main window is built; its first quote is on show before
-    // any other window exists.
-    book_.readAside(quoteFile.empty() ? settings_.quoteFile() : quoteFile);
+    // The first book is still being read while the main window is built; its first quote is on
+    // show before any other window exists.
+    book_.readAside(std::move(start.firstBook));
     main_ = std::make_unique<MainWindow>(book_, settings_);
     guarded([&] { openFirstFile(quoteFile); });
     about_ = std::make_unique<AboutBox>();

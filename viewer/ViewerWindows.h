@@ -6,6 +6,7 @@
 
 #include "QuoteBook.h"
 #include "ViewerSettings.h"
+#include "ViewerStart.h"
 
 #include <QString>
 
@@ -30,6 +31,8 @@ class ViewerWindows {
     // is no quote file or folder that can be read,
     // the failure is shown and the settings' file opened, as if none had been named.
     explicit ViewerWindows(const std::string& quoteFile = {});
+    // The same, from a start already made (its settings read, its first book being read).
+    explicit ViewerWindows(ViewerStart start);
     // Deletes the windows again in the reverse order, the main window last, then the book.
     ~ViewerWindows();
 

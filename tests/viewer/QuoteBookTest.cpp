@@ -118,7 +118,7 @@ TEST_F(QuoteBookTest, ABookReadAsideIsTakenByTheLoadOfItsPathAndByNoOther) {
     const std::string second = writeFile("Second.txt", "Mike\r\n\r\n\r\nBravo\r\n\r\n\r\nkilo\r\n");
     QAbstractItemModel* list = book.names();
 
-    book.readAside(first);
+    book.readAside(vq::BookReadAhead(first));
     book.open(first);
     EXPECT_EQ(book.count(), 2);
     EXPECT_EQ(rows(*list), (QStringList{"alpha [1]", "Zulu [0]"}));
@@ -126,7 +126,7 @@ TEST_F(QuoteBookTest, ABookReadAsideIsTakenByTheLoadOfItsPathAndByNoOther) {
     // Another file opened first: the book read aside is not kept for later, when it may be stale.
     // The reading thread is let finish first, so that what it read is the file as it was.
     const std::size_t threads = threadCount();
-    book.readAside(first);
+    book.readAside(vq::BookReadAhead(first));
     for (int waits = 0; threadCount() > threads && waits < 5000; ++waits)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     book.open(second);
@@ -138,7 +138,7 @@ TEST_F(QuoteBookTest, ABookReadAsideIsTakenByTheLoadOfItsPathAndByNoOther) {
 
     // A failure to read it aside is the load's, as if read then.
     const std::string missing = home.file("gone.txt");
-    book.readAside(missing);
+    book.readAside(vq::BookReadAhead(missing));
     const auto failure = book.openRemembered(missing);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->message(), "Cannot open file " + missing);

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ViewerProgram.h"
+
+#include "ApplicationTitle.h"
+#include "ProgramStart.h"
+#include "ViewerWindows.h"
+
+#include <QApplication>
+
+#include <optional>
+
+namespace vq {
+
+namespace {
+
+const ProgramDescription Viewer{
+    "vekquote", "org.example.vekquote",
+    "Shows quotes from a quote file: at random, by number, by name or by a text they hold.",
+    "open FILE as the quote file, or a folder as one book of all its quote files; it is remembered "
+    "for the next start, as a file chosen with Open."};
+
+} // namespace
+
+int runViewer(int argc, char** argv, const std::function<void(ViewerWindows&)>& started) {
+    std::optional<ViewerStart> start;
+    return runProgram(
+        Viewer, argc, argv, [&](const std::string& file) { start.emplace(file); },
+        [&](const std::string&) {
+            setApplicationTitle("VEK Quote");
+            ViewerWindows viewer(std::move(*start));
+            if (started)
+                started(viewer);
+            return QApplication::exec();
+        });
+}
+
+} // namespace vq
