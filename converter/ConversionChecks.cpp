@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ConversionChecks.h"
+#include "converter/ConversionChecks.h"
 
-#include "FileFailure.h"
-#include "FileLocation.h"
-#include "RegularFile.h"
-#include "SuiteLayoutCheck.h"
+#include "files/FileFailure.h"
+#include "files/FileLocation.h"
+#include "files/RegularFile.h"
+#include "quotedata/SuiteLayoutCheck.h"
 
 #include <optional>
 #include <sys/stat.h>

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ConverterWindow.h"
+#include "converter/ConverterWindow.h"
 
-#include "Accessibility.h"
-#include "ConversionChecks.h"
-#include "DesignFont.h"
-#include "DisplayText.h"
-#include "FailureDisplay.h"
-#include "FileFailure.h"
-#include "FileNameBox.h"
-#include "FileNameText.h"
-#include "OuterSize.h"
-#include "PaletteIcon.h"
-#include "QuoteFileConversion.h"
-#include "RadioCheckList.h"
-#include "RegularFile.h"
+#include "converter/ConversionChecks.h"
+#include "converter/QuoteFileConversion.h"
+#include "desktop/Accessibility.h"
+#include "desktop/FailureDisplay.h"
+#include "files/FileFailure.h"
+#include "files/RegularFile.h"
+#include "text/DisplayText.h"
+#include "text/FileNameText.h"
+#include "widgets/DesignFont.h"
+#include "widgets/FileNameBox.h"
+#include "widgets/OuterSize.h"
+#include "widgets/PaletteIcon.h"
+#include "widgets/RadioCheckList.h"
 
 #include <QApplication>
 #include <QCloseEvent>

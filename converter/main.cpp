@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ConverterWindow.h"
-#include "FileNameText.h"
-#include "ProgramStart.h"
+#include "converter/ConverterWindow.h"
+#include "desktop/ProgramStart.h"
+#include "text/FileNameText.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Application.h"
+#include "desktop/Application.h"
 
-#include "Accessibility.h"
-#include "FailureDisplay.h"
-#include "WindowSystem.h"
+#include "desktop/Accessibility.h"
+#include "desktop/FailureDisplay.h"
+#include "desktop/WindowSystem.h"
 
 #include <cstdio>
 #include <cstdlib>

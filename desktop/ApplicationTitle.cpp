@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ApplicationTitle.h"
+#include "desktop/ApplicationTitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,6 +28,8 @@ QString applicationTitle() {
     return storedTitle();
 }
 
-void setApplicationTitle(const QString& title) { storedTitle() = title; }
+void setApplicationTitle(const QString& title) {
+    storedTitle() = title;
+}
 
 } // namespace vq

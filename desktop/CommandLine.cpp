@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandLine.h"
+#include "desktop/CommandLine.h"
 
-#include "FileNameText.h"
-#include "OutsideText.h"
-#include "VersionInfo.h"
+#include "desktop/VersionInfo.h"
+#include "quotedata/OutsideText.h"
+#include "text/FileNameText.h"
 
 #include <QCommandLineParser>
 

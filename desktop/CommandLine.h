@@ -4,7 +4,7 @@
 // options (-style, -platform, ...), which are left for the application object. It is read before
 // the application object is made, so --help and --version work without a display.
 
-#include "ProgramDescription.h"
+#include "desktop/ProgramDescription.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FailureDisplay.h"
+#include "desktop/FailureDisplay.h"
 
-#include "ApplicationTitle.h"
-#include "DisplayText.h"
-#include "FileFailure.h"
-#include "FileNameText.h"
+#include "desktop/ApplicationTitle.h"
+#include "files/FileFailure.h"
+#include "text/DisplayText.h"
+#include "text/FileNameText.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OpenAddress.h"
+#include "desktop/OpenAddress.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramDescription.h"
+#include "desktop/ProgramDescription.h"
 
 #include <QGuiApplication>
 #include <QIcon>

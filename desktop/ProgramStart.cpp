@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramStart.h"
+#include "desktop/ProgramStart.h"
 
-#include "Application.h"
-#include "CommandLine.h"
-#include "WindowSystem.h"
+#include "desktop/Application.h"
+#include "desktop/CommandLine.h"
+#include "desktop/WindowSystem.h"
 
 namespace vq {
 

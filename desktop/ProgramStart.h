@@ -2,7 +2,7 @@
 #pragma once
 // A program of the suite from main() to its end; each program brings only its windows.
 
-#include "ProgramDescription.h"
+#include "desktop/ProgramDescription.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "VersionInfo.h"
+#include "desktop/VersionInfo.h"
 
-#include "ProjectVersion.h"
+#include "desktop/ProjectVersion.h"
 
 #include <QDateTime>
 #include <QFileInfo>

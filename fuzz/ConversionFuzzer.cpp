@@ -6,9 +6,9 @@
 // is checked against a plain reading of UTF-16: the copy holds its lines split on 16-bit units, the
 // result converts its text as UTF-8.
 
-#include "FuzzSupport.h"
-#include "LineList.h"
-#include "QuoteFileConversion.h"
+#include "converter/QuoteFileConversion.h"
+#include "fuzz/FuzzSupport.h"
+#include "quotedata/LineList.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,8 +3,8 @@
 // What the fuzz targets share: checks that stop the run with a message libFuzzer records as a
 // finding, and a scratch folder for the readers that only take file names.
 
-#include "LineList.h"
-#include "Utf16Text.h"
+#include "quotedata/LineList.h"
+#include "quotedata/Utf16Text.h"
 
 #include <cstdio>
 #include <cstdlib>

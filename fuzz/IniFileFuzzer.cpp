@@ -4,10 +4,10 @@
 // must stand where the rules put it, a second reader must see the write, and integers must read as
 // a plain digit-by-digit reading of the rules gives.
 
-#include "FileFailure.h"
-#include "FuzzSupport.h"
-#include "IniFile.h"
-#include "PlacementRecord.h"
+#include "files/FileFailure.h"
+#include "fuzz/FuzzSupport.h"
+#include "settings/IniFile.h"
+#include "settings/PlacementRecord.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -6,13 +6,13 @@
 // on 16-bit units and in pieces of any size, are checked against plain readings too; the viewer's
 // reading of a file gives UTF-16 as its UTF-8 and any other file as its bytes.
 
-#include "FuzzSupport.h"
-#include "LineEnds.h"
-#include "LineList.h"
-#include "QuoteFile.h"
-#include "QuoteFileBlocks.h"
-#include "QuoteFileText.h"
-#include "Utf16Lines.h"
+#include "fuzz/FuzzSupport.h"
+#include "popup/pick/QuoteFileBlocks.h"
+#include "quotedata/LineEnds.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteFile.h"
+#include "quotedata/QuoteFileText.h"
+#include "quotedata/Utf16Lines.h"
 
 #include <cstdint>
 #include <optional>

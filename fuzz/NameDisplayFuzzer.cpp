@@ -5,11 +5,11 @@
 // algorithm, the words on either side keep their places, whatever the name holds. On the
 // terminal: nothing that acts, and every byte of the name read back from what is printed.
 
-#include "DisplayText.h"
-#include "FileNameText.h"
-#include "FuzzSupport.h"
-#include "OutsideText.h"
-#include "TextEncoding.h"
+#include "fuzz/FuzzSupport.h"
+#include "quotedata/OutsideText.h"
+#include "quotedata/TextEncoding.h"
+#include "text/DisplayText.h"
+#include "text/FileNameText.h"
 
 #include <unicode/ubidi.h>
 

@@ -3,9 +3,9 @@
 // bucket at a time, down to buckets of one name), it must be the collator's own order, names that
 // collate alike kept in their order.
 
-#include "FuzzSupport.h"
-#include "NameSort.h"
-#include "TextCodec.h"
+#include "fuzz/FuzzSupport.h"
+#include "nameorder/NameOrder.h"
+#include "text/TextCodec.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -5,11 +5,11 @@
 // rules, applied plainly to the whole line list, give in either layout. A file that starts with a
 // UTF-16 byte order mark is its text as UTF-8 throughout, by a plain reading of UTF-16.
 
-#include "FuzzSupport.h"
-#include "LineList.h"
-#include "PopupQuote.h"
-#include "QuoteFileBlocks.h"
-#include "TextEncoding.h"
+#include "fuzz/FuzzSupport.h"
+#include "popup/pick/PopupQuote.h"
+#include "popup/pick/QuoteFileBlocks.h"
+#include "quotedata/LineList.h"
+#include "quotedata/TextEncoding.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

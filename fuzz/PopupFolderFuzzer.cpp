@@ -4,11 +4,11 @@
 // quote n of its draw is the book's quote n: the same file, layout and first line, the caption the
 // popup's rules give for that line, and the encoding the popup tells for that file alone.
 
-#include "FuzzSupport.h"
-#include "PopupFolderQuote.h"
-#include "PopupQuote.h"
-#include "QuoteCollection.h"
-#include "QuoteFileBlocks.h"
+#include "fuzz/FuzzSupport.h"
+#include "popup/pick/PopupFolderQuote.h"
+#include "popup/pick/PopupQuote.h"
+#include "popup/pick/QuoteFileBlocks.h"
+#include "quotedata/QuoteCollection.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

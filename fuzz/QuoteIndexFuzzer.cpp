@@ -5,14 +5,14 @@
 // characters of the file's encoding, decoded here on ICU's own routes (UTF-16 strings), not on the
 // suite's UTF-8 ones.
 
-#include "FuzzSupport.h"
-#include "LineList.h"
-#include "QuoteFile.h"
-#include "QuoteName.h"
-#include "QuoteSearch.h"
-#include "QuoteText.h"
-#include "TextEncoding.h"
-#include "Windows1252Characters.h"
+#include "fuzz/FuzzSupport.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteFile.h"
+#include "quotedata/QuoteName.h"
+#include "quotedata/QuoteSearch.h"
+#include "quotedata/QuoteText.h"
+#include "quotedata/TextEncoding.h"
+#include "quotedata/Windows1252Characters.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>

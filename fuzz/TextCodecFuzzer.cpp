@@ -4,9 +4,9 @@
 // bytes. Checked against a plain reading of the UTF-8 byte rules, against ICU's Windows-1252 tables,
 // which Qt reaches by name, and against a plain reading of UTF-16 and Qt's own UTF-16.
 
-#include "FuzzSupport.h"
-#include "TextCodec.h"
-#include "Utf16Text.h"
+#include "fuzz/FuzzSupport.h"
+#include "quotedata/Utf16Text.h"
+#include "text/TextCodec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -88,7 +88,7 @@ bool hasLoneSurrogate(const QString& text) {
 
 vq::TextEncoding utf16Encoding(vq::Utf16Order order) {
     return order == vq::Utf16Order::LittleEndian ? vq::TextEncoding::Utf16LittleEndian
-                                                  : vq::TextEncoding::Utf16BigEndian;
+                                                 : vq::TextEncoding::Utf16BigEndian;
 }
 
 // The bytes read as UTF-16 of either order, as a file's text after its mark: whole, in the pieces
@@ -106,7 +106,8 @@ void checkUtf16(std::string_view bytes, const std::vector<std::size_t>& cuts) {
         for (std::size_t cut : cuts) {
             cut = std::min(std::max(cut, at), bytes.size());
             std::string out(vq::Utf16Decoder::maxOutput(cut - at), '\0');
-            out.resize(static_cast<std::size_t>(decoder.feed(bytes.substr(at, cut - at), out.data()) - out.data()));
+            out.resize(
+                static_cast<std::size_t>(decoder.feed(bytes.substr(at, cut - at), out.data()) - out.data()));
             pieces += out;
             at = cut;
         }
@@ -123,9 +124,10 @@ void checkUtf16(std::string_view bytes, const std::vector<std::size_t>& cuts) {
             for (std::size_t i = 0; i < bytes.size(); i += 2)
                 units += QChar(vq::utf16UnitAt(bytes.data() + i, order));
             if (!hasLoneSurrogate(units)) {
-                const auto qtOrder =
-                    order == vq::Utf16Order::LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
-                QStringDecoder qt(qtOrder, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+                const auto qtOrder = order == vq::Utf16Order::LittleEndian ? QStringConverter::Utf16LE
+                                                                           : QStringConverter::Utf16BE;
+                QStringDecoder qt(qtOrder, QStringConverter::Flag::Stateless |
+                                               QStringConverter::Flag::ConvertInitialBom);
                 FUZZ_CHECK(text == units);
                 FUZZ_CHECK(text == qt.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
                 FUZZ_CHECK(vq::encodeText(text, encoding) == bytes);

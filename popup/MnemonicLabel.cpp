@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MnemonicLabel.h"
+#include "popup/MnemonicLabel.h"
 
-#include "Accessibility.h"
-#include "MnemonicText.h"
+#include "desktop/Accessibility.h"
+#include "popup/MnemonicText.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MnemonicText.h"
+#include "popup/MnemonicText.h"
 
 namespace vq {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PopupTextFit.h"
+#include "popup/PopupTextFit.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PopupWindow.h"
+#include "popup/PopupWindow.h"
 
-#include "Accessibility.h"
-#include "BevelPanel.h"
-#include "FailureDisplay.h"
-#include "IniFile.h"
-#include "MnemonicLabel.h"
-#include "PopupDraw.h"
-#include "SettingsFolder.h"
-#include "SettingsKeys.h"
-#include "StartQuoteFile.h"
-#include "TextCodec.h"
+#include "desktop/Accessibility.h"
+#include "desktop/FailureDisplay.h"
+#include "popup/MnemonicLabel.h"
+#include "popup/pick/PopupDraw.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsFolder.h"
+#include "settings/SettingsKeys.h"
+#include "settings/StartQuoteFile.h"
+#include "text/TextCodec.h"
+#include "widgets/BevelPanel.h"
 
 #include <QEvent>
 #include <QFontDatabase>

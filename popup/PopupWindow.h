@@ -4,8 +4,8 @@
 // its folder, on a borderless panel that stays on top, sized to a third of the screen, closing by
 // itself after 20 seconds or on a double-click.
 
-#include "PopupQuote.h"
-#include "PopupTextFit.h"
+#include "popup/PopupTextFit.h"
+#include "popup/pick/PopupQuote.h"
 
 #include <QWidget>
 

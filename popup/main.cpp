@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PopupWindow.h"
-#include "ProgramStart.h"
+#include "desktop/ProgramStart.h"
+#include "popup/PopupWindow.h"
 
 #include <QApplication>
 

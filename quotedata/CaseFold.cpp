@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaseFold.h"
+#include "quotedata/CaseFold.h"
 
-#include "AsciiCase.h"
-#include "Windows1252Characters.h"
+#include "quotedata/AsciiCase.h"
+#include "quotedata/Windows1252Characters.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>

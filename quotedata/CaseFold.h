@@ -5,7 +5,7 @@
 // so that a precomposed "é" and "e" with a combining accent are one too. On ASCII this is exactly
 // lowering A to Z, done without ICU.
 
-#include "TextEncoding.h"
+#include "quotedata/TextEncoding.h"
 
 #include <memory>
 #include <string>

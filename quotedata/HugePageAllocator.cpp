@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HugePageAllocator.h"
+#include "quotedata/HugePageAllocator.h"
 
 #include <cstdint>
 #include <cstdlib>

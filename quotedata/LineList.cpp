@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LineList.h"
+#include "quotedata/LineList.h"
 
-#include "FileRead.h"
-#include "LineEnds.h"
+#include "files/FileRead.h"
+#include "quotedata/LineEnds.h"
 
 namespace vq {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OutsideText.h"
+#include "quotedata/OutsideText.h"
 
-#include "TextEncoding.h"
+#include "quotedata/TextEncoding.h"
 
 namespace vq {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteCollection.h"
+#include "quotedata/QuoteCollection.h"
 
-#include "FileFailure.h"
-#include "LineEnds.h"
-#include "QuoteFileText.h"
-#include "QuoteSearch.h"
+#include "files/FileFailure.h"
+#include "quotedata/LineEnds.h"
+#include "quotedata/QuoteFileText.h"
+#include "quotedata/QuoteSearch.h"
 
 #include <algorithm>
 #include <array>

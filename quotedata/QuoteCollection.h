@@ -7,10 +7,10 @@
 // files as in one file. It costs what the files cost and some 500 bytes a file (a file's index
 // keeps its last offsets in place): no table grows with the quotes.
 
-#include "NameSource.h"
-#include "QuoteFile.h"
-#include "QuoteFolder.h"
-#include "TextEncoding.h"
+#include "quotedata/NameSource.h"
+#include "quotedata/QuoteFile.h"
+#include "quotedata/QuoteFolder.h"
+#include "quotedata/TextEncoding.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteConversion.h"
+#include "quotedata/QuoteConversion.h"
 
-#include "Utf16Lines.h"
+#include "quotedata/Utf16Lines.h"
 
 #include <cstring>
 #include <memory>

@@ -3,7 +3,7 @@
 // Turning a file of quotes in one of the three input layouts into a quote file: quotes separated
 // by two empty lines, every line ended by CR LF.
 
-#include "LineList.h"
+#include "quotedata/LineList.h"
 
 #include <cstdint>
 #include <functional>

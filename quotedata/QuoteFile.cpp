@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteFile.h"
+#include "quotedata/QuoteFile.h"
 
-#include "LineEnds.h"
-#include "QuoteFileText.h"
-#include "QuoteName.h"
-#include "QuoteStartFinder.h"
+#include "quotedata/LineEnds.h"
+#include "quotedata/QuoteFileText.h"
+#include "quotedata/QuoteName.h"
+#include "quotedata/QuoteStartFinder.h"
 
 #include <stdexcept>
 

@@ -9,11 +9,11 @@
 // numbers from 0; several can be held side by side, each with a text of its own or with its share
 // of one block that they were read into together. Copies share the text, which never changes.
 
-#include "HugePageAllocator.h"
-#include "NameSource.h"
-#include "QuoteLayout.h"
-#include "QuoteStarts.h"
-#include "TextEncoding.h"
+#include "quotedata/HugePageAllocator.h"
+#include "quotedata/NameSource.h"
+#include "quotedata/QuoteLayout.h"
+#include "quotedata/QuoteStarts.h"
+#include "quotedata/TextEncoding.h"
 
 #include <cstddef>
 #include <cstdint>

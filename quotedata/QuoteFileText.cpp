@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteFileText.h"
+#include "quotedata/QuoteFileText.h"
 
-#include "FileRead.h"
+#include "files/FileRead.h"
 
 #include <string_view>
 #include <utility>

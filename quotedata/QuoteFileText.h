@@ -4,8 +4,8 @@
 // UTF-16 file as UTF-8, so that the index, the names, the search and the screen all work on one kind
 // of text.
 
-#include "HugePageAllocator.h"
-#include "Utf16Text.h"
+#include "quotedata/HugePageAllocator.h"
+#include "quotedata/Utf16Text.h"
 
 #include <cstddef>
 #include <limits>

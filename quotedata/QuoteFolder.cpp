@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteFolder.h"
+#include "quotedata/QuoteFolder.h"
 
-#include "FileFailure.h"
-#include "RegularFile.h"
+#include "files/FileFailure.h"
+#include "files/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>

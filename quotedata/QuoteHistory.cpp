@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteHistory.h"
+#include "quotedata/QuoteHistory.h"
 
 namespace vq {
 

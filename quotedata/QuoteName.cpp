@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteName.h"
+#include "quotedata/QuoteName.h"
 
-#include "Windows1252Characters.h"
+#include "quotedata/Windows1252Characters.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

@@ -2,8 +2,8 @@
 #pragma once
 // Quote names: the label of a quote in the lists, "cleaned first line [number]".
 
-#include "HugePageAllocator.h"
-#include "TextEncoding.h"
+#include "quotedata/HugePageAllocator.h"
+#include "quotedata/TextEncoding.h"
 
 #include <cstddef>
 #include <optional>

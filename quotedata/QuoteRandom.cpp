@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteRandom.h"
+#include "quotedata/QuoteRandom.h"
 
 #include <chrono>
 

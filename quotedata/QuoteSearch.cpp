@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteSearch.h"
+#include "quotedata/QuoteSearch.h"
 
-#include "AsciiCase.h"
-#include "CaseFold.h"
-#include "WorkInPieces.h"
+#include "quotedata/AsciiCase.h"
+#include "quotedata/CaseFold.h"
+#include "quotedata/WorkInPieces.h"
 
 #include <algorithm>
 #include <array>

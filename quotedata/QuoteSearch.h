@@ -2,9 +2,9 @@
 #pragma once
 // Finding the quotes that contain a text, the way the search dialog lists them.
 
-#include "CaseFold.h"
-#include "QuoteFile.h"
-#include "TextEncoding.h"
+#include "quotedata/CaseFold.h"
+#include "quotedata/QuoteFile.h"
+#include "quotedata/TextEncoding.h"
 
 #include <cstdint>
 #include <functional>

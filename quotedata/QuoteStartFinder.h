@@ -5,7 +5,7 @@
 // keeps both counts and the viewer's index keeps both tables until the end. Written once, so the
 // viewer and the popup count a file's quotes alike.
 
-#include "QuoteLayout.h"
+#include "quotedata/QuoteLayout.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteStarts.h"
+#include "quotedata/QuoteStarts.h"
 
 namespace vq {
 

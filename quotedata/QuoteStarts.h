@@ -5,7 +5,7 @@
 // in full elsewhere. So the short quotes that come millions to a file cost about two bytes each,
 // and long ones, which are few to a megabyte, four.
 
-#include "HugePageAllocator.h"
+#include "quotedata/HugePageAllocator.h"
 
 #include <array>
 #include <cstddef>

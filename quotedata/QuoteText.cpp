@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteText.h"
+#include "quotedata/QuoteText.h"
 
-#include "LineEnds.h"
-#include "QuoteName.h"
+#include "quotedata/LineEnds.h"
+#include "quotedata/QuoteName.h"
 
 namespace vq {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SideThread.h"
+#include "quotedata/SideThread.h"
 
 #include <memory>
 #include <sched.h>

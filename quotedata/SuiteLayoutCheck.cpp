@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SuiteLayoutCheck.h"
+#include "quotedata/SuiteLayoutCheck.h"
 
-#include "LineList.h"
-#include "Utf16Text.h"
+#include "quotedata/LineList.h"
+#include "quotedata/Utf16Text.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextEncoding.h"
+#include "quotedata/TextEncoding.h"
 
-#include "Utf16Text.h"
-#include "WorkInPieces.h"
+#include "quotedata/Utf16Text.h"
+#include "quotedata/WorkInPieces.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // The lines of a UTF-16 file, split on its 16-bit units and written back in its own encoding: the
 // converter's copy and the favourites file keep every line of such a file as it was.
 
-#include "Utf16Text.h"
+#include "quotedata/Utf16Text.h"
 
 #include <optional>
 #include <string>

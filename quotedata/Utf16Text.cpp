@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Utf16Text.h"
+#include "quotedata/Utf16Text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Windows1252Characters.h"
+#include "quotedata/Windows1252Characters.h"
 
 namespace vq {
 

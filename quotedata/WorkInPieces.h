@@ -3,7 +3,7 @@
 // Work on a large text shared out among the processors: the positions 0 to n - 1 cut into
 // `pieces` runs of about equal length, each worked on a thread of its own.
 
-#include "SideThread.h"
+#include "quotedata/SideThread.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DataFiles.h"
+#include "settings/DataFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

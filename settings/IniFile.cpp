@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
-#include "AsciiCase.h"
-#include "AtomicFile.h"
-#include "FileFailure.h"
-#include "FileLocation.h"
-#include "FileLock.h"
-#include "FileRead.h"
-#include "RegularFile.h"
+#include "files/AtomicFile.h"
+#include "files/FileFailure.h"
+#include "files/FileLocation.h"
+#include "files/FileLock.h"
+#include "files/FileRead.h"
+#include "files/RegularFile.h"
+#include "quotedata/AsciiCase.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <system_error>
 
-#include "LineList.h"
+#include "quotedata/LineList.h"
 
 namespace vq {
 

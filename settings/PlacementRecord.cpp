@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlacementRecord.h"
+#include "settings/PlacementRecord.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -14,7 +14,7 @@
 // - PixelsPerInch (pixelsPerInch): the screen's logical dots per inch, rounded.
 // - The screen size in the keys "MinMaxPos(WxH)" and "NormPos(WxH)": the screen's geometry in pixels.
 
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SettingsFolder.h"
+#include "settings/SettingsFolder.h"
 
-#include "FileNameText.h"
+#include "text/FileNameText.h"
 
 #include <QDir>
 

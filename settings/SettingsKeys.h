@@ -23,6 +23,4 @@ inline constexpr const char* ViewerDefaultQuoteFile = "Quote.txt";
 inline constexpr const char* PopupDefaultQuoteFile = "Quotes.txt";
 inline constexpr int DefaultFontSize = 8;
 
-inline constexpr const char* PlaceholderQuote = "Please Select New Quote File";
-
 } // namespace vq::keys

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StartQuoteFile.h"
+#include "settings/StartQuoteFile.h"
 
-#include "AsciiCase.h"
-#include "DataFiles.h"
-#include "FileNameText.h"
-#include "SettingsKeys.h"
+#include "quotedata/AsciiCase.h"
+#include "settings/DataFiles.h"
+#include "settings/SettingsKeys.h"
+#include "text/FileNameText.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 // and when that is not there either, as for a program started from a desktop menu in the home
 // folder, the sample quotes installed with the suite, so a new user sees quotes at once.
 
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AboutBox.h"
+#include "viewer/AboutBox.h"
 
-#include "BevelPanel.h"
-#include "DesignFont.h"
-#include "FailureDisplay.h"
-#include "OpenAddress.h"
-#include "ReadableColour.h"
+#include "desktop/FailureDisplay.h"
+#include "desktop/OpenAddress.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/DesignFont.h"
+#include "widgets/ReadableColour.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // The About box: product name, version, file date and copyright, with the maker's web and mail
 // addresses as links. Made once at start-up and shown, not modally, by the About command.
 
-#include "VersionInfo.h"
+#include "desktop/VersionInfo.h"
 
 #include <QDate>
 #include <QDialog>

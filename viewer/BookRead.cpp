@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BookRead.h"
+#include "viewer/BookRead.h"
 
-#include "NameSort.h"
-#include "QuoteFolder.h"
+#include "nameorder/NameOrder.h"
+#include "quotedata/QuoteFolder.h"
 
 #include <algorithm>
 #include <system_error>

@@ -4,8 +4,8 @@
 // big book is the better part of the viewer's start, and nobody looks at it before the windows are
 // up, so the first one is read on a thread of its own (BookReadAhead) while they are built.
 
-#include "QuoteCollection.h"
-#include "SideThread.h"
+#include "quotedata/QuoteCollection.h"
+#include "quotedata/SideThread.h"
 
 #include <cstdint>
 #include <future>

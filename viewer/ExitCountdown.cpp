@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExitCountdown.h"
+#include "viewer/ExitCountdown.h"
 
-#include "FailureDisplay.h"
+#include "desktop/FailureDisplay.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FavouritesAppend.h"
+#include "viewer/FavouritesAppend.h"
 
-#include "AtomicFile.h"
-#include "CaseFold.h"
-#include "FavouritesEncoding.h"
-#include "FileFailure.h"
-#include "FileLocation.h"
-#include "FileLock.h"
-#include "FileRead.h"
-#include "LineList.h"
-#include "RegularFile.h"
-#include "SettingsFolder.h"
-#include "Utf16Lines.h"
+#include "files/AtomicFile.h"
+#include "files/FileFailure.h"
+#include "files/FileLocation.h"
+#include "files/FileLock.h"
+#include "files/FileRead.h"
+#include "files/RegularFile.h"
+#include "quotedata/CaseFold.h"
+#include "quotedata/LineList.h"
+#include "quotedata/Utf16Lines.h"
+#include "settings/SettingsFolder.h"
+#include "viewer/FavouritesEncoding.h"
 
 #include <cerrno>
 #include <stdexcept>

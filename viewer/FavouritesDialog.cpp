@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FavouritesDialog.h"
+#include "viewer/FavouritesDialog.h"
 
-#include "ApplicationTitle.h"
-#include "DesignFont.h"
-#include "FailureDisplay.h"
-#include "FavouritesAppend.h"
-#include "DisplayText.h"
-#include "FileNameText.h"
-#include "OuterSize.h"
-#include "QuoteBook.h"
-#include "TextDirection.h"
-#include "ViewerSettings.h"
-#include "WaitCursor.h"
+#include "desktop/ApplicationTitle.h"
+#include "desktop/FailureDisplay.h"
+#include "text/DisplayText.h"
+#include "text/FileNameText.h"
+#include "viewer/FavouritesAppend.h"
+#include "viewer/QuoteBook.h"
+#include "viewer/ViewerSettings.h"
+#include "widgets/DesignFont.h"
+#include "widgets/OuterSize.h"
+#include "widgets/TextDirection.h"
+#include "widgets/WaitCursor.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>

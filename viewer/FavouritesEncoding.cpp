@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FavouritesEncoding.h"
+#include "viewer/FavouritesEncoding.h"
 
-#include "FileFailure.h"
-#include "TextCodec.h"
-#include "Utf16Text.h"
-#include "Windows1252Characters.h"
+#include "files/FileFailure.h"
+#include "quotedata/Utf16Text.h"
+#include "quotedata/Windows1252Characters.h"
+#include "text/TextCodec.h"
 
 #include <QCoreApplication>
 

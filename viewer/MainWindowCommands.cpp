@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of the main window, once. The rows go in the toolbar's order, left to right.
-#include "MainWindowCommands.h"
+#include "viewer/MainWindowCommands.h"
 
 #include <algorithm>
 
@@ -12,10 +12,7 @@ std::span<const MainWindow::CommandRow> MainWindow::commands() {
          .run = &MainWindow::openFile,
          .key = "Ctrl+O",
          .cancelsCountdown = true,
-         .button = {.name = "NewFile",
-                    .left = 2,
-                    .hint = "Select Quote File",
-                    .picture = "folder-open.svg"},
+         .button = {.name = "NewFile", .left = 2, .hint = "Select Quote File", .picture = "folder-open.svg"},
          .mainMenuItem = {"Open1", "Open"}},
         // A folder of quote files opened as one book; the menu's only, beside Open.
         {.command = Command::OpenFolder,
@@ -89,10 +86,8 @@ std::span<const MainWindow::CommandRow> MainWindow::commands() {
          .run = &MainWindow::setScreenSaverText,
          .key = "Ctrl+M",
          .cancelsCountdown = true,
-         .button = {.name = "SetMarquee",
-                    .left = 214,
-                    .hint = "Set Screen\nSaver Text",
-                    .picture = "monitor.svg"},
+         .button =
+             {.name = "SetMarquee", .left = 214, .hint = "Set Screen\nSaver Text", .picture = "monitor.svg"},
          .mainMenuItem = {"SetMarqueText1", "Set Marque Text"}},
         {.command = Command::AddToFavourites,
          .run = &MainWindow::addToFavourites,
@@ -121,19 +116,13 @@ std::span<const MainWindow::CommandRow> MainWindow::commands() {
         {.command = Command::Exit,
          .run = &MainWindow::exitViewer,
          .key = "Ctrl+X",
-         .button = {.name = "QuitButton",
-                    .left = 303,
-                    .hint = "Exit (Ctrl + X)",
-                    .picture = "door.svg"},
+         .button = {.name = "QuitButton", .left = 303, .hint = "Exit (Ctrl + X)", .picture = "door.svg"},
          .mainMenuItem = {"Exit1", "E&xit", false},
          .contextItem = {"PopupExit", "Exit"}},
         {.command = Command::About,
          .run = &MainWindow::about,
          .cancelsCountdown = true,
-         .button = {.name = "About",
-                    .left = 332,
-                    .hint = "About Vek Quote",
-                    .picture = "help-page.svg"},
+         .button = {.name = "About", .left = 332, .hint = "About Vek Quote", .picture = "help-page.svg"},
          .mainMenuItem = {"About1", "About"}},
         {.command = Command::Help,
          .run = &MainWindow::showHelp,

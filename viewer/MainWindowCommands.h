@@ -5,7 +5,7 @@
 // place it shows in: its toolbar button, its main-menu item and its context-menu item. Which menu
 // holds an item, and in which order, is the menus' own affair (MainWindow::createMenus).
 
-#include "MainWindow.h"
+#include "viewer/MainWindow.h"
 
 namespace vq {
 

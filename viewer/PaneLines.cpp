@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PaneLines.h"
+#include "viewer/PaneLines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 #pragma once
 // The lines of a text pane as the user sees them.
 
-#include "TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <string>
 #include <vector>

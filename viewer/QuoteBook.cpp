@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteBook.h"
+#include "viewer/QuoteBook.h"
 
-#include "BookRead.h"
-#include "QuoteFileText.h"
-#include "QuoteFolder.h"
-#include "QuoteNameModel.h"
-#include "QuoteSearch.h"
-#include "QuoteText.h"
-#include "RegularFile.h"
-#include "SettingsKeys.h"
+#include "files/RegularFile.h"
+#include "quotedata/QuoteFileText.h"
+#include "quotedata/QuoteFolder.h"
+#include "quotedata/QuoteSearch.h"
+#include "quotedata/QuoteText.h"
+#include "viewer/BookRead.h"
+#include "viewer/QuoteNameModel.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -84,8 +83,7 @@ std::optional<FileFailure> QuoteBook::reload() {
     if (failure) {
         // The placeholder is no file of a folder: the caption names the path alone.
         isFolder_ = false;
-        quotes_ =
-            QuoteCollection(path_, QuoteFile(std::string_view(keys::PlaceholderQuote)), TextEncoding::Utf8);
+        quotes_ = QuoteCollection(path_, QuoteFile(std::string_view(PlaceholderQuote)), TextEncoding::Utf8);
         order = namesInListOrder(quotes_);
     }
     names_->reset(&quotes_, std::move(order));

@@ -5,14 +5,14 @@
 // random source. Every quote keeps its file, and with it its layout and its text encoding. Every
 // window of the viewer looks at the same book; the book knows no window.
 
-#include "BookRead.h"
-#include "FileFailure.h"
-#include "QuoteCollection.h"
-#include "QuoteFile.h"
-#include "QuoteHistory.h"
-#include "QuoteRandom.h"
-#include "QuoteText.h"
-#include "TextCodec.h"
+#include "files/FileFailure.h"
+#include "quotedata/QuoteCollection.h"
+#include "quotedata/QuoteFile.h"
+#include "quotedata/QuoteHistory.h"
+#include "quotedata/QuoteRandom.h"
+#include "quotedata/QuoteText.h"
+#include "text/TextCodec.h"
+#include "viewer/BookRead.h"
 
 #include <QObject>
 #include <QString>
@@ -31,6 +31,9 @@ class QuoteNameModel;
 class QuoteBook : public QObject {
     Q_OBJECT
   public:
+    // The one quote of a book that cannot be read.
+    static constexpr const char* PlaceholderQuote = "Please Select New Quote File";
+
     // The random source is seeded from the clock here, once for the whole run.
     explicit QuoteBook(QObject* parent = nullptr);
     ~QuoteBook() override;

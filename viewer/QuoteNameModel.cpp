@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteNameModel.h"
+#include "viewer/QuoteNameModel.h"
 
-#include "DisplayText.h"
+#include "text/DisplayText.h"
 
 namespace vq {
 

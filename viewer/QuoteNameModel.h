@@ -5,8 +5,8 @@
 // and the name is made from the quote's first line, and decoded by the encoding of the quote's
 // file, only when a view asks for it, so a list of millions of quotes costs four bytes a row here.
 
-#include "QuoteCollection.h"
-#include "TextCodec.h"
+#include "quotedata/QuoteCollection.h"
+#include "text/TextCodec.h"
 
 #include <QAbstractListModel>
 

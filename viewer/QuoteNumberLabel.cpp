@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteNumberLabel.h"
+#include "viewer/QuoteNumberLabel.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuotePane.h"
+#include "viewer/QuotePane.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScreenSaverText.h"
+#include "viewer/ScreenSaverText.h"
 
-#include "AtomicFile.h"
-#include "FileFailure.h"
-#include "FileLocation.h"
-#include "FileLock.h"
-#include "FileNameText.h"
-#include "SettingsFolder.h"
-#include "SettingsKeys.h"
+#include "files/AtomicFile.h"
+#include "files/FileFailure.h"
+#include "files/FileLocation.h"
+#include "files/FileLock.h"
+#include "settings/SettingsFolder.h"
+#include "settings/SettingsKeys.h"
+#include "text/FileNameText.h"
 
 #include <QDir>
 #include <QFileInfo>

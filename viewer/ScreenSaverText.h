@@ -3,8 +3,8 @@
 // The screen saver text: the quote on show becomes the text the screen saver scrolls, and its lines
 // are recorded in the settings file's "lastquote" section.
 
-#include "IniFile.h"
-#include "TextCodec.h"
+#include "settings/IniFile.h"
+#include "text/TextCodec.h"
 
 #include <string>
 #include <vector>

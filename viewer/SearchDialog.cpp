@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SearchDialog.h"
+#include "viewer/SearchDialog.h"
 
-#include "DesignFont.h"
-#include "FailureDisplay.h"
-#include "OuterSize.h"
-#include "PaletteIcon.h"
-#include "QuoteBook.h"
-#include "QuoteNameModel.h"
-#include "TextEditingKeys.h"
-#include "TextDirection.h"
-#include "ToolbarButton.h"
+#include "desktop/FailureDisplay.h"
+#include "viewer/QuoteBook.h"
+#include "viewer/QuoteNameModel.h"
+#include "widgets/DesignFont.h"
+#include "widgets/OuterSize.h"
+#include "widgets/PaletteIcon.h"
+#include "widgets/TextDirection.h"
+#include "widgets/TextEditingKeys.h"
+#include "widgets/ToolbarButton.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

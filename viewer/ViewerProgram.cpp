@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ViewerProgram.h"
+#include "viewer/ViewerProgram.h"
 
-#include "ApplicationTitle.h"
-#include "ProgramStart.h"
-#include "ViewerWindows.h"
+#include "desktop/ApplicationTitle.h"
+#include "desktop/ProgramStart.h"
+#include "viewer/ViewerWindows.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ViewerSettings.h"
+#include "viewer/ViewerSettings.h"
 
-#include "SettingsFolder.h"
-#include "SettingsKeys.h"
-#include "StartQuoteFile.h"
+#include "settings/SettingsFolder.h"
+#include "settings/SettingsKeys.h"
+#include "settings/StartQuoteFile.h"
 
 #include <algorithm>
 

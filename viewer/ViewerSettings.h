@@ -4,7 +4,7 @@
 // the text size of the quote pane. Read once when the viewer starts; the file and the text size are
 // written back when it closes.
 
-#include "IniFile.h"
+#include "settings/IniFile.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ViewerStart.h"
+#include "viewer/ViewerStart.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 // reading it on a thread of its own. Made before the toolkit starts, so that the book is read while
 // Qt loads and the windows are built; the windows (ViewerWindows) take it over.
 
-#include "BookRead.h"
-#include "ViewerSettings.h"
+#include "viewer/BookRead.h"
+#include "viewer/ViewerSettings.h"
 
 #include <string>
 

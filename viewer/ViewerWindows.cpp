@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ViewerWindows.h"
+#include "viewer/ViewerWindows.h"
 
-#include "AboutBox.h"
-#include "DataFiles.h"
-#include "FailureDisplay.h"
-#include "FavouritesDialog.h"
-#include "HelpWindow.h"
-#include "MainWindow.h"
-#include "SearchDialog.h"
-#include "WaitCursor.h"
+#include "desktop/FailureDisplay.h"
+#include "settings/DataFiles.h"
+#include "viewer/AboutBox.h"
+#include "viewer/FavouritesDialog.h"
+#include "viewer/MainWindow.h"
+#include "viewer/SearchDialog.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/WaitCursor.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 // here and nowhere else. Making one starts the viewer; closing its main window ends the run, and
 // destroying it ends the viewer.
 
-#include "QuoteBook.h"
-#include "ViewerSettings.h"
-#include "ViewerStart.h"
+#include "viewer/QuoteBook.h"
+#include "viewer/ViewerSettings.h"
+#include "viewer/ViewerStart.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ViewerProgram.h"
+#include "viewer/ViewerProgram.h"
 
 int main(int argc, char** argv) {
     return vq::runViewer(argc, argv);

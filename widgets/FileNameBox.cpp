@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileNameBox.h"
+#include "widgets/FileNameBox.h"
 
-#include "PaletteIcon.h"
+#include "widgets/PaletteIcon.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpWindow.h"
+#include "widgets/HelpWindow.h"
 
-#include "ApplicationTitle.h"
+#include "desktop/ApplicationTitle.h"
 
 #include <QFileInfo>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OuterSize.h"
+#include "widgets/OuterSize.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PaletteIcon.h"
+#include "widgets/PaletteIcon.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RadioCheckList.h"
+#include "widgets/RadioCheckList.h"
 
 #include <QApplication>
 #include <QEvent>

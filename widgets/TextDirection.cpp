@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextDirection.h"
+#include "widgets/TextDirection.h"
 
 #include <QAbstractItemView>
 #include <QPlainTextDocumentLayout>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextEditingKeys.h"
+#include "widgets/TextEditingKeys.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

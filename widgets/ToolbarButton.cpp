@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ToolbarButton.h"
+#include "widgets/ToolbarButton.h"
 
 namespace vq {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
-#include "FailureDisplay.h"
-#include "IniFile.h"
-#include "PlacementRecord.h"
-#include "WindowSystem.h"
+#include "desktop/FailureDisplay.h"
+#include "desktop/WindowSystem.h"
+#include "settings/IniFile.h"
+#include "settings/PlacementRecord.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,13 +4,12 @@
 // number of quotes, whether it is the placeholder, the seconds taken, the most memory held and how
 // many failure boxes came up (each is answered at once, as a user pressing OK would).
 
-#include "Application.h"
-#include "ApplicationTitle.h"
-#include "FailureDisplay.h"
-#include "MainWindow.h"
-#include "QuoteBook.h"
-#include "SettingsKeys.h"
-#include "ViewerWindows.h"
+#include "desktop/Application.h"
+#include "desktop/ApplicationTitle.h"
+#include "desktop/FailureDisplay.h"
+#include "viewer/MainWindow.h"
+#include "viewer/QuoteBook.h"
+#include "viewer/ViewerWindows.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -51,7 +50,7 @@ int main(int argc, char** argv) {
         ::getrusage(RUSAGE_SELF, &usage);
         const bool placeholder =
             viewer.book().count() == 1 &&
-            pane->toPlainText().startsWith(QString::fromLatin1(vq::keys::PlaceholderQuote));
+            pane->toPlainText().startsWith(QString::fromLatin1(vq::QuoteBook::PlaceholderQuote));
         std::printf("quotes %d placeholder %d seconds %.2f peak_mb %.0f boxes %d\n", viewer.book().count(),
                     placeholder ? 1 : 0, seconds, static_cast<double>(usage.ru_maxrss) / 1024.0, boxes);
         std::fflush(stdout);

@@ -7,12 +7,12 @@
 //                                              the click to the converted file in place, to the final
 //                                              status text on screen, and the status bar's paints
 
-#include "Application.h"
-#include "ConverterWindow.h"
-#include "FailureDisplay.h"
-#include "FileNameBox.h"
-#include "QuoteFileConversion.h"
-#include "RadioCheckList.h"
+#include "converter/ConverterWindow.h"
+#include "converter/QuoteFileConversion.h"
+#include "desktop/Application.h"
+#include "desktop/FailureDisplay.h"
+#include "widgets/FileNameBox.h"
+#include "widgets/RadioCheckList.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,9 +2,9 @@
 // Starts the popup exactly as VEKQuoteDS does, and quits as soon as the quote has been painted for
 // the first time, so that a timer can measure the start-up alone.
 
-#include "Application.h"
-#include "MnemonicLabel.h"
-#include "PopupWindow.h"
+#include "desktop/Application.h"
+#include "popup/MnemonicLabel.h"
+#include "popup/PopupWindow.h"
 
 #include <QEvent>
 #include <QTimer>

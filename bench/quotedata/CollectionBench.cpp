@@ -11,9 +11,9 @@
 //
 //   vekquote_bench_collection [folder] [Google Benchmark options]
 
-#include "BestTimes.h"
-#include "NameSort.h"
-#include "QuoteCollection.h"
+#include "bench/support/BestTimes.h"
+#include "nameorder/NameOrder.h"
+#include "quotedata/QuoteCollection.h"
 
 #include <QTemporaryDir>
 

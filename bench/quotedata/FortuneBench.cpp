@@ -4,10 +4,10 @@
 // indexing and sorting the names, as the viewer opens a file. The fortune file must take at most
 // 1.2 times as long. Needs Debian's `fortunes` package; exits with 1 when the target is missed.
 
-#include "BestTimes.h"
-#include "LineList.h"
-#include "NameSort.h"
-#include "QuoteFile.h"
+#include "bench/support/BestTimes.h"
+#include "nameorder/NameOrder.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteFile.h"
 
 #include <QTemporaryDir>
 

@@ -4,13 +4,13 @@
 // generated files of 33,000 and 300,000 quotes; and the same for 33,000 quotes in Greek, Cyrillic
 // and CJK against as many ASCII quotes of about the same size.
 
-#include "BenchWords.h"
-#include "FileRead.h"
-#include "LineEnds.h"
-#include "LineList.h"
-#include "NameSort.h"
-#include "QuoteFile.h"
-#include "ScriptWords.h"
+#include "bench/support/BenchWords.h"
+#include "bench/support/ScriptWords.h"
+#include "files/FileRead.h"
+#include "nameorder/NameOrder.h"
+#include "quotedata/LineEnds.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteFile.h"
 
 #include <QTemporaryDir>
 
@@ -70,7 +70,8 @@ std::string makeScriptQuoteFile(int quotes) {
             std::string line;
             if (l == 0 && random.below(10) == 0)
                 line = openers[script];
-            line += vqbench::scriptLine(random, script, 35 + static_cast<std::size_t>(random.below(21)) - line.size());
+            line += vqbench::scriptLine(random, script,
+                                        35 + static_cast<std::size_t>(random.below(21)) - line.size());
             text += line;
             text += "\r\n";
         }

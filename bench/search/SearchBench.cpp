@@ -9,11 +9,11 @@
 //   vekquote_bench_search [--keep=PATH]    (also writes the ASCII file to PATH, the other to PATH.el-ru)
 // Exits with 1 when a target is missed.
 
-#include "BenchWords.h"
-#include "BestTimes.h"
-#include "QuoteBook.h"
-#include "ScriptWords.h"
-#include "SearchDialog.h"
+#include "bench/support/BenchWords.h"
+#include "bench/support/BestTimes.h"
+#include "bench/support/ScriptWords.h"
+#include "viewer/QuoteBook.h"
+#include "viewer/SearchDialog.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -35,8 +35,8 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <string_view>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -173,8 +173,8 @@ void BM_GrepCountIgnoringCase(benchmark::State& state) {
     for (auto _ : state) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, countFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, countFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
         if (posix_spawnp(&pid, "grep", &actions, nullptr, argv, env.data()) != 0) {
             posix_spawn_file_actions_destroy(&actions);
@@ -235,7 +235,8 @@ int main(int argc, char** argv) {
         book.open(data.path);
         data.book = &book;
         corpus = &data;
-        std::printf("%s file: %.1f MB, %d quotes\n", c.what, static_cast<double>(c.text.size()) / 1e6, book.count());
+        std::printf("%s file: %.1f MB, %d quotes\n", c.what, static_cast<double>(c.text.size()) / 1e6,
+                    book.count());
 
         vqbench::BestTimes reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -247,9 +248,10 @@ int main(int argc, char** argv) {
         if (search == reporter.seconds.end() || grep == reporter.seconds.end())
             continue; // filtered out: nothing to compare
         const double ratio = search->second / grep->second;
-        std::printf("%s: search %.2f ms, grep %s %.2f ms (its count: %s lines): ratio %.2f (target <= %.1f): %s\n\n",
-                    c.what, search->second * 1e3, c.grepFlags.c_str(), grep->second * 1e3, grepCount.c_str(), ratio,
-                    c.target, ratio <= c.target ? "met" : "MISSED");
+        std::printf(
+            "%s: search %.2f ms, grep %s %.2f ms (its count: %s lines): ratio %.2f (target <= %.1f): %s\n\n",
+            c.what, search->second * 1e3, c.grepFlags.c_str(), grep->second * 1e3, grepCount.c_str(), ratio,
+            c.target, ratio <= c.target ? "met" : "MISSED");
         if (ratio > c.target)
             status = 1;
     }

@@ -3,9 +3,9 @@
 // quote and its whole list of names, and exits at once: the time of one run is the time to the
 // first quote. Used by startup-ratio.sh; exits with 1 when no quote came up.
 
-#include "MainWindow.h"
-#include "ViewerProgram.h"
-#include "ViewerWindows.h"
+#include "viewer/MainWindow.h"
+#include "viewer/ViewerProgram.h"
+#include "viewer/ViewerWindows.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ConverterWindow.h"
-#include "ApplicationTitle.h"
-#include "FileNameBox.h"
-#include "FileNameText.h"
-#include "FileSizeLimit.h"
-#include "HostileNames.h"
-#include "LineList.h"
-#include "QuoteFile.h"
-#include "RadioCheckList.h"
-#include "TestSupport.h"
+#include "converter/ConverterWindow.h"
+#include "desktop/ApplicationTitle.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteFile.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/HostileNames.h"
+#include "tests/support/TestSupport.h"
+#include "text/FileNameText.h"
+#include "widgets/FileNameBox.h"
+#include "widgets/RadioCheckList.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -514,7 +514,7 @@ TEST_P(ConversionFailure, ShowsTheMessageAndLeavesTheFilesAlone) {
 const std::vector<std::string> kUntouched{"big.txt", "folder.txt", "locked.txt", "locked.txt.bak",
                                           "quotes.txt"};
 // The lock file a conversion took stays for the next one.
-const std::vector<std::string> kWithBigCopy{".big.txt.lock", "big.txt",    "big.txt.bak",   "folder.txt",
+const std::vector<std::string> kWithBigCopy{".big.txt.lock", "big.txt",        "big.txt.bak", "folder.txt",
                                             "locked.txt",    "locked.txt.bak", "quotes.txt"};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Accessibility.h"
+#include "desktop/Accessibility.h"
 
 #include <QWidget>
 

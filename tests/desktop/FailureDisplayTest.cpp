@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The failure box: its text is plain text, and the file it names is shown as every window shows a
 // name, whatever the file is called.
-#include "FailureDisplay.h"
-#include "FileFailure.h"
-#include "HostileNames.h"
+#include "desktop/FailureDisplay.h"
+#include "files/FileFailure.h"
+#include "tests/support/HostileNames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A reason that names a link shows it by the same rule.
         TextCase{"acting_characters_in_the_reason", "Cannot create file /tmp/Fav.txt",
                  "/tmp/" + ActingName + " is a link owned by another user",
-                 "Cannot create file /tmp/Fav.txt.\n/tmp/" + ActingNameShown + " is a link owned by another user"},
+                 "Cannot create file /tmp/Fav.txt.\n/tmp/" + ActingNameShown +
+                     " is a link owned by another user"},
         TextCase{"acting_characters_without_reason", "Unable to write to /tmp/" + ActingName, "",
                  "Unable to write to /tmp/" + ActingNameShown + "."},
         // The name is isolated; the stop goes by its last letter, not by the mark after it.

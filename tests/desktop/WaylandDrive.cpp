@@ -7,12 +7,12 @@
 // there: its window is closed as the compositor closes one.) Exit status 0 when the program ended
 // by itself after the input; otherwise a message says what went wrong.
 
-#include "Application.h"
-#include "ConverterWindow.h"
-#include "FailureDisplay.h"
-#include "PopupWindow.h"
-#include "ViewerWindows.h"
-#include "WindowSystem.h"
+#include "converter/ConverterWindow.h"
+#include "desktop/Application.h"
+#include "desktop/FailureDisplay.h"
+#include "desktop/WindowSystem.h"
+#include "popup/PopupWindow.h"
+#include "viewer/ViewerWindows.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -2,7 +2,7 @@
 // Where the popup's label draws each line: a left-to-right line from the left edge, a right-to-left
 // one up to the right edge, whether the lines stay whole or are wrapped to a width.
 
-#include "MnemonicLabel.h"
+#include "popup/MnemonicLabel.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MnemonicText.h"
-#include "MnemonicLabel.h"
+#include "popup/MnemonicText.h"
+#include "popup/MnemonicLabel.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

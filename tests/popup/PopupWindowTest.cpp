@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PopupWindow.h"
-#include "BevelPanel.h"
-#include "HostileNames.h"
-#include "MnemonicLabel.h"
-#include "StrangePaths.h"
-#include "TestSupport.h"
-#include "Utf16Bytes.h"
+#include "popup/PopupWindow.h"
+#include "popup/MnemonicLabel.h"
+#include "tests/support/HostileNames.h"
+#include "tests/support/StrangePaths.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/Utf16Bytes.h"
+#include "widgets/BevelPanel.h"
 
 #include <QAccessible>
 #include <QApplication>

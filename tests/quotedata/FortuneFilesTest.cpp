@@ -2,11 +2,11 @@
 // Debian's fortune collections, where they are installed, read as fortune's own index tool
 // `strfile` reads them: as many quotes, and the same first and last quote.
 
-#include "LineList.h"
-#include "PopupFolderQuote.h"
-#include "QuoteCollection.h"
-#include "QuoteFile.h"
-#include "TestSupport.h"
+#include "popup/pick/PopupFolderQuote.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteCollection.h"
+#include "quotedata/QuoteFile.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LineList.h"
-#include "FileFailure.h"
-#include "LineEnds.h"
-#include "TestSupport.h"
+#include "quotedata/LineList.h"
+#include "files/FileFailure.h"
+#include "quotedata/LineEnds.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

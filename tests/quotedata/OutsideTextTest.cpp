@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Outside text on its way to the terminal: nothing printed acts, and every byte can be read back.
-#include "OutsideText.h"
+#include "quotedata/OutsideText.h"
 
 #include <gtest/gtest.h>
 

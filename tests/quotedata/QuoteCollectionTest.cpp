@@ -2,12 +2,12 @@
 // A folder of quote files read as one book: which of its entries are quote files, how their quotes
 // are numbered, named and found across files, and what is passed over and why.
 
-#include "QuoteCollection.h"
+#include "quotedata/QuoteCollection.h"
 
-#include "FileFailure.h"
-#include "LineList.h"
-#include "QuoteFolderFixture.h"
-#include "Utf16Bytes.h"
+#include "files/FileFailure.h"
+#include "quotedata/LineList.h"
+#include "tests/quotedata/QuoteFolderFixture.h"
+#include "tests/support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 

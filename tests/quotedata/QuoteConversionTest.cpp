@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteConversion.h"
-#include "LineList.h"
+#include "quotedata/QuoteConversion.h"
+#include "quotedata/LineList.h"
 
 #include <gtest/gtest.h>
 

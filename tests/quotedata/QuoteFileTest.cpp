@@ -2,10 +2,10 @@
 // Where each quote of a file in the suite's layout starts and which lines it holds, and what the
 // file costs to hold.
 
-#include "QuoteFile.h"
-#include "LineList.h"
-#include "QuoteName.h"
-#include "QuoteStarts.h"
+#include "quotedata/QuoteFile.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteName.h"
+#include "quotedata/QuoteStarts.h"
 
 #include <gtest/gtest.h>
 

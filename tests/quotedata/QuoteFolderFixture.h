@@ -6,9 +6,9 @@
 // already taken and to files outside, a subfolder, a file no one may read, an empty file and a
 // link to nothing.
 
-#include "StrangePaths.h"
-#include "TestSupport.h"
-#include "Utf16Bytes.h"
+#include "tests/support/StrangePaths.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/Utf16Bytes.h"
 
 #include <cstdint>
 #include <filesystem>

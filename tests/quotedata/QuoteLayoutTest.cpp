@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which layout a file is read in, and how a fortune file's quotes are found.
 
-#include "LineList.h"
-#include "QuoteFile.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plain parts of the viewer: the history, the random draw and what the pane and caption show.
 
-#include "QuoteHistory.h"
-#include "QuoteRandom.h"
-#include "QuoteText.h"
+#include "quotedata/QuoteHistory.h"
+#include "quotedata/QuoteRandom.h"
+#include "quotedata/QuoteText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteName.h"
+#include "quotedata/QuoteName.h"
 
 #include <gtest/gtest.h>
 

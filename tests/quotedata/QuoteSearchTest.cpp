@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuoteSearch.h"
+#include "quotedata/QuoteSearch.h"
 
-#include "LineList.h"
-#include "QuoteFile.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteFile.h"
 
 #include <gtest/gtest.h>
 

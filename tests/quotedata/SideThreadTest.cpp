@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SideThread.h"
-#include "WorkInPieces.h"
+#include "quotedata/SideThread.h"
+#include "quotedata/WorkInPieces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SuiteLayoutCheck.h"
+#include "quotedata/SuiteLayoutCheck.h"
 
-#include "Utf16Bytes.h"
+#include "tests/support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quotes in every script: names by character, search without regard to case and with canonical
 // equivalents, and the UTF-8 byte order mark, in each encoding a file may have.
-#include "CaseFold.h"
-#include "PopupQuote.h"
-#include "QuoteConversion.h"
-#include "QuoteFile.h"
-#include "QuoteFileBlocks.h"
-#include "QuoteName.h"
-#include "QuoteSearch.h"
-#include "Utf16Bytes.h"
+#include "popup/pick/PopupQuote.h"
+#include "popup/pick/QuoteFileBlocks.h"
+#include "quotedata/CaseFold.h"
+#include "quotedata/QuoteConversion.h"
+#include "quotedata/QuoteFile.h"
+#include "quotedata/QuoteName.h"
+#include "quotedata/QuoteSearch.h"
+#include "tests/support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 

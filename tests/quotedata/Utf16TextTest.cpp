@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-16 files: the byte order mark, decoding for the screen, and the lines written back in UTF-16.
 
-#include "Utf16Text.h"
-#include "QuoteFileText.h"
-#include "TestSupport.h"
-#include "Utf16Bytes.h"
-#include "Utf16Lines.h"
+#include "quotedata/Utf16Text.h"
+#include "quotedata/QuoteFileText.h"
+#include "quotedata/Utf16Lines.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 

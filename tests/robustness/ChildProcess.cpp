@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChildProcess.h"
+#include "tests/robustness/ChildProcess.h"
 
 #include <cerrno>
 #include <csignal>

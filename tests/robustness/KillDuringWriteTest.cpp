@@ -5,15 +5,15 @@
 // cut off; anything else left in the folder must be a whole copy too, and must not stop the next
 // write.
 
-#include "AtomicFile.h"
-#include "ChildProcess.h"
-#include "FavouritesAppend.h"
-#include "IniFile.h"
-#include "PlacementRecord.h"
-#include "QuoteFileConversion.h"
-#include "ScreenSaverText.h"
-#include "SettingsKeys.h"
-#include "ViewerSettings.h"
+#include "converter/QuoteFileConversion.h"
+#include "files/AtomicFile.h"
+#include "settings/IniFile.h"
+#include "settings/PlacementRecord.h"
+#include "settings/SettingsKeys.h"
+#include "tests/robustness/ChildProcess.h"
+#include "viewer/FavouritesAppend.h"
+#include "viewer/ScreenSaverText.h"
+#include "viewer/ViewerSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -340,8 +340,8 @@ TEST_P(KillDuringWrite, LeavesEveryFileWhole) {
             leftovers.insert(name);
             bool named = false;
             for (const auto& file : scenario.files)
-                named = named ||
-                        (name.size() == file.size() + 10 && name.compare(0, file.size() + 2, "." + file + ".") == 0);
+                named = named || (name.size() == file.size() + 10 &&
+                                  name.compare(0, file.size() + 2, "." + file + ".") == 0);
             EXPECT_TRUE(named) << "a stray file " << name << " was left behind";
         }
     }

@@ -6,11 +6,11 @@
 //
 // Running processes as other users needs root; elsewhere these tests are skipped.
 
-#include "ChildProcess.h"
-#include "FavouritesAppend.h"
-#include "FileFailure.h"
-#include "LineList.h"
-#include "QuoteFileConversion.h"
+#include "converter/QuoteFileConversion.h"
+#include "files/FileFailure.h"
+#include "quotedata/LineList.h"
+#include "tests/robustness/ChildProcess.h"
+#include "viewer/FavouritesAppend.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 // cut short or grown while it is on show, and a file of nothing but NUL bytes. Every command must
 // go on working on the quotes the viewer read, with no failure box and no crash.
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "FavouritesDialog.h"
-#include "SettingsKeys.h"
-#include "StrangePaths.h"
+#include "settings/SettingsKeys.h"
+#include "tests/support/StrangePaths.h"
+#include "viewer/FavouritesDialog.h"
 
 #include <QAction>
 #include <QApplication>

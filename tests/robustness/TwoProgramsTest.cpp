@@ -4,16 +4,16 @@
 // there afterwards. And a lock that another program keeps too long gives the write's own failure
 // message after a few seconds, never a hang.
 
-#include "ChildProcess.h"
-#include "FavouritesAppend.h"
-#include "FileFailure.h"
-#include "FileLock.h"
-#include "IniFile.h"
-#include "LineList.h"
-#include "PlacementRecord.h"
-#include "QuoteFileConversion.h"
-#include "ScreenSaverText.h"
-#include "SettingsKeys.h"
+#include "converter/QuoteFileConversion.h"
+#include "files/FileFailure.h"
+#include "files/FileLock.h"
+#include "quotedata/LineList.h"
+#include "settings/IniFile.h"
+#include "settings/PlacementRecord.h"
+#include "settings/SettingsKeys.h"
+#include "tests/robustness/ChildProcess.h"
+#include "viewer/FavouritesAppend.h"
+#include "viewer/ScreenSaverText.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "IniFile.h"
-#include "FileFailure.h"
-#include "SettingsFolder.h"
-#include "SettingsKeys.h"
-#include "TestSupport.h"
+#include "settings/IniFile.h"
+#include "files/FileFailure.h"
+#include "settings/SettingsFolder.h"
+#include "settings/SettingsKeys.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlacementRecord.h"
-#include "IniFile.h"
-#include "TestSupport.h"
+#include "settings/PlacementRecord.h"
+#include "settings/IniFile.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StartQuoteFile.h"
-#include "TestSupport.h"
+#include "settings/StartQuoteFile.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StrangePaths.h"
+#include "tests/support/StrangePaths.h"
 
 #include <cerrno>
 #include <cstring>

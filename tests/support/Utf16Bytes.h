@@ -2,7 +2,7 @@
 #pragma once
 // UTF-16 bytes for small fixtures, written as u"" literals.
 
-#include "Utf16Text.h"
+#include "quotedata/Utf16Text.h"
 
 #include <string>
 #include <string_view>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its texts, its links, which clicks close it, and the command that shows it.
 
-#include "AboutBox.h"
-#include "OpenAddress.h"
-#include "ReadableColour.h"
-#include "TestSupport.h"
-#include "VersionInfo.h"
-#include "ViewerFixture.h"
+#include "viewer/AboutBox.h"
+#include "desktop/OpenAddress.h"
+#include "desktop/VersionInfo.h"
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/ViewerFixture.h"
+#include "widgets/ReadableColour.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "AboutBox.h"
-#include "FavouritesDialog.h"
-#include "SearchDialog.h"
-#include "VersionInfo.h"
+#include "desktop/VersionInfo.h"
+#include "viewer/AboutBox.h"
+#include "viewer/FavouritesDialog.h"
+#include "viewer/SearchDialog.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FavouritesAppend.h"
-#include "FavouritesEncoding.h"
-#include "FileFailure.h"
-#include "LineList.h"
-#include "QuoteFile.h"
-#include "TestSupport.h"
-#include "Utf16Bytes.h"
+#include "viewer/FavouritesAppend.h"
+#include "files/FileFailure.h"
+#include "quotedata/LineList.h"
+#include "quotedata/QuoteFile.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/Utf16Bytes.h"
+#include "viewer/FavouritesEncoding.h"
 
 #include <gtest/gtest.h>
 

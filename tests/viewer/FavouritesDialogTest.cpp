@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "FileSizeLimit.h"
-#include "StrangePaths.h"
-#include "ViewerFixture.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/StrangePaths.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "FavouritesDialog.h"
-#include "FileLock.h"
-#include "Utf16Bytes.h"
+#include "files/FileLock.h"
+#include "tests/support/Utf16Bytes.h"
+#include "viewer/FavouritesDialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>

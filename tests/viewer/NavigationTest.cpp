@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "ExitCountdown.h"
-#include "SpinButton.h"
+#include "viewer/ExitCountdown.h"
+#include "widgets/SpinButton.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "HostileNames.h"
-#include "ViewerFixture.h"
+#include "tests/support/HostileNames.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include <QImage>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 

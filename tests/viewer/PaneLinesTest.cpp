@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a text pane's lines as it lays them out.
 
-#include "PaneLines.h"
+#include "viewer/PaneLines.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>

@@ -2,13 +2,13 @@
 // The quote book without a window: reading a file into quotes and names, the placeholder, and
 // moving between quotes through the history.
 
-#include "QuoteBook.h"
-#include "LineList.h"
-#include "QuoteFiles.h"
-#include "QuoteNameModel.h"
-#include "StrangePaths.h"
-#include "TestSupport.h"
-#include "Utf16Bytes.h"
+#include "viewer/QuoteBook.h"
+#include "quotedata/LineList.h"
+#include "tests/support/StrangePaths.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/Utf16Bytes.h"
+#include "tests/viewer/QuoteFiles.h"
+#include "viewer/QuoteNameModel.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

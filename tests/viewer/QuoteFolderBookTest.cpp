@@ -3,11 +3,11 @@
 // across their boundaries, the source of each quote, the files passed over, the search with the
 // text in each file's encoding, and reading the folder again.
 
-#include "QuoteBook.h"
-#include "QuoteNameModel.h"
-#include "StrangePaths.h"
-#include "TestSupport.h"
-#include "Utf16Bytes.h"
+#include "tests/support/StrangePaths.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/Utf16Bytes.h"
+#include "viewer/QuoteBook.h"
+#include "viewer/QuoteNameModel.h"
 
 #include <QAbstractItemModel>
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FavouritesDialog.h"
-#include "Utf16Bytes.h"
-#include "ViewerFixture.h"
+#include "tests/support/Utf16Bytes.h"
+#include "tests/viewer/ViewerFixture.h"
+#include "viewer/FavouritesDialog.h"
 
 #include <QAction>
 #include <QApplication>

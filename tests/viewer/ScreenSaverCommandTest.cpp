@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Utf16Bytes.h"
-#include "ViewerFixture.h"
+#include "tests/support/Utf16Bytes.h"
+#include "tests/viewer/ViewerFixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen saver text and the "lastquote" record written by the Set screen saver text command.
 
-#include "ScreenSaverText.h"
-#include "FileFailure.h"
-#include "SettingsFolder.h"
-#include "TestSupport.h"
+#include "viewer/ScreenSaverText.h"
+#include "files/FileFailure.h"
+#include "settings/SettingsFolder.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

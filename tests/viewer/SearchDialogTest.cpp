@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "SearchDialog.h"
-#include "Utf16Bytes.h"
+#include "tests/support/Utf16Bytes.h"
+#include "viewer/SearchDialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "FullFileSystem.h"
-#include "ViewerFixture.h"
+#include "tests/support/FullFileSystem.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "SearchDialog.h"
-#include "SettingsFolder.h"
-#include "SpinButton.h"
+#include "settings/SettingsFolder.h"
+#include "viewer/SearchDialog.h"
+#include "widgets/SpinButton.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "HelpWindow.h"
+#include "widgets/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "AboutBox.h"
-#include "FavouritesDialog.h"
-#include "SearchDialog.h"
+#include "viewer/AboutBox.h"
+#include "viewer/FavouritesDialog.h"
+#include "viewer/SearchDialog.h"
 
 #include <QApplication>
 #include <QImage>

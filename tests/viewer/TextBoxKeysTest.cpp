@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "FavouritesDialog.h"
-#include "SearchDialog.h"
+#include "viewer/FavouritesDialog.h"
+#include "viewer/SearchDialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
-#include "ApplicationTitle.h"
+#include "desktop/ApplicationTitle.h"
 
 #include <QApplication>
 #include <QDir>

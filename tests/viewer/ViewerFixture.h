@@ -3,11 +3,11 @@
 // A viewer started the way the program starts it, in a fresh home folder that is also the working
 // folder, with failure boxes recorded instead of shown; and ways to reach its controls by name.
 
-#include "MainWindow.h"
-#include "QuoteBook.h"
-#include "QuoteFiles.h"
-#include "TestSupport.h"
-#include "ViewerWindows.h"
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/QuoteFiles.h"
+#include "viewer/MainWindow.h"
+#include "viewer/QuoteBook.h"
+#include "viewer/ViewerWindows.h"
 
 #include <QString>
 #include <QWidget>

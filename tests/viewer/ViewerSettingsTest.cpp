@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the viewer reads from its settings file at start and writes back at close.
 
-#include "ViewerSettings.h"
-#include "FileFailure.h"
-#include "TestSupport.h"
+#include "viewer/ViewerSettings.h"
+#include "files/FileFailure.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 

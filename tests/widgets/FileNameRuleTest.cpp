@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileNameBox.h"
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/FileNameBox.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpWindow.h"
-#include "TestSupport.h"
+#include "widgets/HelpWindow.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTextBrowser>
 

@@ -2,7 +2,7 @@
 // The buttons' pictures in the palette's colours: a line drawing takes the text colour of a light
 // and of a dark palette alike, while its own colours stay.
 
-#include "PaletteIcon.h"
+#include "widgets/PaletteIcon.h"
 
 #include <QApplication>
 #include <QImage>

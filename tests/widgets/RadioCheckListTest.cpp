@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The radio check list keeps every item whole, whatever the font.
 
-#include "RadioCheckList.h"
+#include "widgets/RadioCheckList.h"
 
 #include <QFontMetrics>
 

@@ -2,7 +2,7 @@
 // The diagonal spin button: which half a press hits, the repeat while it is held, and what a screen
 // reader makes of it.
 
-#include "SpinButton.h"
+#include "widgets/SpinButton.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

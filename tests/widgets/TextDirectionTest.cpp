@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text in its own direction: paragraphs of an edit box and rows of a list.
-#include "TextDirection.h"
+#include "widgets/TextDirection.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QListView>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowPlacement.h"
-#include "FileFailure.h"
-#include "IniFile.h"
-#include "PlacementRecord.h"
-#include "SettingsFolder.h"
-#include "TestSupport.h"
+#include "widgets/WindowPlacement.h"
+#include "files/FileFailure.h"
+#include "settings/IniFile.h"
+#include "settings/PlacementRecord.h"
+#include "settings/SettingsFolder.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The popup's quote from the path its settings name: a quote of the folder when the path is one
+// (PopupFolderQuote.h), else a line of the file (PopupQuote.h). Both fail in the popup's one way,
+// "Cannot open file " and the name, so a folder the popup cannot use looks to the user like a file
+// it cannot use.
+
+#include "popup/pick/PopupQuote.h"
+#include "quotedata/QuoteLayout.h"
+#include "quotedata/TextEncoding.h"
+
+#include <string>
+
+namespace vq {
+
+struct PopupDrawn {
+    // The caption by the rules of the quote's file's layout (PopupCaptionBuilder,
+    // FortuneCaptionBuilder); empty for an empty file.
+    std::string caption;
+    QuoteLayout layout = QuoteLayout::Suite;
+    TextEncoding encoding = TextEncoding::Utf8; // of the file the quote is in
+};
+
+// A file that cannot be read throws as choosePopupQuote does; a folder that cannot be read or
+// holds no quote throws FileFailure("Cannot open file " + path) with no reason, the same words. An
+// empty file is no failure, and shows nothing.
+PopupDrawn drawPopupQuote(const std::string& path, const RandomDraw& draw);
+
+} // namespace vq
