@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The fuzz preset's compiler: a clang++ that links libFuzzer. clang++ itself is tried first, then
+# The clang and fuzz presets' compiler: a clang++ that links libFuzzer, so that the fuzz targets and
+# the clang build of the programs and tests are built by the same one. clang++ itself is tried first, then
 # clang++-NN from the newest; the first that builds a fuzz target with -fsanitize=fuzzer is taken.
 # Name another with -DVEKQUOTE_FUZZ_CLANG=/path/to/clang++.
 
