@@ -45,20 +45,21 @@ QPushButton* pictureButton(QWidget* parent, const QString& caption, const QIcon&
 
 ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("VEKQuoteCvtForm"));
-    setWindowTitle(QStringLiteral("VEKQuote File Converter"));
+    setWindowTitle(tr("VEKQuote File Converter"));
     vq::setAccessibleRole(this, QAccessible::Window);
     vq::useDesignFont(this);
 
     fileNameBox_ = new vq::FileNameBox(this);
     fileNameBox_->setObjectName(QStringLiteral("CvtFileName"));
     fileNameBox_->setGeometry(8, 8, 385, 21);
-    fileNameBox_->setDialogTitle(QStringLiteral("Select File To Convert"));
-    fileNameBox_->setFilter(QStringLiteral("Text Files (*.*)"), QStringLiteral("*.txt"));
-    fileNameBox_->lineEdit()->setAccessibleName(QStringLiteral("File to convert"));
+    fileNameBox_->setDialogTitle(tr("Select File To Convert"));
+    //: The open dialog's file type; "(*.*)" stays as it is.
+    fileNameBox_->setFilter(tr("Text Files (*.*)"), QStringLiteral("*.txt"));
+    fileNameBox_->lineEdit()->setAccessibleName(tr("File to convert"));
 
     layoutList_ = new vq::RadioCheckList(this);
     layoutList_->setObjectName(QStringLiteral("FileType"));
-    layoutList_->setAccessibleName(QStringLiteral("Layout of the file"));
+    layoutList_->setAccessibleName(tr("Layout of the file"));
     layoutList_->setFrameShape(QFrame::NoFrame);
     // The list sits on the window like a group of radio buttons, not like an edit field: the
     // window's face and the window's text. Adwaita draws the items of a list without the focus in
@@ -71,9 +72,11 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Window));
     layoutList_->setPalette(palette);
     layoutList_->setItemHeight(13);
-    layoutList_->setItems({QStringLiteral("New Line (Each Quote is one line long)"),
-                           QStringLiteral("Single Blank Line ( A Blank Line between each Quote)"),
-                           QStringLiteral("%% (A Line Containing %% Other Double Blanks to be removed)")});
+    //: The three layouts a file can be converted from, one a line of a list 385 pixels wide that
+    //: grows to a longer text. "%%" is the separator line itself and stays as it is.
+    layoutList_->setItems({tr("New Line (Each Quote is one line long)"),
+                           tr("Single Blank Line ( A Blank Line between each Quote)"),
+                           tr("%% (A Line Containing %% Other Double Blanks to be removed)")});
     layoutList_->setChosenIndex(1);
     // A desktop font larger than the one the window was drawn for makes the list as large as its
     // items need, and what lies below it moves down by as much.
@@ -82,18 +85,21 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     const int grown = layoutList_->height() - 49;
 
     goButton_ = pictureButton(
-        this, QStringLiteral("GO"),
+        //: A button 57 pixels wide beside its picture: keep it short.
+        this, tr("GO"),
         vq::paletteIcon(QStringLiteral(":/converter/go.svg"), QStringLiteral(":/converter/go-disabled.svg")));
     goButton_->setObjectName(QStringLiteral("CvtFileButton"));
     goButton_->setGeometry(8, 96 + grown, 57, 25);
 
-    quitButton_ = pictureButton(this, QStringLiteral("Quit"),
+    //: A button 57 pixels wide beside its picture: keep it short.
+    quitButton_ = pictureButton(this, tr("Quit"),
                                 vq::paletteIcon(QStringLiteral(":/converter/door.svg"),
                                                 QStringLiteral(":/converter/door-disabled.svg")));
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
     quitButton_->setGeometry(80, 96 + grown, 57, 25);
 
-    renameNote_ = new QLabel(QStringLiteral("Original File Will be Renamed to .bak "), this);
+    //: ".bak" is the ending of the copy's file name and stays as it is.
+    renameNote_ = new QLabel(tr("Original File Will be Renamed to .bak "), this);
     renameNote_->setObjectName(QStringLiteral("StaticText1"));
     // The desktop font may be wider than the one the window was drawn for: the note keeps its
     // place and grows to show all of its text.
@@ -101,7 +107,7 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
-    statusBar_->setAccessibleName(QStringLiteral("Status"));
+    statusBar_->setAccessibleName(tr("Status"));
 
     setTabOrder(fileNameBox_, layoutList_);
     setTabOrder(layoutList_, goButton_);
@@ -142,12 +148,15 @@ void ConverterWindow::convertChosenFile() {
         const auto counter = vq::convertQuoteFile(
             path, layout,
             [&](std::int64_t quoteCounter) {
-                showStatus(QString::fromStdString(vq::progressText(quoteCounter)));
+                //: How many quotes are converted so far.
+                showStatus(tr("Quotes %1").arg(quoteCounter));
                 takeEventsOncePerFrame();
             },
             vq::kConversionChunkSize, [this] { takeEventsOncePerFrame(); });
-        // The name ends the line, so the whole line can be shown as a name is.
-        showStatus(vq::displayFileName(vq::convertedText(counter, path)));
+        // In one pass, so that a "%2" in the name stays as it is.
+        //: The status line once a file is converted: the count of quotes, then the file's path.
+        showStatus(
+            tr("Quotes %1, File Converted: %2").arg(QString::number(counter), vq::displayFileName(path)));
         fileNameBox_->clear();
     });
     if (std::exchange(closeRequested_, false))

@@ -8,9 +8,13 @@
 namespace {
 const vq::ProgramDescription Converter{
     "VEKQuoteCvt", "org.example.vekquote.converter",
-    "Rewrites a file of quotes laid out one a line, with blank lines or with %% lines between them\n"
-    "into the layout of VEK Quote, keeping the file as it was in FILE.bak.",
-    "put FILE into the file name box, as the browse button does; nothing is converted before GO."};
+    QT_TRANSLATE_NOOP(
+        "vq::ProgramDescription",
+        "Rewrites a file of quotes laid out one a line, with blank lines or with %% lines between them\n"
+        "into the layout of VEK Quote, keeping the file as it was in FILE.bak."),
+    QT_TRANSLATE_NOOP(
+        "vq::ProgramDescription",
+        "put FILE into the file name box, as the browse button does; nothing is converted before GO.")};
 } // namespace
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include "text/FileNameText.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <filesystem>
@@ -32,14 +33,26 @@ constexpr const char* QtOptionsWithValue[] = {
 constexpr const char* QtFlags[] = {"reverse", "testability", "widgetcount", "qdevel",
                                    "qdebug",  "nograb",      "dograb"};
 
+std::string translated(const char* text) {
+    return QCoreApplication::translate("vq::CommandLine", text).toStdString();
+}
+
 std::string helpText(const ProgramDescription& program) {
-    std::string text = std::string("Usage: ") + program.command + " [OPTION]..." +
-                       (program.fileHelp ? " [FILE]" : "") + "\n" + program.summary + "\n\nOptions:\n" +
-                       "  -h, --help     show this help and exit\n"
-                       "  -v, --version  show the version and exit\n";
+    //: --help: %1 is the program's command; [OPTION] and [FILE] are what may follow it.
+    std::string text =
+        QCoreApplication::translate("vq::CommandLine", program.fileHelp ? "Usage: %1 [OPTION]... [FILE]"
+                                                                        : "Usage: %1 [OPTION]...")
+            .arg(QString::fromLatin1(program.command))
+            .toStdString() +
+        "\n" + QCoreApplication::translate("vq::ProgramDescription", program.summary).toStdString() + "\n\n" +
+        translated("Options:") + "\n" +
+        //: --help: the option lines; keep the options and the column they start in.
+        translated("  -h, --help     show this help and exit\n"
+                   "  -v, --version  show the version and exit\n");
     if (program.fileHelp)
-        text += std::string("\nFILE: ") + program.fileHelp + "\n";
-    text += "\nQt's own options, such as -style and -platform, are accepted too.\n";
+        text += "\n" + translated("FILE:") + " " +
+                QCoreApplication::translate("vq::ProgramDescription", program.fileHelp).toStdString() + "\n";
+    text += "\n" + translated("Qt's own options, such as -style and -platform, are accepted too.") + "\n";
     return text;
 }
 
@@ -49,9 +62,9 @@ std::string versionText(const ProgramDescription& program) {
     return std::string(program.command) + " (" + info.productName.toStdString() + ") " +
            info.fileVersion.toStdString() + "\n" + "Copyright (C) " + info.legalCopyright.toStdString() +
            "\n" +
-           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+           translated("License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                      "This is free software: you are free to change and redistribute it.\n"
+                      "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 CommandLine usageError(const ProgramDescription& program, const QString& problem) {
@@ -59,8 +72,12 @@ CommandLine usageError(const ProgramDescription& program, const QString& problem
     result.run = false;
     result.exitStatus = UsageErrorStatus;
     // The problem quotes the argument as given, which may hold a terminal's commands.
-    result.error = std::string(program.command) + ": " + terminalText(fileNameBytes(problem)) + "; try '" +
-                   program.command + " --help'\n";
+    //: A wrong command line: %1 is the program's command, %2 what is wrong.
+    result.error = QCoreApplication::translate("vq::CommandLine", "%1: %2; try '%1 --help'")
+                       .arg(QString::fromLatin1(program.command),
+                            QString::fromStdString(terminalText(fileNameBytes(problem))))
+                       .toStdString() +
+                   "\n";
     return result;
 }
 
@@ -96,10 +113,12 @@ CommandLine readCommandLine(const ProgramDescription& program, const QStringList
     }
     const QStringList files = parser.positionalArguments();
     if (const qsizetype allowed = program.fileHelp ? 1 : 0; files.size() > allowed)
-        return usageError(program, QStringLiteral("unexpected argument '%1'").arg(files.at(allowed)));
+        return usageError(program, QCoreApplication::translate("vq::CommandLine", "unexpected argument '%1'")
+                                       .arg(files.at(allowed)));
     if (!files.isEmpty()) {
         if (files.first().isEmpty())
-            return usageError(program, QStringLiteral("the file name is empty"));
+            return usageError(program,
+                              QCoreApplication::translate("vq::CommandLine", "the file name is empty"));
         result.file = fileNameBytes(files.first());
     }
     return result;

@@ -3,11 +3,13 @@
 
 #include "desktop/ApplicationTitle.h"
 #include "files/FileFailure.h"
+#include "files/FileLocation.h"
 #include "text/DisplayText.h"
 #include "text/FileNameText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,21 +66,45 @@ void showFailureText(const QString& text) {
     box.exec();
 }
 
+// The failures' messages, each with the file it names (as the code writes them: "Cannot open
+// file " + path), in the user's language.
+struct NamedMessage {
+    std::string_view wordsBeforeName;
+    const char* format;
+};
+constexpr NamedMessage Messages[] = {
+    {"Cannot open file ", QT_TRANSLATE_NOOP("vq::FileFailure", "Cannot open file %1")},
+    {"Cannot create file ", QT_TRANSLATE_NOOP("vq::FileFailure", "Cannot create file %1")},
+    {"Unable to write to ", QT_TRANSLATE_NOOP("vq::FileFailure", "Unable to write to %1")}};
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("vq::FileFailure", text);
+}
+
 // A failure's message with the file it names shown as every window shows a name (DisplayText.h).
 // The full stop goes by the message's own last character, not by the mark that closes an isolated
 // right-to-left name.
 QString shownMessage(const std::string& message) {
-    static constexpr std::string_view WordsBeforeName[] = {"Cannot open file ", "Cannot create file ",
-                                                           "Unable to write to "};
     const auto shown = [&] {
-        for (const std::string_view words : WordsBeforeName)
-            if (message.starts_with(words))
-                return QString::fromLatin1(words) +
-                       displayFileName(std::string_view(message).substr(words.size()));
+        for (const NamedMessage& known : Messages)
+            if (message.starts_with(known.wordsBeforeName))
+                return translated(known.format)
+                    .arg(displayFileName(std::string_view(message).substr(known.wordsBeforeName.size())));
         return displayText(QString::fromLocal8Bit(message));
     };
     const QString asGiven = fileNameText(message);
     return withFullStop(asGiven).size() > asGiven.size() ? shown() + u'.' : shown();
+}
+
+// A reason in the user's language: the suite's own reasons are marked for the translators where
+// they are written (TranslatableText.h); the system's come in the user's language already.
+QString shownReason(const std::string& reason) {
+    const std::string_view linkWords = std::string_view(LinkOfAnotherUser).substr(2); // after "%1"
+    if (reason.ends_with(linkWords) && reason.size() > linkWords.size())
+        return translated(LinkOfAnotherUser)
+            .arg(displayFileName(std::string_view(reason).substr(0, reason.size() - linkWords.size())));
+    const QString text = translated(reason.c_str());
+    return text == QString::fromStdString(reason) ? displayFileName(reason) : text;
 }
 } // namespace
 
@@ -92,7 +118,7 @@ QString failureText(const std::exception& failure) {
     if (const auto* file = dynamic_cast<const FileFailure*>(&failure)) {
         const QString message = shownMessage(file->message());
         // A reason may name a path too ("… is a link owned by another user"): shown by the same rule.
-        return file->reason().empty() ? message : message + u'\n' + displayFileName(file->reason());
+        return file->reason().empty() ? message : message + u'\n' + shownReason(file->reason());
     }
     return shownMessage(failure.what());
 }

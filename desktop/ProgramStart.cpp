@@ -6,6 +6,8 @@
 #include "desktop/Translations.h"
 #include "desktop/WindowSystem.h"
 
+#include <QCoreApplication>
+
 namespace vq {
 
 int runProgram(const ProgramDescription& program, int argc, char** argv,
@@ -17,8 +19,12 @@ int runProgram(const ProgramDescription& program, int argc, char** argv,
                const std::function<void(const std::string& file)>& prepare,
                const std::function<int(const std::string& file)>& run) {
     const CommandLine commandLine = readCommandLine(program, argc, argv);
-    if (!commandLine.run)
-        return answerCommandLine(commandLine);
+    if (!commandLine.run) {
+        // --help and a wrong argument in the session's language, still without a display.
+        QCoreApplication texts(argc, argv);
+        installTranslations(texts);
+        return answerCommandLine(readCommandLine(program, argc, argv));
+    }
     // As the open dialog gives it: a full path, so the next start finds it from any working folder.
     const std::string file = commandLine.file.empty() ? std::string() : absoluteFileName(commandLine.file);
     if (prepare)

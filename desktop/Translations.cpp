@@ -42,7 +42,8 @@ void installTranslations(QCoreApplication& app) {
     if (languages.isEmpty() || languages.front().startsWith(QLatin1String("en")))
         return;
     installFirst(app, QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    installFirst(app, QString::fromLatin1(Catalogue), translationFolders(QCoreApplication::applicationDirPath()));
+    installFirst(app, QString::fromLatin1(Catalogue),
+                 translationFolders(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace vq

@@ -74,7 +74,8 @@ bool linkIsTrusted(uid_t linkOwner, uid_t user) {
 }
 
 std::string linkOfAnotherUserReason(const std::string& linkPath) {
-    return linkPath + " is a link owned by another user";
+    std::string reason = LinkOfAnotherUser;
+    return reason.replace(reason.find("%1"), 2, linkPath);
 }
 
 FileLocation::FileLocation(const std::string& path, const std::string& failureMessage, LastPart lastPart,

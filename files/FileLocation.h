@@ -12,6 +12,8 @@
 // (the lock, the read, the write, the rename) goes through that folder, so nothing that is swapped
 // in on the way can send a write elsewhere.
 
+#include "files/TranslatableText.h"
+
 #include <string>
 #include <sys/types.h>
 #include <unistd.h>
@@ -21,7 +23,10 @@ namespace vq {
 // Whether a link that belongs to `linkOwner` may be followed on behalf of `user`.
 bool linkIsTrusted(uid_t linkOwner, uid_t user);
 
-// The reason a path is refused when one of its parts is a link of another user's.
+// The reason a path is refused when one of its parts is a link of another user's: this, with the
+// link's path for %1.
+inline constexpr const char* LinkOfAnotherUser =
+    VQ_TRANSLATE_NOOP("vq::FileFailure", "%1 is a link owned by another user");
 std::string linkOfAnotherUserReason(const std::string& linkPath);
 
 class FileLocation {

@@ -13,6 +13,7 @@
 // that may not write it locks it through a read-only descriptor, which flock allows just the same.
 
 #include "files/FileLocation.h"
+#include "files/TranslatableText.h"
 
 #include <chrono>
 #include <string>
@@ -24,7 +25,8 @@ class FileLock {
     // How long a write waits for another program's write to finish before it gives up.
     static constexpr std::chrono::milliseconds DefaultWait{5000};
     // Why a write that waited in vain did not go ahead, as its failure box says.
-    static constexpr const char* HeldElsewhere = "Another program kept the file locked";
+    static constexpr const char* HeldElsewhere =
+        VQ_TRANSLATE_NOOP("vq::FileFailure", "Another program kept the file locked");
 
     // Waits up to `wait` for the lock that guards `path`. Where there is no lock to be had at all
     // (a folder that is missing or cannot be written, a file system without locks), the caller

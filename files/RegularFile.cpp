@@ -2,6 +2,7 @@
 #include "files/RegularFile.h"
 
 #include "files/FileFailure.h"
+#include "files/TranslatableText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -130,15 +131,15 @@ namespace {
 std::string reasonOf(FileProblem problem) {
     switch (problem) {
     case FileProblem::Folder:
-        return "Is a folder, not a file";
+        return VQ_TRANSLATE_NOOP("vq::FileFailure", "Is a folder, not a file");
     case FileProblem::Device:
-        return "Is a device, not a file";
+        return VQ_TRANSLATE_NOOP("vq::FileFailure", "Is a device, not a file");
     case FileProblem::NamedPipe:
-        return "Is a named pipe, not a file";
+        return VQ_TRANSLATE_NOOP("vq::FileFailure", "Is a named pipe, not a file");
     case FileProblem::Socket:
-        return "Is a socket, not a file";
+        return VQ_TRANSLATE_NOOP("vq::FileFailure", "Is a socket, not a file");
     default:
-        return "Not a regular file";
+        return VQ_TRANSLATE_NOOP("vq::FileFailure", "Not a regular file");
     }
 }
 

@@ -7,8 +7,10 @@
 namespace {
 const vq::ProgramDescription Popup{
     "VEKQuoteDS", "org.example.vekquote.popup",
-    "Shows a random quote from the viewer's quote file on top of the other windows for 20 seconds\n"
-    "or until it is double-clicked.",
+    QT_TRANSLATE_NOOP(
+        "vq::ProgramDescription",
+        "Shows a random quote from the viewer's quote file on top of the other windows for 20 seconds\n"
+        "or until it is double-clicked."),
     nullptr};
 } // namespace
 

@@ -15,9 +15,13 @@ namespace {
 
 const ProgramDescription Viewer{
     "vekquote", "org.example.vekquote",
-    "Shows quotes from a quote file: at random, by number, by name or by a text they hold.",
-    "open FILE as the quote file, or a folder as one book of all its quote files; it is remembered "
-    "for the next start, as a file chosen with Open."};
+    QT_TRANSLATE_NOOP(
+        "vq::ProgramDescription",
+        "Shows quotes from a quote file: at random, by number, by name or by a text they hold."),
+    QT_TRANSLATE_NOOP(
+        "vq::ProgramDescription",
+        "open FILE as the quote file, or a folder as one book of all its quote files; it is remembered "
+        "for the next start, as a file chosen with Open.")};
 
 } // namespace
 

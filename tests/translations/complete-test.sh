@@ -4,17 +4,23 @@
 # are into a copy of each .ts file, must leave no message unfinished (a text new in the code or never
 # translated), none vanished or obsolete (a text the code no longer has) and none empty.
 #
-#   complete-test.sh LUPDATE SOURCE-LIST TS-FILE...
+#   complete-test.sh LUPDATE SOURCE-LIST [LUPDATE-OPTION...] -- TS-FILE...
 set -euo pipefail
 lupdate=$1 sources=$2
 shift 2
+options=()
+while [ "$1" != "--" ]; do
+  options+=("$1")
+  shift
+done
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 for ts in "$@"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$lupdate" -silent -locations relative "@$sources" -ts "$copy" >/dev/null
+  "$lupdate" -silent "${options[@]}" "@$sources" -ts "$copy" >/dev/null
   python3 - "$copy" "$(basename "$ts")" <<'PY' || failed=1
 import sys
 import xml.etree.ElementTree as ET
