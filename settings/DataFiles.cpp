@@ -39,4 +39,17 @@ QString findDataFile(const QString& fileName) {
     return {};
 }
 
+QString findDataFileInLanguage(const QString& fileName, const QStringList& languages) {
+    for (QString language : languages) {
+        language.replace(u'-', u'_');
+        // English is the document as written.
+        if (language == u"C" || language.startsWith(QLatin1String("en")))
+            break;
+        for (const QString& name : {language, language.section(u'_', 0, 0)})
+            if (const QString found = findDataFile(name + u'/' + fileName); !found.isEmpty())
+                return found;
+    }
+    return findDataFile(fileName);
+}
+
 } // namespace vq

@@ -16,4 +16,9 @@ QStringList dataFileFolders(const QString& programFolder);
 // it; empty when none does.
 QString findDataFile(const QString& fileName);
 
+// The same for a document that is written in several languages: `<language>/<fileName>` for the
+// first of the session's languages (`languages`, as QLocale::uiLanguages() gives them: "de-CH"
+// tries "de_CH", then "de") that has one, else `fileName` itself, in English.
+QString findDataFileInLanguage(const QString& fileName, const QStringList& languages);
+
 } // namespace vq

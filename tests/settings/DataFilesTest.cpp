@@ -60,3 +60,27 @@ TEST(DataFiles, TheFirstFolderHoldingTheFileWinsAndFoldersOfThatNameDoNot) {
 }
 
 } // namespace
+
+TEST(DataFiles, ADocumentInTheFirstOfTheSessionsLanguagesThatHasOne) {
+    vqtest::TempHome home;
+    const QString root = QString::fromStdString(home.path());
+    const DataDirs dirs(root + "/share");
+    const QString data = root + "/share/vekquote";
+    put(data + "/Help.html", "English");
+    put(data + "/de/Help.html", "German");
+    put(data + "/fr_CA/Help.html", "Canadian French");
+    put(data + "/fr/Help.html", "French");
+
+    struct Case {
+        QStringList languages;
+        QString found;
+    };
+    for (const Case& c :
+         {Case{{"de-CH", "de"}, data + "/de/Help.html"}, Case{{"fr-CA"}, data + "/fr_CA/Help.html"},
+          Case{{"fr-BE"}, data + "/fr/Help.html"}, Case{{"it-IT", "it", "fr"}, data + "/fr/Help.html"},
+          // English first: the English document, even where a later language has one.
+          Case{{"en-GB", "de"}, data + "/Help.html"}, Case{{"C"}, data + "/Help.html"},
+          Case{{"ja"}, data + "/Help.html"}, Case{{}, data + "/Help.html"}})
+        EXPECT_EQ(vq::findDataFileInLanguage("Help.html", c.languages), c.found)
+            << c.languages.join(',').toStdString();
+}
