@@ -41,7 +41,7 @@ for launchable in $(sed -n 's/.*<launchable type="desktop-id">\(.*\)<\/launchabl
     [ -f "$prefix/share/applications/$launchable" ] || fail "the metainfo names $launchable, which is not installed"
 done
 
-for page in "$prefix"/share/man/man1/*.1.gz; do
+for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/*/man1/*.1.gz; do
     name=$(basename "$page" .1.gz)
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page $name: $warnings"
