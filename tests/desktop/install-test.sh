@@ -45,7 +45,7 @@ for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/*/man1/*.1.gz; d
     name=$(basename "$page" .1.gz)
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page $name: $warnings"
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^ *$name - " || fail "man page $name does not name $name"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -qE "^ *$name +- " || fail "man page $name does not name $name"
     [ -x "$prefix/bin/$name" ] || fail "man page $name is for no installed program"
 done
 # A first run from a desktop menu: the working folder is the home folder, which holds no quote file,
