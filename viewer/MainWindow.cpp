@@ -402,6 +402,8 @@ void MainWindow::showNameListBusy(bool busy) {
         return;
     }
     nameList_->unsetCursor();
+    // A box that loses its placeholder shows its first name: it shows none until one is picked.
+    nameList_->setCurrentIndex(-1);
     if (std::exchange(focusListWhenReady_, false) && isActiveWindow())
         nameList_->setFocus();
 }
