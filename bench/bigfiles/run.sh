@@ -6,7 +6,8 @@
 # per byte of file. Each figure is the median of REPEATS runs (3 unless set). Files: about 1 GB of
 # ordinary quotes and its first 100 MB, one line of 200 MB, 100 MB of one-letter quotes (the most
 # quotes, and so names, per byte: seven bytes a quote with CR LF line ends, four with LF alone, and
-# four in the fortune layout), 100 MB of NUL bytes, a FIFO and a folder. Needs about 1.8 GB of free disk in the temporary folder.
+# four in the fortune layout), 100 MB of NUL bytes, a FIFO and a folder. Needs about 1.8 GB of free
+# disk in the temporary folder.
 #
 #   bench/bigfiles/run.sh [build folder] [memory limit, e.g. 4G]
 #
