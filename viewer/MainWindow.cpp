@@ -284,6 +284,8 @@ void MainWindow::createNameList() {
     connect(book_.names(), &QAbstractItemModel::modelReset, nameList_,
             [this] { nameList_->setCurrentIndex(-1); });
     connect(&book_, &QuoteBook::namesReady, this, [this] { showNameListBusy(false); });
+    connect(&book_, &QuoteBook::sortFailed, this,
+            [this](const FileFailure& failure) { showStatus(failureText(failure).replace(u'\n', u' ')); });
     // Tens of thousands of names: no sizing over every entry, uniform rows in the drop-down.
     nameList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* rows = qobject_cast<QListView*>(nameList_->view()))

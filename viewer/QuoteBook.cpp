@@ -117,7 +117,20 @@ void QuoteBook::waitForNames() {
 void QuoteBook::takeSortedNames() {
     if (!namesAside_.pending())
         return;
-    names_->reset(&quotes_, namesAside_.take());
+    std::vector<std::uint32_t> order;
+    try {
+        order = namesAside_.take();
+    } catch (const std::bad_alloc&) {
+        // As for a book whose names do not fit beside it when sorted at once: the placeholder.
+        const FileFailure failure("Cannot open file " + path_, systemReason(ENOMEM));
+        ReadBook unsorted{path_, false, {}, std::nullopt, failure};
+        dropBook();
+        show(std::move(unsorted));
+        emit namesReady();
+        emit sortFailed(failure);
+        return;
+    }
+    names_->reset(&quotes_, std::move(order));
     emit namesReady();
 }
 

@@ -124,6 +124,8 @@ class QuoteBook : public QObject {
     void fileLoaded();
     // The names of a book whose names were sorted aside are in list order now.
     void namesReady();
+    // There was no memory to sort them: the book is the placeholder now, and this says why.
+    void sortFailed(const FileFailure& failure);
     // Quote q was made current (also when it already was: each one counts on the history).
     void currentChanged(std::int32_t q);
 

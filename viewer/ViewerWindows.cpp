@@ -73,13 +73,17 @@ void ViewerWindows::showHelp() {
 }
 
 void ViewerWindows::openFirstFile(BookReadAhead& firstBook) {
+    FirstBook first;
+    {
+        WaitCursor hourglass;
+        first = firstBook.take();
+    }
+    // Not the file it names, nor any file: the one remembered was read in its place.
+    if (first.namedRefused)
+        showFailure(*first.namedRefused);
     std::optional<FileFailure> failure;
     {
         WaitCursor hourglass;
-        FirstBook first = firstBook.take();
-        // Not the file it names, nor any file: the one remembered was read in its place.
-        if (first.namedRefused)
-            showFailure(*first.namedRefused);
         failure = book_.openRead(std::move(first.book));
     }
     // As designed, the placeholder quote stands in for a remembered file that cannot be read; the
