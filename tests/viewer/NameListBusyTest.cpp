@@ -8,6 +8,7 @@
 
 #include "viewer/SearchDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,8 +49,14 @@ TEST_F(NameListBusyTest, TheListIsBusyUntilTheNamesAreSortedThenWhole) {
     EXPECT_EQ(list()->placeholderText(), "Sorting the names…");
     EXPECT_EQ(list()->accessibleDescription(), "Sorting the names…");
     EXPECT_EQ(list()->cursor().shape(), Qt::BusyCursor);
+    // As a screen reader finds it.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(list());
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_TRUE(spoken->state().disabled);
+    EXPECT_EQ(spoken->text(QAccessible::Description), "Sorting the names…");
 
     ASSERT_TRUE(ready.wait(10000));
+    EXPECT_FALSE(spoken->state().disabled);
     EXPECT_TRUE(list()->isEnabled());
     EXPECT_EQ(list()->count(), 3000);
     EXPECT_EQ(list()->itemText(0), "Name 0 [2999]");
