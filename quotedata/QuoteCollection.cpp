@@ -36,9 +36,10 @@ std::pair<QuoteFile, TextEncoding> indexedFile(const std::string& path, bool utf
 
 // A file as the viewer reads one. Throws FileFailure as readQuoteFile does, also for a UTF-16 file
 // whose text is too long.
-std::pair<QuoteFile, TextEncoding> readFileOfCollection(const std::string& path) {
-    QuoteFileText text = readQuoteFileText(path, QuoteFile::MaxText);
-    return indexedFile(path, text.utf16.has_value(), [&] { return QuoteFile(std::move(text.text)); });
+std::pair<QuoteFile, TextEncoding> readFileOfCollection(RegularFile& opened) {
+    QuoteFileText text = readQuoteFileText(opened, QuoteFile::MaxText);
+    return indexedFile(opened.path(), text.utf16.has_value(),
+                       [&] { return QuoteFile(std::move(text.text)); });
 }
 
 // A quote file of a folder once read: its text is bytes `offset` to `offset + size` of the block
@@ -206,8 +207,13 @@ QuoteCollection readQuoteFolder(const std::string& path) {
 QuoteCollection readQuoteCollection(const std::string& path) {
     if (isFolder(path))
         return readQuoteFolder(path);
-    auto [file, encoding] = readFileOfCollection(path);
-    return QuoteCollection(path, std::move(file), encoding);
+    RegularFile file(path);
+    return readQuoteCollection(file);
+}
+
+QuoteCollection readQuoteCollection(RegularFile& file) {
+    auto [quotes, encoding] = readFileOfCollection(file);
+    return QuoteCollection(file.path(), std::move(quotes), encoding);
 }
 
 void findQuotes(const QuoteCollection& collection, std::string_view text,

@@ -7,6 +7,7 @@
 // files as in one file. It costs what the files cost and some 500 bytes a file (a file's index
 // keeps its last offsets in place): no table grows with the quotes.
 
+#include "files/RegularFile.h"
 #include "quotedata/NameSource.h"
 #include "quotedata/QuoteFile.h"
 #include "quotedata/QuoteFolder.h"
@@ -110,6 +111,8 @@ QuoteCollection readQuoteFolder(const std::string& path);
 // throws FileFailure as readQuoteFile does when it cannot be read. An empty file is a collection
 // with no quotes, and nothing passed over.
 QuoteCollection readQuoteCollection(const std::string& path);
+// The collection of one quote file already opened, read through its descriptor.
+QuoteCollection readQuoteCollection(RegularFile& file);
 
 // Calls `found` with the number of every quote of the collection holding `text` (UTF-8), in each
 // file by findQuotes (QuoteSearch.h) in that file's encoding, in quote order: folded, the text is
