@@ -20,7 +20,8 @@ template <typename Units> class LineSplitter {
     static_assert(Units::width == 1 || Units::width == 2);
 
   public:
-    explicit LineSplitter(Units units = {}) : units_(units) {}
+    LineSplitter() = default;
+    explicit LineSplitter(Units units) : units_(units) {}
 
     // Calls `onLine(bytes)` with every line that `piece` completes, without its line end.
     template <typename Emit> void feed(std::string_view piece, Emit&& onLine) {
