@@ -5,6 +5,7 @@
 #include "quotedata/LineEnds.h"
 #include "quotedata/QuoteFileText.h"
 #include "quotedata/QuoteSearch.h"
+#include "quotedata/Windows1252Characters.h"
 
 #include <algorithm>
 #include <array>
@@ -144,8 +145,14 @@ void QuoteCollectionNames::appendName(std::size_t i, std::string& out) const {
         lastPart_ = at->part;
     }
     const QuoteCollection::Part& part = parts[lastPart_];
-    part.file.appendListName(out, static_cast<std::int32_t>(number - part.first),
-                             static_cast<std::int32_t>(i), part.encoding);
+    const auto quote = static_cast<std::int32_t>(number - part.first);
+    if (bytes_ == Bytes::OfTheirFile || part.encoding != TextEncoding::Windows1252) {
+        part.file.appendListName(out, quote, static_cast<std::int32_t>(i), part.encoding);
+        return;
+    }
+    recoded_.clear();
+    part.file.appendListName(recoded_, quote, static_cast<std::int32_t>(i), part.encoding);
+    appendWindows1252AsUtf8(out, recoded_);
 }
 
 std::size_t QuoteCollection::heldBytes() const {

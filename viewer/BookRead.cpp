@@ -37,28 +37,6 @@ std::size_t nameSortBudget(const QuoteCollection& quotes) {
     return std::max<std::size_t>(std::size_t{16} << 20, 3 * size > held ? 3 * size - held : 0);
 }
 
-// The names of a book whose files differ in encoding, all as UTF-8, so that they sort as one list.
-// The files that are UTF-8 already, as most are, give their bytes as they are.
-class Utf8Names : public NameSource {
-  public:
-    explicit Utf8Names(const QuoteCollection& quotes) : quotes_(quotes) {}
-    std::size_t count() const override { return static_cast<std::size_t>(quotes_.count()); }
-    void appendName(std::size_t i, std::string& out) const override {
-        const auto q = static_cast<std::int32_t>(i);
-        const TextEncoding encoding = quotes_.partOf(q)->encoding;
-        if (encoding == TextEncoding::Utf8) {
-            quotes_.appendListName(out, q);
-            return;
-        }
-        std::string name;
-        quotes_.appendListName(name, q);
-        out += decodeText(name, encoding).toStdString();
-    }
-
-  private:
-    const QuoteCollection& quotes_;
-};
-
 // Names that end their sort once `stop` is set: the next name asked for throws SortStopped, which
 // every thread of the sort passes on.
 class StoppableNames : public NameSource {
@@ -93,7 +71,7 @@ std::vector<std::uint32_t> namesInListOrder(const QuoteCollection& quotes, const
     };
     if (const auto shared = quotes.commonEncoding())
         return sorted(QuoteCollectionNames(quotes), *shared);
-    return sorted(Utf8Names(quotes), TextEncoding::Utf8);
+    return sorted(QuoteCollectionNames(quotes, QuoteCollectionNames::Bytes::Utf8), TextEncoding::Utf8);
 }
 
 BookSource::BookSource(std::string path, Accepts accepts) : path_(std::move(path)) {
