@@ -5,6 +5,7 @@
 #include "quotedata/LineEnds.h"
 #include "quotedata/QuoteFileText.h"
 #include "quotedata/QuoteSearch.h"
+#include "quotedata/Windows1252Characters.h"
 
 #include <algorithm>
 #include <array>
@@ -36,9 +37,10 @@ std::pair<QuoteFile, TextEncoding> indexedFile(const std::string& path, bool utf
 
 // A file as the viewer reads one. Throws FileFailure as readQuoteFile does, also for a UTF-16 file
 // whose text is too long.
-std::pair<QuoteFile, TextEncoding> readFileOfCollection(const std::string& path) {
-    QuoteFileText text = readQuoteFileText(path, QuoteFile::MaxText);
-    return indexedFile(path, text.utf16.has_value(), [&] { return QuoteFile(std::move(text.text)); });
+std::pair<QuoteFile, TextEncoding> readFileOfCollection(RegularFile& opened) {
+    QuoteFileText text = readQuoteFileText(opened, QuoteFile::MaxText);
+    return indexedFile(opened.path(), text.utf16.has_value(),
+                       [&] { return QuoteFile(std::move(text.text)); });
 }
 
 // A quote file of a folder once read: its text is bytes `offset` to `offset + size` of the block
@@ -143,8 +145,14 @@ void QuoteCollectionNames::appendName(std::size_t i, std::string& out) const {
         lastPart_ = at->part;
     }
     const QuoteCollection::Part& part = parts[lastPart_];
-    part.file.appendListName(out, static_cast<std::int32_t>(number - part.first),
-                             static_cast<std::int32_t>(i), part.encoding);
+    const auto quote = static_cast<std::int32_t>(number - part.first);
+    if (bytes_ == Bytes::OfTheirFile || part.encoding != TextEncoding::Windows1252) {
+        part.file.appendListName(out, quote, static_cast<std::int32_t>(i), part.encoding);
+        return;
+    }
+    recoded_.clear();
+    part.file.appendListName(recoded_, quote, static_cast<std::int32_t>(i), part.encoding);
+    appendWindows1252AsUtf8(out, recoded_);
 }
 
 std::size_t QuoteCollection::heldBytes() const {
@@ -206,8 +214,13 @@ QuoteCollection readQuoteFolder(const std::string& path) {
 QuoteCollection readQuoteCollection(const std::string& path) {
     if (isFolder(path))
         return readQuoteFolder(path);
-    auto [file, encoding] = readFileOfCollection(path);
-    return QuoteCollection(path, std::move(file), encoding);
+    RegularFile file(path);
+    return readQuoteCollection(file);
+}
+
+QuoteCollection readQuoteCollection(RegularFile& file) {
+    auto [quotes, encoding] = readFileOfCollection(file);
+    return QuoteCollection(file.path(), std::move(quotes), encoding);
 }
 
 void findQuotes(const QuoteCollection& collection, std::string_view text,

@@ -7,6 +7,7 @@
 // files as in one file. It costs what the files cost and some 500 bytes a file (a file's index
 // keeps its last offsets in place): no table grows with the quotes.
 
+#include "files/RegularFile.h"
 #include "quotedata/NameSource.h"
 #include "quotedata/QuoteFile.h"
 #include "quotedata/QuoteFolder.h"
@@ -83,22 +84,29 @@ class QuoteCollection {
     std::int32_t count_ = 0;
 };
 
-// The collection's quote names as a list asks for them: name i is quote i's, numbered i. Each is in
-// its file's encoding (QuoteCollection::Part::encoding). A sort asks for the names of one file
-// after another, mostly: the file of the last name is tried first. Used by one thread at a time.
+// The collection's quote names as the list order asks for them (listOrder): name i is quote i's,
+// numbered i. Each is in its file's encoding (QuoteCollection::Part::encoding), or, for a book
+// whose files differ in encoding, all in UTF-8, so that they sort as one list: the names of
+// Windows-1252 files are recoded, every other file's names are UTF-8 already. A sort asks for the
+// names of one file after another, mostly: the file of the last name is tried first. Used by one
+// thread at a time; each thread of a sort gets a source of its own.
 class QuoteCollectionNames : public NameSource {
   public:
-    explicit QuoteCollectionNames(const QuoteCollection& collection) : collection_(collection) {}
+    enum class Bytes { OfTheirFile, Utf8 };
+
+    explicit QuoteCollectionNames(const QuoteCollection& collection, Bytes bytes = Bytes::OfTheirFile)
+        : collection_(collection), bytes_(bytes) {}
     std::size_t count() const override { return static_cast<std::size_t>(collection_.count()); }
     void appendName(std::size_t i, std::string& out) const override;
-    // Each thread keeps its own last file.
     std::unique_ptr<NameSource> sourceForThread() const override {
-        return std::make_unique<QuoteCollectionNames>(collection_);
+        return std::make_unique<QuoteCollectionNames>(collection_, bytes_);
     }
 
   private:
     const QuoteCollection& collection_;
+    Bytes bytes_;
     mutable std::size_t lastPart_ = 0;
+    mutable std::string recoded_; // a Windows-1252 name on its way to UTF-8
 };
 
 // Reads the quote files of a folder (listQuoteFolder) one after the other, as readQuoteFile does
@@ -110,6 +118,8 @@ QuoteCollection readQuoteFolder(const std::string& path);
 // throws FileFailure as readQuoteFile does when it cannot be read. An empty file is a collection
 // with no quotes, and nothing passed over.
 QuoteCollection readQuoteCollection(const std::string& path);
+// The collection of one quote file already opened, read through its descriptor.
+QuoteCollection readQuoteCollection(RegularFile& file);
 
 // Calls `found` with the number of every quote of the collection holding `text` (UTF-8), in each
 // file by findQuotes (QuoteSearch.h) in that file's encoding, in quote order: folded, the text is

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quotedata/QuoteConversion.h"
 
+#include "quotedata/LineSplitter.h"
 #include "quotedata/Utf16Lines.h"
 
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -83,65 +83,6 @@ struct BytesOut {
     void gap() { bytes.append("\r\n\r\n"); }
 };
 
-// Splits bytes that arrive in pieces into lines by the rules of splitLines that keep every byte: a
-// line ends at CR LF, a lone CR or a lone LF, a NUL is a byte of its line like any other, and a
-// last line without a line end is a line. A CR LF split between two pieces is still one line end.
-class LineSplitter {
-  public:
-    // Calls `onLine` with every line completed by `piece`.
-    template <typename Emit> void feed(std::string_view piece, Emit&& onLine) {
-        if (lfMayFollow_ && !piece.empty()) {
-            if (piece.front() == '\n')
-                piece.remove_prefix(1);
-            lfMayFollow_ = false;
-        }
-        const char* p = piece.data();
-        const char* const end = p + piece.size();
-        const auto findLf = [end](const char* from) {
-            const void* lf = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
-            return lf ? static_cast<const char*>(lf) : end;
-        };
-        // The next LF is remembered, so a file of CR-only line ends is not rescanned line by line.
-        const char* nextLf = piece.empty() ? end : findLf(p);
-        while (p < end) {
-            if (nextLf < p)
-                nextLf = findLf(p);
-            const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(nextLf - p));
-            const char* eol = cr ? static_cast<const char*>(cr) : nextLf;
-            const std::string_view text(p, static_cast<std::size_t>(eol - p));
-            if (eol == end) {
-                partial_.append(text);
-                break;
-            }
-            if (partial_.empty()) {
-                onLine(text);
-            } else {
-                partial_.append(text);
-                onLine(std::string_view(partial_));
-                partial_.clear();
-            }
-            p = eol + 1;
-            if (*eol == '\r') {
-                if (p == end)
-                    lfMayFollow_ = true;
-                else if (*p == '\n')
-                    ++p;
-            }
-        }
-    }
-
-    // The last line, when the text does not end with a line end.
-    template <typename Emit> void finish(Emit&& onLine) {
-        if (!partial_.empty())
-            onLine(std::string_view(partial_));
-        partial_.clear();
-    }
-
-  private:
-    std::string partial_;
-    bool lfMayFollow_ = false;
-};
-
 // One file's conversion, given the file's bytes in pieces: every line goes to the copy as read and
 // through the layout rules into the result. The first two bytes tell a UTF-16 file by its byte
 // order mark: its lines are split on 16-bit units and go to the copy in UTF-16 (the mark kept in
@@ -213,7 +154,7 @@ class FileConversion {
     bool decided_ = false;
     std::string head_; // the first bytes, while there are too few to tell the encoding by
     std::optional<Utf16Order> utf16_;
-    LineSplitter bytes_;
+    LineSplitter<ByteUnits> bytes_; // NUL is a byte of its line, as in splitLines(NulByte::InLine)
     std::optional<Utf16LineSplitter> units_;
     std::string utf8Line_;
 };

@@ -10,7 +10,6 @@
 // of one block that they were read into together. Copies share the text, which never changes.
 
 #include "quotedata/HugePageAllocator.h"
-#include "quotedata/NameSource.h"
 #include "quotedata/QuoteLayout.h"
 #include "quotedata/QuoteStarts.h"
 #include "quotedata/TextEncoding.h"
@@ -82,25 +81,6 @@ class QuoteFile {
     // Entry q is the offset of quote q's first line; one more entry holds the text's size.
     QuoteStarts starts_;
     QuoteLayout layout_ = QuoteLayout::Suite;
-};
-
-// A file's quote names as a list asks for them: name i is quote i's, numbered i.
-class QuoteFileNames : public NameSource {
-  public:
-    QuoteFileNames(const QuoteFile& file, TextEncoding encoding) : file_(file), encoding_(encoding) {}
-    std::size_t count() const override { return static_cast<std::size_t>(file_.count()); }
-    void appendName(std::size_t i, std::string& out) const override {
-        const auto q = static_cast<std::int32_t>(i);
-        file_.appendListName(out, q, q, encoding_);
-    }
-    // Only reads the file.
-    std::unique_ptr<NameSource> sourceForThread() const override {
-        return std::make_unique<QuoteFileNames>(file_, encoding_);
-    }
-
-  private:
-    const QuoteFile& file_;
-    TextEncoding encoding_;
 };
 
 // Reads and indexes a file as the viewer does, a UTF-16 file as its UTF-8 text. Throws FileFailure

@@ -8,8 +8,9 @@
 
 namespace vq {
 
-QuoteFileText appendQuoteFileText(const std::string& path, BigString& block, std::size_t limit) {
-    RegularFile file(path);
+namespace {
+
+QuoteFileText appendOpenedQuoteFileText(RegularFile& file, BigString& block, std::size_t limit) {
     const std::size_t offset = block.size();
     detail::appendOpenedFile(file, block, limit);
     const std::string_view bytes = std::string_view(block).substr(offset);
@@ -22,12 +23,24 @@ QuoteFileText appendQuoteFileText(const std::string& path, BigString& block, std
     return read;
 }
 
-QuoteFileText readQuoteFileText(const std::string& path, std::size_t limit) {
+} // namespace
+
+QuoteFileText appendQuoteFileText(const std::string& path, BigString& block, std::size_t limit) {
+    RegularFile file(path);
+    return appendOpenedQuoteFileText(file, block, limit);
+}
+
+QuoteFileText readQuoteFileText(RegularFile& file, std::size_t limit) {
     BigString bytes;
-    QuoteFileText file = appendQuoteFileText(path, bytes, limit);
-    if (!file.utf16)
-        file.text = std::move(bytes);
-    return file;
+    QuoteFileText read = appendOpenedQuoteFileText(file, bytes, limit);
+    if (!read.utf16)
+        read.text = std::move(bytes);
+    return read;
+}
+
+QuoteFileText readQuoteFileText(const std::string& path, std::size_t limit) {
+    RegularFile file(path);
+    return readQuoteFileText(file, limit);
 }
 
 } // namespace vq

@@ -4,6 +4,7 @@
 // UTF-16 file as UTF-8, so that the index, the names, the search and the screen all work on one kind
 // of text.
 
+#include "files/RegularFile.h"
 #include "quotedata/HugePageAllocator.h"
 #include "quotedata/Utf16Text.h"
 
@@ -26,6 +27,9 @@ struct QuoteFileText {
 // (RegularFile.h), cannot be read, or holds more than `limit` bytes; reads only as far as the file
 // reached when it was opened.
 QuoteFileText readQuoteFileText(const std::string& path,
+                                std::size_t limit = std::numeric_limits<std::size_t>::max());
+// The same for a file already opened, read through its descriptor: what was looked at is what is read.
+QuoteFileText readQuoteFileText(RegularFile& file,
                                 std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Reads the file at `path` as readQuoteFileText does, for files read one after another into one

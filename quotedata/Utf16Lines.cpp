@@ -22,10 +22,10 @@ std::string utf16LinesWithCrLf(std::string_view bytes, Utf16Order order) {
     out.reserve(bytes.size() + bytes.size() / 8 + 8);
     const std::size_t mark = std::min(bytes.size(), Utf16MarkSize);
     out.append(bytes.substr(0, mark));
-    Utf16LineSplitter splitter(order);
-    const auto line = [&](std::string_view l) { appendUtf16Line(out, l, order); };
-    splitter.feed(bytes.substr(mark), line);
-    splitter.finish(line);
+    detail::forEachLine(
+        bytes.substr(mark), Utf16Units(order), [&](const char* begin, const char* end, const char*) {
+            appendUtf16Line(out, std::string_view(begin, static_cast<std::size_t>(end - begin)), order);
+        });
     return out;
 }
 

@@ -8,6 +8,8 @@
 #include "files/FileRead.h"
 #include "files/RegularFile.h"
 #include "quotedata/AsciiCase.h"
+#include "quotedata/LineEnds.h"
+#include "quotedata/LineList.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,8 +19,6 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <system_error>
-
-#include "quotedata/LineList.h"
 
 namespace vq {
 
@@ -44,19 +44,10 @@ struct RawLine {
 
 std::vector<RawLine> rawLines(std::string_view bytes) {
     std::vector<RawLine> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t eol = bytes.find_first_of("\r\n", pos);
-        std::size_t next;
-        if (eol == std::string_view::npos) {
-            eol = bytes.size();
-            next = eol;
-        } else {
-            next = eol + ((bytes[eol] == '\r' && eol + 1 < bytes.size() && bytes[eol + 1] == '\n') ? 2 : 1);
-        }
-        lines.push_back({bytes.substr(pos, eol - pos), bytes.substr(pos, next - pos)});
-        pos = next;
-    }
+    detail::forEachLine(bytes, ByteUnits{}, [&](const char* begin, const char* end, const char* next) {
+        lines.push_back({std::string_view(begin, static_cast<std::size_t>(end - begin)),
+                         std::string_view(begin, static_cast<std::size_t>(next - begin))});
+    });
     return lines;
 }
 

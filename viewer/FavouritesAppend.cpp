@@ -8,6 +8,7 @@
 #include "files/FileRead.h"
 #include "files/RegularFile.h"
 #include "quotedata/CaseFold.h"
+#include "quotedata/LineEnds.h"
 #include "quotedata/LineList.h"
 #include "quotedata/Utf16Lines.h"
 #include "settings/SettingsFolder.h"
@@ -24,25 +25,18 @@ namespace {
 // become CR LF, the line end of quote files. The memo is bytes of the favourites file's encoding:
 // for a UTF-16 file (`utf16`) its line breaks are 16-bit units.
 std::string withCrLf(std::string_view text, std::optional<Utf16Order> utf16) {
-    const std::size_t width = utf16 ? 2 : 1;
-    const auto unitAt = [&](std::size_t i) -> char16_t {
-        return utf16 ? utf16UnitAt(text.data() + i, *utf16) : static_cast<unsigned char>(text[i]);
-    };
     const std::string_view lineEnd = utf16 ? utf16LineEnd(*utf16) : std::string_view("\r\n");
     std::string out;
     out.reserve(text.size() + text.size() / 16 + 4);
-    std::size_t i = 0;
-    for (; i + width <= text.size(); i += width) {
-        const char16_t u = unitAt(i);
-        if (u == u'\r' || u == u'\n') {
+    const auto line = [&](const char* begin, const char* end, const char* next) {
+        out.append(begin, end);
+        if (next != end)
             out += lineEnd;
-            if (u == u'\r' && i + 2 * width <= text.size() && unitAt(i + width) == u'\n')
-                i += width;
-        } else {
-            out.append(text.substr(i, width));
-        }
-    }
-    out.append(text.substr(i));
+    };
+    if (utf16)
+        detail::forEachLine(text, Utf16Units(*utf16), line);
+    else
+        detail::forEachLine(text, ByteUnits{}, line);
     return out;
 }
 } // namespace

@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vq {
@@ -95,6 +96,9 @@ class DropDownStyle : public QProxyStyle {
     }
 };
 constexpr int DropDownRows = 8;
+
+// What the name list says while a big book's names are still being sorted.
+const QString NamesBeingSorted = QStringLiteral("Sorting the names…");
 
 } // namespace
 
@@ -279,6 +283,9 @@ void MainWindow::createNameList() {
     // A list filled anew makes the box show its first name: it shows none until one is picked.
     connect(book_.names(), &QAbstractItemModel::modelReset, nameList_,
             [this] { nameList_->setCurrentIndex(-1); });
+    connect(&book_, &QuoteBook::namesReady, this, [this] { showNameListBusy(false); });
+    connect(&book_, &QuoteBook::sortFailed, this,
+            [this](const FileFailure& failure) { showStatus(failureText(failure).replace(u'\n', u' ')); });
     // Tens of thousands of names: no sizing over every entry, uniform rows in the drop-down.
     nameList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* rows = qobject_cast<QListView*>(nameList_->view()))
@@ -377,8 +384,30 @@ void MainWindow::run(Command command, Origin origin) {
 void MainWindow::showLoadedFile() {
     total_->setText(QStringLiteral("   Total Quotes %1  ").arg(book_.count()));
     nameList_->setCurrentIndex(-1);
+    showNameListBusy(book_.namesPending());
     showPassedOver();
     showStatus(QString());
+}
+
+void MainWindow::showNameListBusy(bool busy) {
+    if (busy == !nameList_->isEnabled())
+        return;
+    // Nothing to pick until the names are in order; the box says why, to the eye and to a screen
+    // reader, and takes the focus back that it had to give up.
+    if (busy)
+        focusListWhenReady_ = focusListWhenReady_ || nameList_->hasFocus();
+    nameList_->setEnabled(!busy);
+    nameList_->setPlaceholderText(busy ? NamesBeingSorted : QString());
+    nameList_->setAccessibleDescription(busy ? NamesBeingSorted : QString());
+    if (busy) {
+        nameList_->setCursor(Qt::BusyCursor);
+        return;
+    }
+    nameList_->unsetCursor();
+    // A box that loses its placeholder shows its first name: it shows none until one is picked.
+    nameList_->setCurrentIndex(-1);
+    if (std::exchange(focusListWhenReady_, false) && isActiveWindow())
+        nameList_->setFocus();
 }
 
 void MainWindow::showStatus(const QString& text) {
@@ -436,6 +465,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         // The storage record first, so the settings file's record has the last word.
         guarded([&] { storagePlacement_->restore(); });
         guarded([&] { settingsPlacement_->restore(); });
+        focusListWhenReady_ = !nameList_->isEnabled();
         nameList_->setFocus();
     }
     fitNameList();
@@ -455,7 +485,7 @@ bool MainWindow::saveOnClose() {
     std::vector<std::function<void()>> writes = {
         [this] { settingsPlacement_->save(false); },
         [this] { storagePlacement_->save(false); },
-        [this] { settings_.save(book_.path(), pane_->font().pointSize()); },
+        [this] { settings_.save(book_.path()); },
     };
     for (;;) {
         std::vector<std::function<void()>> failed;
@@ -574,13 +604,13 @@ void MainWindow::addToFavourites() {
 }
 
 void MainWindow::largerText() {
-    const int size = pane_->font().pointSize();
+    const int size = settings_.textSize();
     if (size < MaxTextSize)
         setTextSize(std::min(size + 2, MaxTextSize));
 }
 
 void MainWindow::smallerText() {
-    const int size = pane_->font().pointSize();
+    const int size = settings_.textSize();
     if (size > 2)
         setTextSize(size - 2);
 }
@@ -588,7 +618,7 @@ void MainWindow::smallerText() {
 void MainWindow::setTextSize(int points) {
     settings_.setTextSize(points);
     QFont font = pane_->font();
-    font.setPointSize(points);
+    font.setPointSize(settings_.textSize());
     pane_->setFont(font);
     fitTabStops();
 }

@@ -98,6 +98,8 @@ class MainWindow : public QMainWindow {
     void showLoadedFile();
     void showQuote(std::int32_t q);
     void showPassedOver();
+    // The name list while a big book's names are being sorted: disabled, saying so, busy cursor.
+    void showNameListBusy(bool busy);
     // The pane's look for quote q: the design font, wrapped, for a quote of the suite's layout; the
     // desktop's fixed-width font, lines as written, for a fortune quote. Both at the chosen size,
     // set here once for each quote shown.
@@ -155,6 +157,7 @@ class MainWindow : public QMainWindow {
     OpenFileDialog openFileDialog_;
     OpenFolderDialog openFolderDialog_;
     bool shownOnce_ = false;
+    bool focusListWhenReady_ = false; // the list had, or was to have, the focus while busy
 };
 
 } // namespace vq

@@ -36,60 +36,102 @@ QuoteBook::QuoteBook(QObject* parent) : QObject(parent), names_(new QuoteNameMod
     random_.seedFromClock();
 }
 
-QuoteBook::~QuoteBook() = default;
-
-void QuoteBook::readAside(BookReadAhead ahead) {
-    aside_ = std::move(ahead);
+QuoteBook::~QuoteBook() {
+    // Before the quotes it sorts go, and before anything it might say could reach this book.
+    namesAside_.stop();
 }
 
 void QuoteBook::open(const std::string& path, Accepts accepts) {
     // A named pipe would hold the program until someone writes into it, a device such as /dev/zero
     // never ends, and a missing file would only show the placeholder: none of them may take the
     // place of the quotes on show.
-    const std::string reason =
-        accepts == Accepts::FileOrFolder ? quoteSourceProblem(path) : quoteFileProblem(path);
-    if (!reason.empty())
-        throw FileFailure("Cannot open file " + path, reason);
-    path_ = path;
+    BookSource source(path, accepts);
+    if (!source.readable())
+        throw source.failure();
     // Gone or changed in the moment since: the placeholder shows, and the user learns why.
-    if (auto failure = reload())
+    if (auto failure = load(std::move(source)))
         throw *failure;
 }
 
 std::optional<FileFailure> QuoteBook::openRemembered(const std::string& path) {
-    path_ = path;
-    return reload();
+    return load(BookSource(path, Accepts::FileOrFolder));
 }
 
 std::optional<FileFailure> QuoteBook::reload() {
-    std::optional<FileFailure> failure;
-    std::vector<std::uint32_t> order;
-    try {
-        // The old quotes and their list go first: two books are never held at once.
-        names_->reset(nullptr, {});
-        quotes_ = {};
-        std::optional<ReadBook> aside = aside_.take(path_);
-        ReadBook book = aside ? std::move(*aside) : readBook(path_);
-        isFolder_ = book.isFolder;
-        quotes_ = std::move(book.quotes);
-        order = std::move(book.order);
-    } catch (const FileFailure& unreadable) {
-        failure = unreadable;
-    } catch (const std::bad_alloc&) {
-        failure = FileFailure("Cannot open file " + path_, systemReason(ENOMEM));
-    } catch (const std::exception&) {
-        failure = FileFailure("Cannot open file " + path_, {});
-    }
-    if (failure) {
+    return load(BookSource(path_, Accepts::FileOrFolder));
+}
+
+std::optional<FileFailure> QuoteBook::openRead(ReadBook book) {
+    dropBook();
+    return show(std::move(book));
+}
+
+std::optional<FileFailure> QuoteBook::load(BookSource source) {
+    dropBook();
+    return show(readBook(std::move(source), sortAsideFrom_));
+}
+
+void QuoteBook::dropBook() {
+    // The old quotes and their list go first: two books are never held at once.
+    namesAside_.stop();
+    names_->reset(nullptr, {});
+    quotes_ = {};
+}
+
+std::optional<FileFailure> QuoteBook::show(ReadBook book) {
+    ++loads_;
+    path_ = std::move(book.path);
+    isFolder_ = book.isFolder;
+    quotes_ = std::move(book.quotes);
+    std::optional<std::vector<std::uint32_t>> order = std::move(book.order);
+    if (book.failure) {
         // The placeholder is no file of a folder: the caption names the path alone.
         isFolder_ = false;
         quotes_ = QuoteCollection(path_, QuoteFile(std::string_view(PlaceholderQuote)), TextEncoding::Utf8);
         order = namesInListOrder(quotes_);
     }
-    names_->reset(&quotes_, std::move(order));
+    if (order) {
+        names_->reset(&quotes_, std::move(*order));
+    } else {
+        // The rows come when the sort is done; their names are there already.
+        names_->reset(&quotes_, {});
+        namesAside_ = NamesSortedAside(quotes_, [this, load = loads_] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, load] {
+                    if (load == loads_)
+                        takeSortedNames();
+                },
+                Qt::QueuedConnection);
+        });
+    }
     emit fileLoaded();
     pickRandom();
-    return failure;
+    return book.failure;
+}
+
+void QuoteBook::waitForNames() {
+    takeSortedNames();
+}
+
+void QuoteBook::takeSortedNames() {
+    if (!namesAside_.pending())
+        return;
+    std::vector<std::uint32_t> order;
+    try {
+        order = namesAside_.take();
+    } catch (const std::bad_alloc&) {
+        // As for a book whose names do not fit beside it when sorted at once: the placeholder.
+        const FileFailure failure("Cannot open file " + path_, systemReason(ENOMEM));
+        ReadBook unsorted{path_, false, {}, std::nullopt, failure};
+        dropBook();
+        show(std::move(unsorted));
+        emit namesReady();
+        emit sortFailed(failure);
+        return;
+    }
+    names_->reset(&quotes_, std::move(order));
+    emit namesReady();
 }
 
 const QuoteFile& QuoteBook::fileOf(std::int32_t q) const {
@@ -165,7 +207,8 @@ QString QuoteBook::nameOf(std::int32_t q) const {
     return names_->nameOf(q);
 }
 
-std::vector<std::uint32_t> QuoteBook::find(const QString& typed) const {
+std::vector<std::uint32_t> QuoteBook::find(const QString& typed) {
+    waitForNames();
     std::vector<bool> found(static_cast<std::size_t>(count()));
     findQuotes(quotes_, typed.toStdString(),
                [&](std::int32_t q) { found[static_cast<std::size_t>(q)] = true; });

@@ -41,7 +41,7 @@ class QuoteBook : public QObject {
     // Loading. A load of a large file takes a moment: whoever asks for one shows that it is busy.
     //
     // What open() takes: a quote file only (the Open command's choice), or a folder too.
-    enum class Accepts { File, FileOrFolder };
+    using Accepts = BookSource::Accepts;
     // Makes `path` the quote file, or the folder of quote files, and reads it (see reload), when it
     // is a readable regular file (RegularFile.h) or, if accepted, a folder this user can list.
     // Anything else throws FileFailure("Cannot open file " + path, reason) and changes nothing: the
@@ -51,11 +51,22 @@ class QuoteBook : public QObject {
     // be read becomes the placeholder quote and is still the file remembered, so a file on a drive
     // not mounted yet is not forgotten. Gives the failure to read it, if any.
     std::optional<FileFailure> openRemembered(const std::string& path);
+    // Makes a book read elsewhere (the first book, read while the windows were built) the open one,
+    // as openRemembered() does its path's.
+    std::optional<FileFailure> openRead(ReadBook book);
     // Reads the quote file, or every file of the folder, again and rebuilds the index and the
     // names: what cannot be read becomes the one placeholder quote, and the failure is given back;
     // a folder's file that cannot be read, or holds no quote, is passed over (passedOver()). Ends
     // by making a random quote current, pushed on the history, which is never cleared.
     std::optional<FileFailure> reload();
+
+    // The names of a book of more bytes than this are sorted while its first quote is on show:
+    // until namesReady(), names() has no rows and namesPending() says so. NamesSortedAsideFrom
+    // unless changed.
+    void setNamesSortedAsideFrom(std::uint64_t bytes) { sortAsideFrom_ = bytes; }
+    bool namesPending() const { return namesAside_.pending(); }
+    // Waits until the names are in list order, if they are still being sorted.
+    void waitForNames();
 
     const std::string& path() const { return path_; }
     // Whether the book was read from a folder of quote files.
@@ -103,27 +114,35 @@ class QuoteBook : public QObject {
     QString nameOf(std::int32_t q) const;
     // The quotes holding the typed text, in list order. The text is looked for in each file as that
     // file would hold it; text a file's encoding cannot hold is in none of its quotes.
-    std::vector<std::uint32_t> find(const QString& typed) const;
+    // Waits for the names first, if they are still being sorted.
+    std::vector<std::uint32_t> find(const QString& typed);
 
     void seedRandom(std::uint64_t seed) { random_.seed(seed); }
-
-    // The first book, read while the windows are still being built, for the open() or
-    // openRemembered() of its path to take, which waits for it if need be. A load of any other path
-    // lets it go unused.
-    void readAside(BookReadAhead ahead);
 
   signals:
     // A file was read: the path, the count and the names may all be new.
     void fileLoaded();
+    // The names of a book whose names were sorted aside are in list order now.
+    void namesReady();
+    // There was no memory to sort them: the book is the placeholder now, and this says why.
+    void sortFailed(const FileFailure& failure);
     // Quote q was made current (also when it already was: each one counts on the history).
     void currentChanged(std::int32_t q);
 
   private:
+    // Each load: the book on show goes, the path is looked at and read, and shown (show()).
+    std::optional<FileFailure> load(BookSource source);
+    void dropBook();
+    std::optional<FileFailure> show(ReadBook book);
+    void takeSortedNames();
+
     std::string path_;
     bool isFolder_ = false;
     QuoteCollection quotes_;
     QuoteNameModel* names_;
-    BookReadAhead aside_;
+    std::uint64_t sortAsideFrom_ = NamesSortedAsideFrom;
+    NamesSortedAside namesAside_; // of quotes_, which it must not outlive
+    std::uint64_t loads_ = 0;     // tells a sort's word from that of an earlier book's sort
     std::int32_t current_ = 0;
     QuoteHistory history_;
     QuoteRandom random_;

@@ -22,13 +22,13 @@ ViewerSettings::ViewerSettings(const std::string& iniPath)
     textSize_ = std::min(textSize_, MaxTextSize);
 }
 
-void ViewerSettings::save(const std::string& quoteFile, int textSize) {
+void ViewerSettings::save(const std::string& quoteFile) {
     // A path holding a line break cannot be kept in a settings line; rather than refuse the close for
     // good, the file named before stays in the settings.
     std::vector<std::pair<std::string, std::string>> entries;
     if (quoteFile.find_first_of(std::string("\r\n\0", 3)) == std::string::npos)
         entries.emplace_back(keys::FileName, quoteFile);
-    entries.emplace_back(keys::FontSize, std::to_string(textSize));
+    entries.emplace_back(keys::FontSize, std::to_string(textSize_));
     // One replacement of the file, so that a crash leaves both values written or neither.
     file_.writeStrings(keys::QuoteFileSection, entries);
 }

@@ -29,14 +29,14 @@ class ViewerSettings {
     // The folder of the favourites file and the open dialog's start folder; never written.
     const std::string& installDir() const { return installDir_; }
 
-    // The quote pane's size in points, applied at every show. A size in the settings above the
-    // largest is taken as the largest; one below 1 as none.
+    // The quote pane's size in points, applied at every show, and kept here only. A size in the
+    // settings above the largest is taken as the largest; one below 1 as none.
     int textSize() const { return textSize_; }
     void setTextSize(int points) { textSize_ = points; }
 
     // Writes the quote file's name and the text size. Throws FileFailure("Unable to write to ...",
     // reason) when the write is refused.
-    void save(const std::string& quoteFile, int textSize);
+    void save(const std::string& quoteFile);
 
     // The settings file itself, for the commands that keep more in it.
     IniFile& file() { return file_; }

@@ -27,15 +27,13 @@ constexpr const char* HelpDocumentName = "VEKQuote.html";
 ViewerWindows::ViewerWindows(const std::string& quoteFile) : ViewerWindows(ViewerStart(quoteFile)) {}
 
 ViewerWindows::ViewerWindows(ViewerStart start) : settings_(std::move(start.settings)) {
-    const std::string quoteFile = std::move(start.named);
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(HelpDocumentName);
     helpDocument_ = QFile::exists(besideProgram) ? besideProgram : QString(HelpDocumentName);
 
     // The first book is still being read while the main window is built; its first quote is on
     // show before any other window exists.
-    book_.readAside(std::move(start.firstBook));
     main_ = std::make_unique<MainWindow>(book_, settings_);
-    guarded([&] { openFirstFile(quoteFile); });
+    guarded([&] { openFirstFile(start.firstBook); });
     about_ = std::make_unique<AboutBox>();
     search_ = std::make_unique<SearchDialog>(book_, main_->contextMenu());
     favourites_ = std::make_unique<FavouritesDialog>(book_, settings_);
@@ -74,26 +72,24 @@ void ViewerWindows::showHelp() {
     help_->showContents(document);
 }
 
-void ViewerWindows::openFirstFile(const std::string& named) {
-    if (!named.empty()) {
-        try {
-            WaitCursor hourglass;
-            book_.open(named, QuoteBook::Accepts::FileOrFolder);
-            return;
-        } catch (const std::exception& failure) {
-            // Not the file it names, nor any file: the one remembered stays, and is opened.
-            showFailure(failure);
-        }
+void ViewerWindows::openFirstFile(BookReadAhead& firstBook) {
+    FirstBook first;
+    {
+        WaitCursor hourglass;
+        first = firstBook.take();
+    }
+    // Not the file it names, nor any file: the one remembered was read in its place.
+    if (first.namedRefused)
+        showFailure(*first.namedRefused);
+    std::optional<FileFailure> failure;
+    {
+        WaitCursor hourglass;
+        failure = book_.openRead(std::move(first.book));
     }
     // As designed, the placeholder quote stands in for a remembered file that cannot be read; the
     // user is told why, unless no file was named at all (a first run without a quote file at hand).
     // A file that has gone (a disk not mounted yet) is no error of this start: the window says it
     // on its status line instead of a box before it at every start.
-    std::optional<FileFailure> failure;
-    {
-        WaitCursor hourglass;
-        failure = book_.openRemembered(settings_.quoteFile());
-    }
     if (failure && settings_.quoteFileNamed())
         main_->showStatus(failureText(*failure).replace(u'\n', u' '));
 }

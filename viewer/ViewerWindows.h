@@ -52,7 +52,7 @@ class ViewerWindows {
     HelpWindow* helpWindow() const { return help_.get(); }
 
   private:
-    void openFirstFile(const std::string& named);
+    void openFirstFile(BookReadAhead& firstBook);
     void showHelp();
 
     // In the order of making; members go in the reverse order.

@@ -7,6 +7,7 @@
 #include "bench/support/BestTimes.h"
 #include "nameorder/NameOrder.h"
 #include "quotedata/LineList.h"
+#include "quotedata/QuoteCollection.h"
 #include "quotedata/QuoteFile.h"
 
 #include <QTemporaryDir>
@@ -27,11 +28,11 @@ std::string fortunePath, suitePath;
 void open(benchmark::State& state, const std::string& path) {
     std::int32_t quotes = 0;
     for (auto _ : state) {
-        const vq::QuoteFile file = vq::readQuoteFile(path);
+        const vq::QuoteCollection book(path, vq::readQuoteFile(path), vq::TextEncoding::Utf8);
         const std::vector<std::uint32_t> order =
-            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
+            vq::listOrder(vq::QuoteCollectionNames(book), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
-        quotes = file.count();
+        quotes = book.count();
     }
     state.counters["quotes"] = quotes;
 }

@@ -10,6 +10,7 @@
 #include "nameorder/NameOrder.h"
 #include "quotedata/LineEnds.h"
 #include "quotedata/LineList.h"
+#include "quotedata/QuoteCollection.h"
 #include "quotedata/QuoteFile.h"
 
 #include <QTemporaryDir>
@@ -123,9 +124,9 @@ void ReadAndSplit(benchmark::State& state) {
 void ReadIndexAndSortNames(benchmark::State& state) {
     const std::string path = files().path(state.range(0));
     for (auto _ : state) {
-        const vq::QuoteFile file = vq::readQuoteFile(path);
+        const vq::QuoteCollection book(path, vq::readQuoteFile(path), vq::TextEncoding::Utf8);
         const std::vector<std::uint32_t> order =
-            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
+            vq::listOrder(vq::QuoteCollectionNames(book), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
     }
     state.counters["bytes"] = static_cast<double>(vq::readFileBytes(path).size());
@@ -134,9 +135,10 @@ void ReadIndexAndSortNames(benchmark::State& state) {
 // The same for the file of Greek, Cyrillic and CJK quotes.
 void ReadIndexAndSortScriptNames(benchmark::State& state) {
     for (auto _ : state) {
-        const vq::QuoteFile file = vq::readQuoteFile(files().scriptsPath());
+        const vq::QuoteCollection book(files().scriptsPath(), vq::readQuoteFile(files().scriptsPath()),
+                                       vq::TextEncoding::Utf8);
         const std::vector<std::uint32_t> order =
-            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
+            vq::listOrder(vq::QuoteCollectionNames(book), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
     }
     state.counters["bytes"] = static_cast<double>(vq::readFileBytes(files().scriptsPath()).size());
@@ -152,10 +154,11 @@ void IndexOnly(benchmark::State& state) {
 }
 
 void SortNamesOnly(benchmark::State& state) {
-    const vq::QuoteFile file = vq::readQuoteFile(files().path(state.range(0)));
+    const std::string path = files().path(state.range(0));
+    const vq::QuoteCollection book(path, vq::readQuoteFile(path), vq::TextEncoding::Utf8);
     for (auto _ : state) {
         const std::vector<std::uint32_t> order =
-            vq::listOrder(vq::QuoteFileNames(file, vq::TextEncoding::Utf8), vq::TextEncoding::Utf8);
+            vq::listOrder(vq::QuoteCollectionNames(book), vq::TextEncoding::Utf8);
         benchmark::DoNotOptimize(order.data());
     }
 }

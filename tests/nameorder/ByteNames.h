@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Names held as bytes, for the name sort's tests: a stand-in for a quote file's names.
+// Names held as bytes, for the name order's tests: a stand-in for a quote file's names.
 
 #include "nameorder/NameOrder.h"
 

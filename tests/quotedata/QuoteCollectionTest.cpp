@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -184,6 +185,23 @@ TEST_F(FolderCollection, NamesCarryTheirNumberInTheCollection) {
     std::string out;
     names.appendName(names.count(), out);
     EXPECT_EQ(out, "") << "no name past the last";
+}
+
+TEST_F(FolderCollection, NamesForOneListOfUtf8RecodeOnlyTheWindows1252Files) {
+    const vq::QuoteCollectionNames names(collection_, vq::QuoteCollectionNames::Bytes::Utf8);
+    const std::unique_ptr<vq::NameSource> onAnotherThread = names.sourceForThread();
+    const std::map<std::size_t, std::string> want = {{2, "Alpha two [2]"},
+                                                     {7, "Caf\xC3\xA9 one [7]"},
+                                                     {8, "Caf\xC3\xA9 two [8]"},
+                                                     {9, "Delta \xC3\xA9 one [9]"}};
+    const vq::NameSource* const sources[] = {&names, onAnotherThread.get()};
+    for (const vq::NameSource* source : sources) {
+        for (const auto& [i, name] : want) {
+            std::string out;
+            source->appendName(i, out);
+            EXPECT_EQ(out, name);
+        }
+    }
 }
 
 TEST_F(FolderCollection, SearchesEveryFileInItsOwnEncoding) {

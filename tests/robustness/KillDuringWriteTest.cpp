@@ -128,7 +128,9 @@ std::vector<Scenario> scenarios() {
                                          false);
             },
             [](const std::string& dir) {
-                ViewerSettings(dir + "/vekquote.ini").save("/home/user/quotes/Other.txt", 12);
+                ViewerSettings settings(dir + "/vekquote.ini");
+                settings.setTextSize(12);
+                settings.save("/home/user/quotes/Other.txt");
             }};
         s.replay = steps;
         s.run = [steps](const std::string& dir) {

@@ -113,22 +113,18 @@ TEST_F(QuoteBookTest, OpenIndexesTheFileNamesItsQuotesAndShowsOne) {
     EXPECT_EQ(book.history().newest(), book.current());
 }
 
-TEST_F(QuoteBookTest, ABookReadAsideIsTakenByTheLoadOfItsPathAndByNoOther) {
+TEST_F(QuoteBookTest, ABookReadAheadIsTheOneShownAndLaterLoadsReadTheirFilesAnew) {
     const std::string first = writeFile("First.txt", "Zulu\r\n\r\n\r\nalpha\r\n");
     const std::string second = writeFile("Second.txt", "Mike\r\n\r\n\r\nBravo\r\n\r\n\r\nkilo\r\n");
     QAbstractItemModel* list = book.names();
 
-    book.readAside(vq::BookReadAhead(first));
-    book.open(first);
+    const std::size_t threads = threadCount();
+    book.openRead(vq::BookReadAhead(first, {}).take().book);
+    EXPECT_EQ(book.path(), first);
     EXPECT_EQ(book.count(), 2);
     EXPECT_EQ(rows(*list), (QStringList{"alpha [1]", "Zulu [0]"}));
+    EXPECT_EQ(threadCount(), threads) << "the reading thread has ended with its book";
 
-    // Another file opened first: the book read aside is not kept for later, when it may be stale.
-    // The reading thread is let finish first, so that what it read is the file as it was.
-    const std::size_t threads = threadCount();
-    book.readAside(vq::BookReadAhead(first));
-    for (int waits = 0; threadCount() > threads && waits < 5000; ++waits)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     book.open(second);
     EXPECT_EQ(rows(*list), (QStringList{"Bravo [1]", "kilo [2]", "Mike [0]"}));
     EXPECT_EQ(book.find("o"), (std::vector<std::uint32_t>{1, 2}));
@@ -136,12 +132,12 @@ TEST_F(QuoteBookTest, ABookReadAsideIsTakenByTheLoadOfItsPathAndByNoOther) {
     book.open(first);
     EXPECT_EQ(rows(*list), QStringList{"Yankee [0]"});
 
-    // A failure to read it aside is the load's, as if read then.
+    // A failure to read it ahead is the load's, as if read then.
     const std::string missing = home.file("gone.txt");
-    book.readAside(vq::BookReadAhead(missing));
-    const auto failure = book.openRemembered(missing);
+    const auto failure = book.openRead(vq::BookReadAhead({}, missing).take().book);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->message(), "Cannot open file " + missing);
+    EXPECT_EQ(book.path(), missing);
     EXPECT_EQ(rows(*list), QStringList{"Please Select New Quote File [0]"});
 }
 

@@ -72,14 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewerSettingsTest, SaveWritesTheFileAndTheTextSizeAndNothingElse) {
     ViewerSettings settings(iniFile("[quotefile]\r\nInstallDir=/opt/q\r\nfilename=Old.txt\r\n"));
-    settings.save("New.txt", 14);
+    settings.setTextSize(14);
+    settings.save("New.txt");
     EXPECT_EQ(vqtest::readBytes(path),
               "[quotefile]\r\nInstallDir=/opt/q\r\nfilename=New.txt\r\nFontSize=14\r\n");
 }
 
 TEST_F(ViewerSettingsTest, ANameThatNoSettingsLineCanHoldLeavesTheOldOne) {
     ViewerSettings settings(iniFile("[quotefile]\r\nfilename=Quote.txt\r\n"));
-    settings.save("two\nlines.txt", 8);
+    settings.setTextSize(8);
+    settings.save("two\nlines.txt");
     EXPECT_EQ(vqtest::readBytes(path), "[quotefile]\r\nfilename=Quote.txt\r\nFontSize=8\r\n");
 }
 
@@ -87,7 +89,8 @@ TEST_F(ViewerSettingsTest, ARefusedWriteThrowsTheDesignedMessage) {
     QDir().mkpath(QString::fromStdString(path)); // a folder where the file should be
     ViewerSettings settings(path);
     try {
-        settings.save("Quote.txt", 8);
+        settings.setTextSize(8);
+        settings.save("Quote.txt");
         FAIL() << "the write went through";
     } catch (const vq::FileFailure& failure) {
         EXPECT_EQ(failure.message(), "Unable to write to " + path);
