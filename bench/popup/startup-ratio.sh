@@ -3,16 +3,22 @@
 # Time from start to the first painted frame of the popup, on a one-quote file, on a file of
 # 33,000 quotes (about 6 MB) and, where Debian's fortunes package is installed, on its folder of
 # collections (/usr/share/games/fortunes, or FORTUNES), and the ratio of each to the one quote,
-# offscreen and on a real display (Xvfb with a window manager). The popup runs at every log-in, so
-# a large quote file or a folder of them must not make it noticeably slower to appear. Target:
-# ratio <= 1.3 on both.
+# offscreen and on a real display (Xvfb with a window manager); and the popup on the one quote
+# against a bare borderless Qt label of one line (BareLabel.cpp), timed to the same mark. The popup
+# runs at every log-in, so a large quote file or a folder of them must not make it noticeably
+# slower to appear. Targets: ratio to the one quote <= 1.3; the one quote against the label <= 1.05.
 #
 # Usage: bench/popup/startup-ratio.sh [build folder]   (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
 program="$build/bench/popup/vekquote_bench_popup_first_frame"
-[ -x "$program" ] || { echo "build $program first" >&2; exit 1; }
+anchor="$build/bench/popup/vekquote_bench_popup_bare_label"
+for built in "$program" "$anchor"; do
+  [ -x "$built" ] || { echo "build $built first" >&2; exit 1; }
+done
+# Each run ends once the quote is painted on the window, as the window system has it.
+export BENCH_UNTIL=painted
 
 work="$(mktemp -d)"
 source "$root/bench/support/real-display.sh"
@@ -53,6 +59,7 @@ if [ -d "$fortunes" ]; then
 else
   echo "no $fortunes: install Debian's fortunes package to time the popup on a folder" >&2
 fi
+cases+=(-n bare-label "$anchor")
 
 ratio() { # PLATFORM: every case timed in one hyperfine run on that platform
   hyperfine --style basic --warmup 5 --runs "${RUNS:-40}" --export-json "$work/times-$1.json" "${cases[@]}"
@@ -63,8 +70,10 @@ ratio() { # PLATFORM: every case timed in one hyperfine run on that platform
     def ms: . * 10000 | round / 10;
     def cpu: .user + .system;
     .results as $r
+    | ($r[-1]) as $bare
     | ($r[] | "\($platform) \(.command): median \(.median | ms) ms, mean \(.mean | ms) ms"),
-      ($r[1:][] | "\($platform) \(.command) ratio: \(.median / $r[0].median * 100 | round / 100) (target <= 1.3); cpu time ratio (user + system, steadier on a busy machine): \((cpu) / ($r[0] | cpu) * 100 | round / 100)")' \
+      ($r[1:-1][] | "\($platform) \(.command) ratio: \(.median / $r[0].median * 100 | round / 100) (target <= 1.3); cpu time ratio (user + system, steadier on a busy machine): \((cpu) / ($r[0] | cpu) * 100 | round / 100)"),
+      "\($platform) one-quote against the bare label: \($r[0].median / $bare.median * 100 | round / 100) (target <= 1.05); cpu time ratio \(($r[0] | cpu) / ($bare | cpu) * 100 | round / 100)"' \
     "$work/times-$1.json"
 }
 
