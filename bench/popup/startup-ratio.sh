@@ -9,6 +9,7 @@
 # slower to appear. Targets: ratio to the one quote <= 1.3; the one quote against the label <= 1.05.
 #
 # Usage: bench/popup/startup-ratio.sh [build folder]   (default: build)
+#   RUNS=N runs each case N times (default 40), in ROUNDS=R rounds of every case (default 5).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
@@ -61,20 +62,30 @@ else
 fi
 cases+=(-n bare-label "$anchor")
 
-ratio() { # PLATFORM: every case timed in one hyperfine run on that platform
-  hyperfine --style basic --warmup 5 --runs "${RUNS:-40}" --export-json "$work/times-$1.json" "${cases[@]}"
+ratio() { # PLATFORM: every case timed on that platform, in rounds of every case
+  # A machine whose load drifts weighs on all cases alike.
+  local runs=${RUNS:-40} rounds=${ROUNDS:-5}
+  rm -f "$work"/round-*.json
+  for round in $(seq "$rounds"); do
+    hyperfine --style basic --warmup 2 --runs "$((runs / rounds))" --export-json "$work/round-$round.json" \
+      "${cases[@]}"
+  done
 
-  # Medians: the machine may be shared, and a median is not pulled about by a few slow runs. Each
-  # case against the first, the one quote.
-  jq -r --arg platform "$1" '
+  # Medians of every run of every round: the machine may be shared, and a median is not pulled
+  # about by a few slow runs. Each case against the one quote, and the one quote against the label.
+  jq -s -r --arg platform "$1" '
     def ms: . * 10000 | round / 10;
     def cpu: .user + .system;
-    .results as $r
-    | ($r[-1]) as $bare
-    | ($r[] | "\($platform) \(.command): median \(.median | ms) ms, mean \(.mean | ms) ms"),
-      ($r[1:-1][] | "\($platform) \(.command) ratio: \(.median / $r[0].median * 100 | round / 100) (target <= 1.3); cpu time ratio (user + system, steadier on a busy machine): \((cpu) / ($r[0] | cpu) * 100 | round / 100)"),
-      "\($platform) one-quote against the bare label: \($r[0].median / $bare.median * 100 | round / 100) (target <= 1.05); cpu time ratio \(($r[0] | cpu) / ($bare | cpu) * 100 | round / 100)"' \
-    "$work/times-$1.json"
+    [map(.results[]) | group_by(.command)[] | {command: .[0].command,
+      median: ([.[].times[]] | sort | .[length / 2 | floor]),
+      user: ([.[].user] | add / length), system: ([.[].system] | add / length)}] as $r
+    | ($r[] | select(.command == "one-quote")) as $one
+    | ($r[] | select(.command == "bare-label")) as $bare
+    | ($r[] | "\($platform) \(.command): median \(.median | ms) ms"),
+      ($r[] | select(.command != "one-quote" and .command != "bare-label")
+        | "\($platform) \(.command) ratio: \(.median / $one.median * 100 | round / 100) (target <= 1.3); cpu time ratio (user + system, steadier on a busy machine): \(cpu / ($one | cpu) * 100 | round / 100)"),
+      "\($platform) one-quote against the bare label: \($one.median / $bare.median * 100 | round / 100) (target <= 1.05); cpu time ratio \(($one | cpu) / ($bare | cpu) * 100 | round / 100)"' \
+    "$work"/round-*.json
 }
 
 QT_QPA_PLATFORM=offscreen ratio offscreen

@@ -11,7 +11,7 @@
 #
 #   bench/viewer/startup-ratio.sh [build folder]     (default: build)
 #   FORTUNES=DIR times that folder instead of /usr/share/games/fortunes; RUNS=N runs each case N
-#   times (default 20).
+#   times (default 30), in ROUNDS=R rounds of every case (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -88,11 +88,20 @@ ratios() {
   fi
   cases+=(-n "1 quote" "$(run one)"
     -n "bare Qt window" "env QT_QPA_PLATFORM=$platform BENCH_UNTIL=$until $anchor")
-  hyperfine --style basic --warmup 3 --runs "${RUNS:-20}" --export-json "$work/times.json" "${cases[@]}" >&2 || return 1
+  # In rounds, every case in each: a machine whose load drifts weighs on all cases alike.
+  rm -f "$work"/times-*.json
+  for round in $(seq "$rounds"); do
+    hyperfine --style basic --warmup 2 --runs "$((runs / rounds))" --export-json "$work/times-$round.json" \
+      "${cases[@]}" >&2 || return 1
+  done
 
-  # Medians: the machine may be shared, and a median is not pulled about by a few slow runs. Wall
-  # time is what the targets are about; the processor time beside it shows how much of a difference
-  # is waiting on a busy machine.
+  # Medians of every run of every round: the machine may be shared, and a median is not pulled
+  # about by a few slow runs. Wall time is what the targets are about; the processor time beside it
+  # shows how much of a difference is waiting on a busy machine.
+  jq -s '{results: [map(.results[]) | group_by(.command)[] | {command: .[0].command,
+      median: ([.[].times[]] | sort | .[length / 2 | floor]),
+      user: ([.[].user] | add / length), system: ([.[].system] | add / length)}]}' \
+    "$work"/times-*.json >"$work/times.json" || return 1
   jq -r --arg at "$platform, to the $( [ "$until" = painted ] && echo first paint || echo window)" '
     def ms: . * 10000 | round / 10;
     def cpu: .user + .system;
@@ -116,6 +125,8 @@ each() { # PLATFORM: to the window and to the first paint
   ratios "$1" painted || status=1
 }
 
+runs=${RUNS:-30}
+rounds=${ROUNDS:-5}
 status=0
 each offscreen
 # On a desktop the window goes through an X server and a window manager before it shows.
