@@ -243,6 +243,10 @@ TEST_F(Navigation, ACountdownShowsTheSecondsLeftAndClosesTheWindowAtZero) {
     ASSERT_NE(countdown, nullptr);
     auto* label = mainControl<QLabel>("Countdown");
     auto* timer = window().findChild<QTimer*>("Timer");
+    // The number has room in the toolbar, in the countdown's own large font.
+    countdown->start(12345);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return label->width() >= QFontMetrics(label->font()).horizontalAdvance("12345"); }));
     timer->setInterval(10);
     countdown->start(2);
     EXPECT_EQ(label->text(), "2");
