@@ -250,9 +250,9 @@ TEST_F(Navigation, ACountdownShowsTheSecondsLeftAndClosesTheWindowAtZero) {
     timer->setInterval(10);
     countdown->start(2);
     EXPECT_EQ(label->text(), "2");
-    QTRY_COMPARE(label->text(), QString("1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == QString("1"); })) << label->text().toStdString();
     EXPECT_TRUE(window().isVisible());
-    QTRY_VERIFY(!window().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }));
     EXPECT_EQ(label->text(), "0");
     EXPECT_FALSE(timer->isActive());
     // Closing the window asks the program to end; take that request here.
