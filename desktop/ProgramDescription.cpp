@@ -7,10 +7,15 @@
 namespace vq {
 
 void identifyProgram(const ProgramDescription& program) {
-    const QString id = QString::fromLatin1(program.desktopId);
-    QGuiApplication::setDesktopFileName(id);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
+    if (!program.iconOnceShown)
+        giveProgramIcon(program);
+}
+
+void giveProgramIcon(const ProgramDescription& program) {
     // The installed icon theme holds the same picture; ours is always there, even in a build folder.
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vekquote/programs/%1.svg").arg(id)));
+    QGuiApplication::setWindowIcon(
+        QIcon(QStringLiteral(":/vekquote/programs/%1.svg").arg(QLatin1String(program.desktopId))));
 }
 
 } // namespace vq

@@ -17,6 +17,17 @@
 namespace vq {
 
 MnemonicLabel::MnemonicLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+    setUp();
+}
+
+MnemonicLabel::MnemonicLabel(const QString& text, const QFont& font, QWidget* parent)
+    : QWidget(parent), text_(text) {
+    // Loading a font is a good part of a small program's start: only the one drawn is loaded.
+    setFont(font);
+    setUp();
+}
+
+void MnemonicLabel::setUp() {
     setAccessibleRole(this, QAccessible::StaticText);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -18,6 +18,8 @@ class MnemonicLabel : public QWidget {
 
   public:
     explicit MnemonicLabel(const QString& text, QWidget* parent = nullptr);
+    // Laid out in `font` from the start: the font it would take from its parent is never measured.
+    MnemonicLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
 
     QString text() const { return text_; }
     void setText(const QString& text);
@@ -38,6 +40,7 @@ class MnemonicLabel : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    void setUp();
     // Lays the text out again and takes the size of the result, keeping the top-left corner.
     void relayout();
     // The layout of one line of the text, at most `maxLines` lines on screen.

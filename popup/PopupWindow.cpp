@@ -67,9 +67,9 @@ PopupWindow::PopupWindow(vq::RandomDraw draw, QWidget* parent)
         {.inner = Bevel::Lowered, .bevelWidth = 2, .borderWidth = 5, .colour = QPalette::Button}, frame_);
     innerPanel_->setObjectName("InnerPanel");
     frame_->setContent(innerPanel_);
-    quote_ = new vq::MnemonicLabel("Display", innerPanel_);
+    quote_ = new vq::MnemonicLabel("Display", withPixelSize(font(), vq::pointsToPixels(QuoteStartPoints)),
+                                   innerPanel_);
     quote_->setObjectName("Display");
-    quote_->setFont(withPixelSize(font(), vq::pointsToPixels(QuoteStartPoints)));
     quote_->move(QuoteStartOffset, QuoteStartOffset);
     for (QWidget* w :
          {static_cast<QWidget*>(frame_), static_cast<QWidget*>(innerPanel_), static_cast<QWidget*>(quote_)})

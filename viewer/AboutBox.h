@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box: product name, version, file date and copyright, with the maker's web and mail
-// addresses as links. Made once at start-up and shown, not modally, by the About command.
+// addresses as links. Made when first asked for and shown, not modally, by the About command.
 
 #include "desktop/VersionInfo.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The favourites dialog: offers the quote on show for editing and appends it to the favourites
-// file. Made once at start-up, hidden, and shown modally by the Add to favourites command.
+// file. Made when first asked for and shown modally by the Add to favourites command.
 
 #include <QDialog>
 

@@ -100,6 +100,18 @@ constexpr int DropDownRows = 8;
 // What the name list says while a big book's names are still being sorted.
 const QString NamesBeingSorted = QStringLiteral("Sorting the names…");
 
+// The countdown's number is large and bold, a font of its own that no other control uses; while
+// the countdown shows no number (as at every start), its size asks nothing of that font, which
+// Qt would otherwise load to measure an empty caption.
+class CountdownLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return text().isEmpty() ? QSize(0, 0) : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override {
+        return text().isEmpty() ? QSize(0, 0) : QLabel::minimumSizeHint();
+    }
+};
+
 } // namespace
 
 MainWindow::MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* parent)
@@ -197,7 +209,7 @@ void MainWindow::createToolbar() {
             addToolbarButton(command);
     }
 
-    countdownLabel_ = new QLabel(toolbar_);
+    countdownLabel_ = new CountdownLabel(toolbar_);
     countdownLabel_->setObjectName("Countdown");
     QFont countdownFont = countdownLabel_->font();
     countdownFont.setPixelSize(16);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search dialog: lists the quotes of the file on show that hold a text, and shows the one the
-// user picks. Made once at start-up, hidden, and brought up by the Find command; not modal.
+// user picks. Made when first asked for and brought up by the Find command; not modal.
 
 #include <QDialog>
 

@@ -4,6 +4,7 @@
 #include "desktop/ApplicationTitle.h"
 #include "desktop/ProgramStart.h"
 #include "viewer/ViewerWindows.h"
+#include "widgets/DeferredIconStyle.h"
 
 #include <QApplication>
 
@@ -31,6 +32,8 @@ int runViewer(int argc, char** argv, const std::function<void(ViewerWindows&)>& 
         Viewer, argc, argv, [&](const std::string& file) { start.emplace(file); },
         [&](const std::string&) {
             setApplicationTitle("VEK Quote");
+            // The menu bar's overflow button is made hidden, with its picture.
+            QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
             ViewerWindows viewer(std::move(*start));
             if (started)
                 started(viewer);

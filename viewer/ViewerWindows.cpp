@@ -34,19 +34,22 @@ ViewerWindows::ViewerWindows(ViewerStart start) : settings_(std::move(start.sett
     // show before any other window exists.
     main_ = std::make_unique<MainWindow>(book_, settings_);
     guarded([&] { openFirstFile(start.firstBook); });
-    about_ = std::make_unique<AboutBox>();
-    search_ = std::make_unique<SearchDialog>(book_, main_->contextMenu());
-    favourites_ = std::make_unique<FavouritesDialog>(book_, settings_);
 
-    QObject::connect(main_.get(), &MainWindow::openingFile, search_.get(), &QWidget::hide);
-    QObject::connect(main_.get(), &MainWindow::findRequested, search_.get(), &SearchDialog::findQuote);
+    QObject::connect(main_.get(), &MainWindow::openingFile, main_.get(), [this] {
+        if (search_)
+            search_->hide();
+    });
+    QObject::connect(main_.get(), &MainWindow::findRequested, main_.get(),
+                     [this] { searchDialog().findQuote(); });
     // Modal: no other window of the viewer takes input until the dialog is closed.
-    QObject::connect(main_.get(), &MainWindow::addToFavouritesRequested, favourites_.get(), &QDialog::exec);
-    QObject::connect(main_.get(), &MainWindow::aboutRequested, about_.get(), [this] {
+    QObject::connect(main_.get(), &MainWindow::addToFavouritesRequested, main_.get(),
+                     [this] { favouritesDialog().exec(); });
+    QObject::connect(main_.get(), &MainWindow::aboutRequested, main_.get(), [this] {
         // Not modal: the viewer stays usable while the box is open.
-        about_->show();
-        about_->raise();
-        about_->activateWindow();
+        AboutBox& about = aboutBox();
+        about.show();
+        about.raise();
+        about.activateWindow();
     });
     QObject::connect(main_.get(), &MainWindow::helpRequested, main_.get(), [this] { showHelp(); });
     QObject::connect(main_.get(), &MainWindow::exiting, main_.get(), [this] {
@@ -59,6 +62,26 @@ ViewerWindows::ViewerWindows(ViewerStart start) : settings_(std::move(start.sett
 }
 
 ViewerWindows::~ViewerWindows() = default;
+
+// No quote needs these until they are asked for, and each is a noticeable part of a start.
+
+AboutBox& ViewerWindows::aboutBox() {
+    if (!about_)
+        about_ = std::make_unique<AboutBox>();
+    return *about_;
+}
+
+SearchDialog& ViewerWindows::searchDialog() {
+    if (!search_)
+        search_ = std::make_unique<SearchDialog>(book_, main_->contextMenu());
+    return *search_;
+}
+
+FavouritesDialog& ViewerWindows::favouritesDialog() {
+    if (!favourites_)
+        favourites_ = std::make_unique<FavouritesDialog>(book_, settings_);
+    return *favourites_;
+}
 
 void ViewerWindows::setHelpDocument(const QString& path) {
     helpDocument_ = path;

@@ -23,9 +23,10 @@ class SearchDialog;
 
 class ViewerWindows {
   public:
-    // Reads the settings and opens their quote file for the main window, then makes the other
-    // windows, hidden, in their fixed order (About box, search dialog, favourites dialog), and
-    // shows the main window. A failure on the way is shown, and the windows are made all the same.
+    // Reads the settings and opens their quote file for the main window, and shows the main window.
+    // The other windows (About box, search dialog, favourites dialog, help) are made when first
+    // asked for: what they keep from one showing to the next lives in the book and the settings. A
+    // failure on the way is shown, and the main window is made all the same.
     // A non-empty `quoteFile` (named on the command line: a quote file or a folder of them) is
     // opened instead of the settings' file, and remembered on close as one chosen with Open; when it
     // is no quote file or folder that can be read,
@@ -33,7 +34,7 @@ class ViewerWindows {
     explicit ViewerWindows(const std::string& quoteFile = {});
     // The same, from a start already made (its settings read, its first book being read).
     explicit ViewerWindows(ViewerStart start);
-    // Deletes the windows again in the reverse order, the main window last, then the book.
+    // Deletes the windows again, the main window last, then the book.
     ~ViewerWindows();
 
     ViewerWindows(const ViewerWindows&) = delete;
@@ -42,9 +43,10 @@ class ViewerWindows {
     QuoteBook& book() { return book_; }
     ViewerSettings& settings() { return settings_; }
     MainWindow& mainWindow() { return *main_; }
-    AboutBox& aboutBox() { return *about_; }
-    SearchDialog& searchDialog() { return *search_; }
-    FavouritesDialog& favouritesDialog() { return *favourites_; }
+    // Each made, hidden, on the first call.
+    AboutBox& aboutBox();
+    SearchDialog& searchDialog();
+    FavouritesDialog& favouritesDialog();
 
     // The help document Help shows: by default the one beside the program, else the installed one.
     void setHelpDocument(const QString& path);
@@ -55,14 +57,15 @@ class ViewerWindows {
     void openFirstFile(BookReadAhead& firstBook);
     void showHelp();
 
-    // In the order of making; members go in the reverse order.
+    // Members go in the reverse order: every other window before the main window.
     ViewerSettings settings_;
     QuoteBook book_;
     std::unique_ptr<MainWindow> main_;
+    // Made on first use.
     std::unique_ptr<AboutBox> about_;
     std::unique_ptr<SearchDialog> search_;
     std::unique_ptr<FavouritesDialog> favourites_;
-    std::unique_ptr<HelpWindow> help_; // a window of its own, made on first use
+    std::unique_ptr<HelpWindow> help_;
     QString helpDocument_;
 };
 

@@ -3,16 +3,23 @@
 # Time from start to the first painted frame of the popup, on a one-quote file, on a file of
 # 33,000 quotes (about 6 MB) and, where Debian's fortunes package is installed, on its folder of
 # collections (/usr/share/games/fortunes, or FORTUNES), and the ratio of each to the one quote,
-# offscreen and on a real display (Xvfb with a window manager). The popup runs at every log-in, so
-# a large quote file or a folder of them must not make it noticeably slower to appear. Target:
-# ratio <= 1.3 on both.
+# offscreen and on a real display (Xvfb with a window manager); and the popup on the one quote
+# against a bare borderless Qt label of one line (BareLabel.cpp), timed to the same mark. The popup
+# runs at every log-in, so a large quote file or a folder of them must not make it noticeably
+# slower to appear. Targets: ratio to the one quote <= 1.3; the one quote against the label <= 1.05.
 #
 # Usage: bench/popup/startup-ratio.sh [build folder]   (default: build)
+#   RUNS=N runs each case N times (default 40), in ROUNDS=R rounds of every case (default 5).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
 program="$build/bench/popup/vekquote_bench_popup_first_frame"
-[ -x "$program" ] || { echo "build $program first" >&2; exit 1; }
+anchor="$build/bench/popup/vekquote_bench_popup_bare_label"
+for built in "$program" "$anchor"; do
+  [ -x "$built" ] || { echo "build $built first" >&2; exit 1; }
+done
+# Each run ends once the quote is painted on the window, as the window system has it.
+export BENCH_UNTIL=painted
 
 work="$(mktemp -d)"
 source "$root/bench/support/real-display.sh"
@@ -53,19 +60,32 @@ if [ -d "$fortunes" ]; then
 else
   echo "no $fortunes: install Debian's fortunes package to time the popup on a folder" >&2
 fi
+cases+=(-n bare-label "$anchor")
 
-ratio() { # PLATFORM: every case timed in one hyperfine run on that platform
-  hyperfine --style basic --warmup 5 --runs "${RUNS:-40}" --export-json "$work/times-$1.json" "${cases[@]}"
+ratio() { # PLATFORM: every case timed on that platform, in rounds of every case
+  # A machine whose load drifts weighs on all cases alike.
+  local runs=${RUNS:-40} rounds=${ROUNDS:-5}
+  rm -f "$work"/round-*.json
+  for round in $(seq "$rounds"); do
+    hyperfine --style basic --warmup 2 --runs "$((runs / rounds))" --export-json "$work/round-$round.json" \
+      "${cases[@]}"
+  done
 
-  # Medians: the machine may be shared, and a median is not pulled about by a few slow runs. Each
-  # case against the first, the one quote.
-  jq -r --arg platform "$1" '
+  # Medians of every run of every round: the machine may be shared, and a median is not pulled
+  # about by a few slow runs. Each case against the one quote, and the one quote against the label.
+  jq -s -r --arg platform "$1" '
     def ms: . * 10000 | round / 10;
     def cpu: .user + .system;
-    .results as $r
-    | ($r[] | "\($platform) \(.command): median \(.median | ms) ms, mean \(.mean | ms) ms"),
-      ($r[1:][] | "\($platform) \(.command) ratio: \(.median / $r[0].median * 100 | round / 100) (target <= 1.3); cpu time ratio (user + system, steadier on a busy machine): \((cpu) / ($r[0] | cpu) * 100 | round / 100)")' \
-    "$work/times-$1.json"
+    [map(.results[]) | group_by(.command)[] | {command: .[0].command,
+      median: ([.[].times[]] | sort | .[length / 2 | floor]),
+      user: ([.[].user] | add / length), system: ([.[].system] | add / length)}] as $r
+    | ($r[] | select(.command == "one-quote")) as $one
+    | ($r[] | select(.command == "bare-label")) as $bare
+    | ($r[] | "\($platform) \(.command): median \(.median | ms) ms"),
+      ($r[] | select(.command != "one-quote" and .command != "bare-label")
+        | "\($platform) \(.command) ratio: \(.median / $one.median * 100 | round / 100) (target <= 1.3); cpu time ratio (user + system, steadier on a busy machine): \(cpu / ($one | cpu) * 100 | round / 100)"),
+      "\($platform) one-quote against the bare label: \($one.median / $bare.median * 100 | round / 100) (target <= 1.05); cpu time ratio \(($one | cpu) / ($bare | cpu) * 100 | round / 100)"' \
+    "$work"/round-*.json
 }
 
 QT_QPA_PLATFORM=offscreen ratio offscreen

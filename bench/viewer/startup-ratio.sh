@@ -2,19 +2,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Time to the first shown quote, with the whole sorted list of names, for a file of 33,000 quotes
 # (about 6 MB), for a folder of quote files opened as one book (Debian's fortune collections from
-# the `fortunes` package, about 15,000 quotes in some forty files, where installed) and for a file
-# of one quote, and the ratio of each to the one quote, offscreen and on a real display (Xvfb with a
-# window manager). Target: ratio <= 1.3; for 33,000 quotes in Greek, Cyrillic and CJK, as for ASCII
-# quotes, ratio <= 1.15.
+# the `fortunes` package, about 15,000 quotes in some forty files, where installed), for a file of
+# one quote, and for a bare Qt main window of the viewer's kinds of widget with one line of text
+# (bare_window.cpp), offscreen and on a real display (Xvfb with a window manager); each to the
+# window's exposure and to the first paint of the quote. Targets: 33,000 quotes against one quote
+# <= 1.10, 33,000 Greek, Cyrillic and CJK quotes <= 1.15, the folder <= 1.3; 33,000 quotes against
+# the bare window <= 1.10, one quote against it <= 1.05.
 #
 #   bench/viewer/startup-ratio.sh [build folder]     (default: build)
-#   FORTUNES=DIR times that folder instead of /usr/share/games/fortunes.
+#   FORTUNES=DIR times that folder instead of /usr/share/games/fortunes; RUNS=N runs each case N
+#   times (default 30), in ROUNDS=R rounds of every case (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 program=$(realpath "$build/bench/viewer/viewer_startup")
-[ -x "$program" ] || { echo "build $build first: $program is missing" >&2; exit 1; }
-command -v hyperfine >/dev/null || { echo "hyperfine is needed" >&2; exit 1; }
+anchor=$(realpath "$build/bench/viewer/vekquote_bench_bare_window")
+for built in "$program" "$anchor"; do
+  [ -x "$built" ] || { echo "build $build first: $built is missing" >&2; exit 1; }
+done
+command -v hyperfine >/dev/null && command -v jq >/dev/null || { echo "hyperfine and jq are needed" >&2; exit 1; }
 
 source bench/support/real-display.sh
 work=$(mktemp -d)
@@ -68,34 +74,59 @@ settings scripts "$work/scripts.txt"
 settings one "$work/one.txt"
 [ -d "$folder" ] && settings folder "$(realpath "$folder")"
 
-run() { echo "env QT_QPA_PLATFORM=$platform XDG_CONFIG_HOME=$work/$1/config XDG_DATA_HOME=$work/$1/data $program"; }
-ratio() { # PLATFORM NAME LABEL [TARGET]: it and the one quote timed in one hyperfine run; fails when the target is missed
+run() { echo "env QT_QPA_PLATFORM=$platform BENCH_UNTIL=$until XDG_CONFIG_HOME=$work/$1/config XDG_DATA_HOME=$work/$1/data $program"; }
+# PLATFORM MARK: every book, the one quote and the bare window timed in one hyperfine run, to the
+# window's exposure or to the first paint of the quote; the ratios against their targets. Fails
+# when a target is missed.
+ratios() {
   platform=$1
-  target=${4:-1.3}
-  hyperfine --style basic --warmup 3 --runs 20 --export-csv "$work/times-$platform-$2.csv" \
-    -n "$3" "$(run "$2")" \
-    -n "1 quote" "$(run one)" >&2
-
-  # command,mean,stddev,median,user,system,min,max (seconds). Wall time is what the target is about;
-  # the processor time beside it shows how much of a difference is waiting on a busy machine.
-  awk -F, -v platform="$platform" -v what="$3" -v target="$target" 'NR == 2 { big = $4; bigCpu = $5 + $6 } NR == 3 { one = $4; oneCpu = $5 + $6 }
-    END {
-      printf "%s %s: %.1f ms to the first quote (median), %.1f ms processor time\n", platform, what, big * 1000, bigCpu * 1000
-      printf "%s 1 quote: %.1f ms to the first quote (median), %.1f ms processor time\n", platform, one * 1000, oneCpu * 1000
-      printf "%s %s ratio: %.2f (target <= %s); processor time %.2f\n", platform, what, big / one, target, bigCpu / oneCpu
-      exit (big / one <= target) ? 0 : 1
-    }' "$work/times-$platform-$2.csv"
-}
-each() { # PLATFORM: every book against the one quote
-  ratio "$1" big "33000 quotes ($(du -h "$work/big.txt" | cut -f1))" || status=1
-  ratio "$1" scripts "33000 Greek Cyrillic CJK quotes ($(du -h "$work/scripts.txt" | cut -f1))" 1.15 || status=1
+  until=$2
+  local cases=(-n "33000 quotes ($(du -h "$work/big.txt" | cut -f1))" "$(run big)"
+    -n "33000 Greek Cyrillic CJK quotes ($(du -h "$work/scripts.txt" | cut -f1))" "$(run scripts)")
   if [ -d "$folder" ]; then
-    ratio "$1" folder "fortunes folder ($(du -shL "$folder" | cut -f1))" || status=1
-  else
-    echo "$folder is missing: install Debian's fortunes package to time a folder" >&2
+    cases+=(-n "fortunes folder ($(du -shL "$folder" | cut -f1))" "$(run folder)")
   fi
+  cases+=(-n "1 quote" "$(run one)"
+    -n "bare Qt window" "env QT_QPA_PLATFORM=$platform BENCH_UNTIL=$until $anchor")
+  # In rounds, every case in each: a machine whose load drifts weighs on all cases alike.
+  rm -f "$work"/times-*.json
+  for round in $(seq "$rounds"); do
+    hyperfine --style basic --warmup 2 --runs "$((runs / rounds))" --export-json "$work/times-$round.json" \
+      "${cases[@]}" >&2 || return 1
+  done
+
+  # Medians of every run of every round: the machine may be shared, and a median is not pulled
+  # about by a few slow runs. Wall time is what the targets are about; the processor time beside it
+  # shows how much of a difference is waiting on a busy machine.
+  jq -s '{results: [map(.results[]) | group_by(.command)[] | {command: .[0].command,
+      median: ([.[].times[]] | sort | .[length / 2 | floor]),
+      user: ([.[].user] | add / length), system: ([.[].system] | add / length)}]}' \
+    "$work"/times-*.json >"$work/times.json" || return 1
+  jq -r --arg at "$platform, to the $( [ "$until" = painted ] && echo first paint || echo window)" '
+    def ms: . * 10000 | round / 10;
+    def cpu: .user + .system;
+    def named($n): .results[] | select(.command | startswith($n));
+    (named("1 quote")) as $one | (named("bare Qt window")) as $bare
+    | def against($other; $name; $target):
+        "\($at): \(.command) against \($name): \(.median / $other.median * 100 | round / 100) (target <= \($target)); processor time \(cpu / ($other | cpu) * 100 | round / 100)",
+        (if .median / $other.median > $target then "MISSED" else empty end);
+    (.results[] | "\($at): \(.command): median \(.median | ms) ms, processor time \(cpu | ms) ms"),
+    (named("33000 quotes") | against($one; "1 quote"; 1.10)),
+    (named("33000 Greek") | against($one; "1 quote"; 1.15)),
+    (named("fortunes folder") | against($one; "1 quote"; 1.3)),
+    (named("33000 quotes") | against($bare; "the bare Qt window"; 1.10)),
+    ($one | against($bare; "the bare Qt window"; 1.05))' "$work/times.json" >"$work/ratios.txt" || return 1
+  grep -v '^MISSED$' "$work/ratios.txt"
+  ! grep -q '^MISSED$' "$work/ratios.txt"
+}
+each() { # PLATFORM: to the window and to the first paint
+  [ -d "$folder" ] || echo "$folder is missing: install Debian's fortunes package to time a folder" >&2
+  ratios "$1" exposed || status=1
+  ratios "$1" painted || status=1
 }
 
+runs=${RUNS:-30}
+rounds=${ROUNDS:-5}
 status=0
 each offscreen
 # On a desktop the window goes through an X server and a window manager before it shows.

@@ -321,7 +321,7 @@ TEST_P(PopupWindowFailure, ShowsTheFailureThenTheUntouchedWindowWhichStillCloses
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     timerOf(*form)->setInterval(20);
-    QTRY_VERIFY(!form->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PopupWindowFailure,
@@ -398,7 +398,7 @@ TEST_P(PopupWindowDoubleClick, Closes) {
     ASSERT_EQ(form->childAt(target->mapTo(form.get(), at)), target);
 
     QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-    QTRY_VERIFY(!form->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
 }
 
 TEST_F(PopupWindowTest, EscClosesAsADoubleClickDoesAndOtherKeysDoNot) {
@@ -425,7 +425,7 @@ TEST_F(PopupWindowTest, ClosesAtTheTimersTickOnceShownAndNotOnASingleClick) {
     QTest::mouseClick(quoteOf(*form), Qt::LeftButton);
     EXPECT_TRUE(form->isVisible());
     timerOf(*form)->setInterval(30);
-    QTRY_VERIFY(!form->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
 }
 
 } // namespace

@@ -6,12 +6,18 @@
 
 #include "tests/viewer/ViewerFixture.h"
 
+#include "viewer/AboutBox.h"
+#include "viewer/FavouritesDialog.h"
+#include "viewer/SearchDialog.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -305,6 +311,55 @@ TEST_F(MainWindowTest, BothMenusHoldEveryCommandWithItsShortcut) {
               (QStringList{"Back|Ctrl+L", "Previous|Ctrl+P", "Next|Ctrl+N", "Increase Font Size|Ctrl+I",
                            "Decrease Font Size|Ctrl+D", "Random Quote|Ctrl+R"}));
     EXPECT_EQ(describe(bar[4]->menu()->actions()), (QStringList{"Help|F1", "About|"}));
+}
+
+// The dialogs of the viewer's top level, by name.
+QStringList dialogsMade() {
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(window))
+            names << window->objectName();
+    names.sort();
+    return names;
+}
+
+TEST_F(MainWindowTest, TheStartMakesTheMainWindowAloneAndEachDialogOnceWhenFirstAskedFor) {
+    writeFile("Quote.txt", kFourQuotes);
+    start();
+    EXPECT_EQ(dialogsMade(), QStringList());
+    // Open hides the search dialog where there is one; it makes none to hide.
+    window().setOpenFileDialog([](QWidget*, const QString&, const QString&) { return QString(); });
+    QTest::mouseClick(mainControl("NewFile"), Qt::LeftButton);
+    EXPECT_EQ(dialogsMade(), QStringList());
+
+    QTest::mouseClick(mainControl("FindQuote"), Qt::LeftButton);
+    EXPECT_EQ(dialogsMade(), QStringList{"SearchQuotes"});
+    vq::SearchDialog* search = &viewer().searchDialog();
+    EXPECT_TRUE(search->isVisible());
+    control<QLineEdit>(*search, "SQSearch")->setText("wise");
+    QTest::mouseClick(mainControl("NewFile"), Qt::LeftButton);
+    EXPECT_FALSE(search->isVisible());
+    // Brought up again, it is the same dialog with the last search text.
+    QTest::mouseClick(mainControl("FindQuote"), Qt::LeftButton);
+    EXPECT_EQ(dialogsMade(), QStringList{"SearchQuotes"});
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_EQ(control<QLineEdit>(*search, "SQSearch")->text(), "wise");
+
+    QTest::mouseClick(mainControl("About"), Qt::LeftButton);
+    EXPECT_EQ(dialogsMade(), (QStringList{"AboutBox", "SearchQuotes"}));
+    EXPECT_TRUE(viewer().aboutBox().isVisible());
+
+    // Modal: closed from inside its own loop.
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog == &viewer().favouritesDialog();
+            dialog->reject();
+        }
+    });
+    QTest::mouseClick(mainControl("AddQuote"), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialogsMade(), (QStringList{"AboutBox", "AddQuoteFm", "SearchQuotes"}));
 }
 
 TEST_F(MainWindowTest, SettingsChooseTheFileAndTheTextSize) {

@@ -243,12 +243,16 @@ TEST_F(Navigation, ACountdownShowsTheSecondsLeftAndClosesTheWindowAtZero) {
     ASSERT_NE(countdown, nullptr);
     auto* label = mainControl<QLabel>("Countdown");
     auto* timer = window().findChild<QTimer*>("Timer");
+    // The number has room in the toolbar, in the countdown's own large font.
+    countdown->start(12345);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return label->width() >= QFontMetrics(label->font()).horizontalAdvance("12345"); }));
     timer->setInterval(10);
     countdown->start(2);
     EXPECT_EQ(label->text(), "2");
-    QTRY_COMPARE(label->text(), QString("1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == QString("1"); })) << label->text().toStdString();
     EXPECT_TRUE(window().isVisible());
-    QTRY_VERIFY(!window().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window().isVisible(); }));
     EXPECT_EQ(label->text(), "0");
     EXPECT_FALSE(timer->isActive());
     // Closing the window asks the program to end; take that request here.
