@@ -7,10 +7,8 @@
 namespace vq {
 
 namespace {
-QString& storedTitle() {
-    static QString title;
-    return title;
-}
+// Set once at start, before any window asks for it.
+QString storedTitle;
 } // namespace
 
 QString defaultApplicationTitle(const QString& programPath) {
@@ -23,13 +21,13 @@ QString defaultApplicationTitle(const QString& programPath) {
 }
 
 QString applicationTitle() {
-    if (storedTitle().isEmpty())
+    if (storedTitle.isEmpty())
         return defaultApplicationTitle(QCoreApplication::applicationFilePath());
-    return storedTitle();
+    return storedTitle;
 }
 
 void setApplicationTitle(const QString& title) {
-    storedTitle() = title;
+    storedTitle = title;
 }
 
 } // namespace vq

@@ -7,22 +7,20 @@
 namespace vq {
 
 namespace {
-AddressOpener& opener() {
-    static AddressOpener o;
-    return o;
-}
+// Empty unless a test watches what would be opened.
+AddressOpener opener;
 } // namespace
 
 void openAddress(const QString& address) {
-    if (opener()) {
-        opener()(address);
+    if (opener) {
+        opener(address);
         return;
     }
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 void setAddressOpener(AddressOpener o) {
-    opener() = std::move(o);
+    opener = std::move(o);
 }
 
 } // namespace vq

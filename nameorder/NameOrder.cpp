@@ -12,7 +12,10 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace vq {

@@ -5,6 +5,7 @@
 #include "quotedata/QuoteFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -96,6 +97,30 @@ BookSource::BookSource(std::string path, Accepts accepts) : path_(std::move(path
     file_.reset();
 }
 
+// Whether the file's first bytes hold any other than ASCII, as names in other scripts do: ICU then
+// takes milliseconds to make ready what the sort of such names needs the first time, made beside
+// the reading and indexing, which take as long. Plain ASCII starts, as most files do, need none of
+// it, and spare the window being built the work beside it.
+bool mayHoldOtherScripts(const RegularFile& file) {
+    std::array<unsigned char, 16384> first;
+    const ssize_t got = ::pread(file.descriptor(), first.data(), first.size(), 0);
+    return got > 0 &&
+           std::any_of(first.begin(), first.begin() + got, [](unsigned char c) { return c >= 0x80; });
+}
+
+// prepareListOrder() beside the reading and indexing; nothing on a machine of one or two
+// processors, where it would only slow down the work it is to go beside.
+SideThread prepareNamesAside() {
+    if (std::thread::hardware_concurrency() > 2) {
+        try {
+            return SideThread(prepareListOrder);
+        } catch (const std::system_error&) {
+            // No thread to be had: the sort does it when it needs it.
+        }
+    }
+    return {};
+}
+
 ReadBook readBook(BookSource source, std::uint64_t sortAsideFrom) {
     ReadBook book;
     book.path = source.path_;
@@ -103,6 +128,8 @@ ReadBook readBook(BookSource source, std::uint64_t sortAsideFrom) {
     try {
         if (!source.readable())
             throw source.failure();
+        if (source.file_ && mayHoldOtherScripts(*source.file_))
+            book.namesPrepared = prepareNamesAside();
         book.quotes = source.folder_ ? readQuoteFolder(source.path_) : readQuoteCollection(*source.file_);
         source.file_.reset();
         if (bookBytes(book.quotes) <= sortAsideFrom)
@@ -150,13 +177,6 @@ BookReadAhead::BookReadAhead(std::string named, std::string remembered, std::uin
         unread_.reset();
     } catch (const std::system_error&) {
         return; // no thread to be had: the book is read when it is taken
-    }
-    try {
-        // Beside the reading, which takes as long; on one or two processors it would only slow the
-        // reading and the windows down, and the sort does it anyway when it needs it.
-        if (std::thread::hardware_concurrency() > 2)
-            collation_ = SideThread(prepareListOrder);
-    } catch (const std::system_error&) {
     }
 }
 

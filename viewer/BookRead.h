@@ -64,6 +64,10 @@ struct ReadBook {
     std::optional<std::vector<std::uint32_t>> order;
     // Why the path could not be read; the book then holds no quotes.
     std::optional<FileFailure> failure;
+    // What the sort of names in other scripts than ASCII needs ICU to make the first time
+    // (prepareListOrder), made beside the reading when the file's first bytes call for it; waited
+    // for when the book is taken apart, by which time its names are sorted.
+    SideThread namesPrepared;
 };
 
 // The positions of the book's quotes in list order. Once `stop` is set the sort ends as soon as it
@@ -102,7 +106,6 @@ class BookReadAhead {
     std::optional<Paths> unread_; // the book's paths while no thread reads them
     std::future<FirstBook> book_;
     SideThread thread_;
-    SideThread collation_; // the name sort's tables, made ready beside the reading
 };
 
 // The names of a book in list order, sorted on a thread of their own.

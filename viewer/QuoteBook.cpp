@@ -123,7 +123,9 @@ void QuoteBook::takeSortedNames() {
     } catch (const std::bad_alloc&) {
         // As for a book whose names do not fit beside it when sorted at once: the placeholder.
         const FileFailure failure("Cannot open file " + path_, systemReason(ENOMEM));
-        ReadBook unsorted{path_, false, {}, std::nullopt, failure};
+        ReadBook unsorted;
+        unsorted.path = path_;
+        unsorted.failure = failure;
         dropBook();
         show(std::move(unsorted));
         emit namesReady();
