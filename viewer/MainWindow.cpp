@@ -86,13 +86,16 @@ QString passedOverList(const std::vector<PassedOverFile>& files) {
     QStringList lines;
     for (const PassedOverFile& file : files) {
         const QString name = displayFileName(file.name);
-        //: A line of the hint of the files passed over; %1 is a file's name.
-        lines << (file.why == PassedOverFile::Why::NoQuote
-                      ? MainWindow::tr("%1: holds no quote").arg(name)
-                      //: A line of the hint of the files passed over: %1 a file's name, %2 why it adds
-                      //: no quote.
-                      : MainWindow::tr("%1: %2").arg(
-                            name, QCoreApplication::translate("vq::FileFailure", file.reason.c_str())));
+        if (file.why == PassedOverFile::Why::NoQuote) {
+            //: A line of the hint of the files passed over; %1 is a file's name.
+            lines << MainWindow::tr("%1: holds no quote").arg(name);
+            continue;
+        }
+        // The suite's own reasons are marked for the translators where they are written; the
+        // system's come in the user's language already.
+        const QString why = QCoreApplication::translate("vq::FileFailure", file.reason.c_str());
+        //: A line of the hint of the files passed over: %1 is a file's name, %2 why it cannot be read.
+        lines << MainWindow::tr("%1: %2").arg(name, why);
     }
     return plainHint(lines.join(u'\n'));
 }
