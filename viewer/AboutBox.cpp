@@ -66,10 +66,13 @@ bool isLeftClickInside(const QEvent* event, const QWidget* widget) {
 
 QStringList aboutProgramInfoLines(const VersionInfo& info, const QDate& fileDate) {
     return {
-        QStringLiteral("Program Version ") + fileVersionText(info),
-        QStringLiteral("Created ") + QLocale().toString(fileDate, QLocale::ShortFormat),
+        //: The first line of the box of program information; %1 is the version, as 1.3.0.1.
+        AboutBox::tr("Program Version %1").arg(fileVersionText(info)),
+        //: %1 is the date the program file was written, in the user's short date format.
+        AboutBox::tr("Created %1").arg(QLocale::system().toString(fileDate, QLocale::ShortFormat)),
         QStringLiteral(" "),
-        QStringLiteral("Copyright ") + info.legalCopyright,
+        //: %1 is the year and the holder of the copyright.
+        AboutBox::tr("Copyright %1").arg(info.legalCopyright),
         info.comments,
     };
 }
@@ -78,7 +81,8 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    //: The About box's title.
+    setWindowTitle(tr("About"));
     useDesignFont(this);
     setFixedSize(298, 211);
 
@@ -102,12 +106,13 @@ AboutBox::AboutBox(QWidget* parent)
         linkLabel(panel_, "EmailLink", QStringLiteral("mailto:") + QLatin1String(MakerMailAddress), 8, 56);
     webLink_->installEventFilter(this);
     mailLink_->installEventFilter(this);
-    label(panel_, "StaticText1", QStringLiteral("Version:"), 176, 56);
+    //: A label 48 pixels wide (8 point text) before the version number: shorten it if it is longer.
+    label(panel_, "StaticText1", tr("Version:"), 176, 56);
     version_ = label(panel_, "VersionLabel", QString(), 224, 56);
 
     information_ = new QPlainTextEdit(panel_);
     information_->setObjectName(QStringLiteral("ProgramInfo"));
-    information_->setAccessibleName(QStringLiteral("Program Information"));
+    information_->setAccessibleName(tr("Program Information"));
     information_->setGeometry(8, 80, 281, 121);
     information_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     information_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -53,7 +53,8 @@ bool holdsFile(const QuoteBook& book, const std::string& path) {
 FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settings, QWidget* parent)
     : QDialog(parent), book_(book), settings_(settings) {
     setObjectName(QStringLiteral("AddQuoteFm"));
-    setWindowTitle(QStringLiteral("VEKQuote - Add Quote"));
+    //: The title of the window that adds a quote to the favourites file.
+    setWindowTitle(tr("VEKQuote - Add Quote"));
     useDesignFont(this);
     setModal(true);
     move(348, 200);
@@ -67,7 +68,7 @@ FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settin
     memo_->setObjectName(QStringLiteral("AddMemo"));
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setTabChangesFocus(true);
-    memo_->setAccessibleName(QStringLiteral("Quote to Add"));
+    memo_->setAccessibleName(tr("Quote to Add"));
     layOutParagraphsInTheirOwnDirection(*memo_);
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Panel1"));
@@ -75,12 +76,13 @@ FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settin
     column->addWidget(memo_, 1);
     column->addWidget(strip);
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), strip);
+    //: A button 75 pixels wide with a picture: keep it short.
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), strip);
     ok->setObjectName(QStringLiteral("AddOK"));
     ok->setGeometry(267, 5, 75, 25);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Cancel"), strip);
+    //: A button 75 pixels wide with a picture: keep it short.
+    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), strip);
     cancel->setObjectName(QStringLiteral("AddCancel"));
     cancel->setGeometry(188, 5, 75, 25);
 

@@ -32,6 +32,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -47,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -64,8 +66,14 @@ QString chooseQuoteFolder(QWidget* parent, const QString& startFolder) {
 
 // The notice of a folder's files that add no quote: how many, and in its hint each with its reason.
 QString passedOverCount(std::size_t files) {
-    return files == 1 ? QStringLiteral("1 file passed over")
-                      : QStringLiteral("%1 files passed over").arg(files);
+    const int n = static_cast<int>(std::min<std::size_t>(files, INT_MAX));
+    //: Below the quote, when a folder is open: how many of its files add no quote.
+    const QString shown = MainWindow::tr("%n file(s) passed over", nullptr, n);
+    // English is the sources' own language and has no catalogue to give its two forms: with no
+    // translation, Qt gives the source back.
+    if (shown == QStringLiteral("%1 file(s) passed over").arg(n))
+        return n == 1 ? QStringLiteral("1 file passed over") : QStringLiteral("%1 files passed over").arg(n);
+    return shown;
 }
 
 // A hint is markup wherever it looks like markup: text from outside is escaped, never read as tags,
@@ -77,9 +85,17 @@ QString plainHint(const QString& text) {
 QString passedOverList(const std::vector<PassedOverFile>& files) {
     QStringList lines;
     for (const PassedOverFile& file : files) {
-        const QString why = file.why == PassedOverFile::Why::NoQuote ? QStringLiteral("holds no quote")
-                                                                     : QString::fromStdString(file.reason);
-        lines << displayFileName(file.name) + QStringLiteral(": ") + why;
+        const QString name = displayFileName(file.name);
+        if (file.why == PassedOverFile::Why::NoQuote) {
+            //: A line of the hint of the files passed over; %1 is a file's name.
+            lines << MainWindow::tr("%1: holds no quote").arg(name);
+            continue;
+        }
+        // The suite's own reasons are marked for the translators where they are written; the
+        // system's come in the user's language already.
+        const QString why = QCoreApplication::translate("vq::FileFailure", file.reason.c_str());
+        //: A line of the hint of the files passed over: %1 is a file's name, %2 why it cannot be read.
+        lines << MainWindow::tr("%1: %2").arg(name, why);
     }
     return plainHint(lines.join(u'\n'));
 }
@@ -98,7 +114,10 @@ class DropDownStyle : public QProxyStyle {
 constexpr int DropDownRows = 8;
 
 // What the name list says while a big book's names are still being sorted.
-const QString NamesBeingSorted = QStringLiteral("Sorting the names…");
+QString namesBeingSorted() {
+    //: In the list of quote names, greyed out, while a big file's names are put in order.
+    return MainWindow::tr("Sorting the names\u2026");
+}
 
 // The countdown's number is large and bold, a font of its own that no other control uses; while
 // the countdown shows no number (as at every start), its size asks nothing of that font, which
@@ -137,13 +156,14 @@ MainWindow::MainWindow(QuoteBook& book, ViewerSettings& settings, QWidget* paren
     // that the window of a quote file looks as designed.
     passedOver_ = new QLabel;
     passedOver_->setObjectName("PassedOver");
-    passedOver_->setAccessibleName("Files Passed Over");
+    passedOver_->setAccessibleName(tr("Files Passed Over"));
     passedOver_->setContentsMargins(4, 1, 4, 2);
     passedOver_->hide();
     column->addWidget(passedOver_);
     statusLine_ = new QLabel;
     statusLine_->setObjectName("StatusLine");
-    statusLine_->setAccessibleName("Status");
+    //: Spoken name of the line at the window's foot that tells what went wrong.
+    statusLine_->setAccessibleName(tr("Status"));
     statusLine_->setTextFormat(Qt::PlainText);
     statusLine_->setContentsMargins(4, 1, 4, 2);
     // A long path is cut at the window's edge instead of widening the window.
@@ -190,14 +210,16 @@ void MainWindow::createToolbar() {
             quoteNumber_->setObjectName("CurrentQuote");
             quoteNumber_->setGeometry(102, 8, 25, 13);
             quoteNumber_->setAlignment(Qt::AlignCenter);
-            quoteNumber_->setToolTip("Quote Number");
+            //: Tooltip of the number of the quote on show, between the two triangles.
+            quoteNumber_->setToolTip(tr("Quote Number"));
         }
         if (command.command == Command::LargerText) {
             textSizeButton_ = new SpinButton(toolbar_);
             textSizeButton_->setObjectName("SpinFontSize");
             textSizeButton_->setGeometry(273, 4, 20, 20);
-            textSizeButton_->setToolTip("Font Size Changer");
-            textSizeButton_->setAccessibleName("Font Size Changer");
+            //: Tooltip and spoken name of the small up-and-down button that sets the text size.
+            textSizeButton_->setToolTip(tr("Font Size Changer"));
+            textSizeButton_->setAccessibleName(tr("Font Size Changer"));
             connect(textSizeButton_, &SpinButton::increaseRequested, this,
                     [this] { run(Command::LargerText, Origin::Elsewhere); });
             connect(textSizeButton_, &SpinButton::decreaseRequested, this,
@@ -222,8 +244,9 @@ void MainWindow::createToolbar() {
     countdownLabel_->setPalette(red);
     countdownLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     countdownLabel_->setMinimumWidth(16); // something to point at while the caption is empty
-    countdownLabel_->setToolTip("Exit Countdown \nClick to Cancel");
-    countdownLabel_->setAccessibleName("Exit Countdown");
+    //: Tooltip of the red seconds counting down to the program's end, on two lines.
+    countdownLabel_->setToolTip(tr("Exit Countdown \nClick to Cancel"));
+    countdownLabel_->setAccessibleName(tr("Exit Countdown"));
     countdown_ = new ExitCountdown(countdownLabel_, this);
     connect(countdown_, &ExitCountdown::expired, this, &QWidget::close);
     total_ = new QLabel(toolbar_);
@@ -246,13 +269,13 @@ void MainWindow::addToolbarButton(const CommandRow& command) {
         new ToolbarButton(paletteIcon(picture(entry.picture), picture(entry.disabledPicture)), toolbar_);
     button->setObjectName(entry.name);
     button->setGeometry(entry.left, 2, entry.width, 25);
-    button->setToolTip(entry.hint);
+    const QString hint = *entry.hint ? tr(entry.hint) : QString();
+    button->setToolTip(hint);
     // The hint is the picture's only caption; it goes when a command has been used once, the name
     // stays.
-    button->setAccessibleName(*entry.spokenName ? QString(entry.spokenName)
-                                                : accessibleNameOfHint(entry.hint));
+    button->setAccessibleName(*entry.spokenName ? tr(entry.spokenName) : accessibleNameOfHint(hint));
     if (*entry.spokenDescription)
-        button->setAccessibleDescription(entry.spokenDescription);
+        button->setAccessibleDescription(tr(entry.spokenDescription));
     connect(button, &QToolButton::clicked, this, [this, c = command.command] { run(c, Origin::Elsewhere); });
     toolbarControls_[command.command] = button;
 }
@@ -272,7 +295,8 @@ void MainWindow::createPane() {
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     pane_->setPalette(face);
     pane_->setContextMenuPolicy(Qt::CustomContextMenu);
-    pane_->setAccessibleName("Quote");
+    //: Spoken name of the box that shows the quote.
+    pane_->setAccessibleName(tr("Quote"));
     layOutParagraphsInTheirOwnDirection(*pane_);
     suiteTabStop_ = pane_->tabStopDistance();
 }
@@ -285,8 +309,9 @@ void MainWindow::createNameList() {
     nameList_ = new QComboBox(panel);
     nameList_->setObjectName("QuoteList");
     nameList_->setEditable(false);
-    nameList_->setAccessibleName("Quote List");
-    nameList_->view()->setAccessibleName("Quote List");
+    //: Spoken name of the drop-down list of the quotes' names.
+    nameList_->setAccessibleName(tr("Quote List"));
+    nameList_->view()->setAccessibleName(tr("Quote List"));
     auto* dropDown = new DropDownStyle;
     dropDown->setParent(nameList_);
     nameList_->setStyle(dropDown);
@@ -316,14 +341,15 @@ void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
     // Every menu of the bar opens with Alt and its letter, as on every Linux desktop.
-    addMenu("&File", "File1", {Command::Open, Command::OpenFolder, Command::Exit});
-    addMenu("&Edit", "Edit1", {Command::Copy, Command::ScreenSaverText, Command::AddToFavourites});
+    //: The menus of the bar and its one command (Search): no two of them may share a letter.
+    addMenu(tr("&File"), "File1", {Command::Open, Command::OpenFolder, Command::Exit});
+    addMenu(tr("&Edit"), "Edit1", {Command::Copy, Command::ScreenSaverText, Command::AddToFavourites});
     // "&Search" is a command of the bar itself, without a menu.
     bar->addAction(makeMainMenuItem(Command::Find));
-    addMenu("&View", "View1",
+    addMenu(tr("&View"), "View1",
             {Command::Back, Command::PreviousQuote, Command::NextQuote, Command::LargerText,
              Command::SmallerText, Command::RandomQuote});
-    addMenu("&Help", "Help1", {Command::Help, Command::About});
+    addMenu(tr("&Help"), "Help1", {Command::Help, Command::About});
 
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName("PopupMenu");
@@ -338,7 +364,7 @@ void MainWindow::createMenus() {
     }
 }
 
-void MainWindow::addMenu(const char* title, const char* name, std::initializer_list<Command> items) {
+void MainWindow::addMenu(const QString& title, const char* name, std::initializer_list<Command> items) {
     QMenu* menu = menuBar()->addMenu(title);
     menu->setObjectName(name);
     for (const Command command : items)
@@ -372,7 +398,7 @@ QAction* MainWindow::makeContextItem(Command command) {
 }
 
 QAction* MainWindow::makeItem(Command command, const MenuItem& item, Origin origin) {
-    auto* action = new QAction(QString::fromUtf8(item.caption), this);
+    auto* action = new QAction(tr(item.caption), this);
     action->setObjectName(item.name);
     if (item.holdsKey)
         action->setShortcut(QKeySequence(QString::fromLatin1(row(command).key)));
@@ -394,7 +420,8 @@ void MainWindow::run(Command command, Origin origin) {
 // --- What the window shows ---------------------------------------------------------------------
 
 void MainWindow::showLoadedFile() {
-    total_->setText(QStringLiteral("   Total Quotes %1  ").arg(book_.count()));
+    //: At the toolbar's right edge; keep the spaces around it, which part it from the buttons.
+    total_->setText(tr("   Total Quotes %1  ").arg(book_.count()));
     nameList_->setCurrentIndex(-1);
     showNameListBusy(book_.namesPending());
     showPassedOver();
@@ -409,8 +436,9 @@ void MainWindow::showNameListBusy(bool busy) {
     if (busy)
         focusListWhenReady_ = focusListWhenReady_ || nameList_->hasFocus();
     nameList_->setEnabled(!busy);
-    nameList_->setPlaceholderText(busy ? NamesBeingSorted : QString());
-    nameList_->setAccessibleDescription(busy ? NamesBeingSorted : QString());
+    const QString sorting = busy ? namesBeingSorted() : QString();
+    nameList_->setPlaceholderText(sorting);
+    nameList_->setAccessibleDescription(sorting);
     if (busy) {
         nameList_->setCursor(Qt::BusyCursor);
         return;
@@ -460,7 +488,8 @@ void MainWindow::showQuote(std::int32_t q) {
     nameList_->setCurrentIndex(-1);
     quoteNumber_->showNumber(std::int64_t{q} + 1);
     // The caption names the file of the quote on show: in a folder, each file's quotes name theirs.
-    setWindowTitle("VEKQuote : " + displayFileName(book_.sourceName(q)));
+    //: The window's title: the program's name and the file of the quote on show.
+    setWindowTitle(tr("VEKQuote : %1").arg(displayFileName(book_.sourceName(q))));
     fitPaneTo(q);
     pane_->setPlainText(book_.quoteText(q, PaneLimits));
     pane_->moveCursor(QTextCursor::Start);
@@ -517,7 +546,7 @@ bool MainWindow::saveOnClose() {
         // One box for every file that could not be written, however many there are; on a full disk
         // the user must always be able to leave.
         switch (askAfterFailure(failures.join(QStringLiteral("\n\n")),
-                                {QStringLiteral("Try Again"), QStringLiteral("Close Without Saving")})) {
+                                {tr("Try Again"), tr("Close Without Saving")})) {
         case 0:
             writes = std::move(failed);
             break;
@@ -555,9 +584,9 @@ void MainWindow::fitNameList() {
 void MainWindow::openFile() {
     emit openingFile();
     // Fortune files have no extension: all files can be chosen too.
-    openChosen(
-        openFileDialog_(this, fileNameText(settings_.installDir()), "Text Files (*.txt);;All Files (*)"),
-        false);
+    //: The open dialog's two file types; the patterns in brackets and ";;" between them stay as they are.
+    const QString filter = tr("Text Files (*.txt);;All Files (*)");
+    openChosen(openFileDialog_(this, fileNameText(settings_.installDir()), filter), false);
 }
 
 void MainWindow::openFolder() {

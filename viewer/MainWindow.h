@@ -93,7 +93,7 @@ class MainWindow : public QMainWindow {
     void createNameList();
     void createMenus();
     void addToolbarButton(const CommandRow& command);
-    void addMenu(const char* title, const char* name, std::initializer_list<Command> items);
+    void addMenu(const QString& title, const char* name, std::initializer_list<Command> items);
 
     void showLoadedFile();
     void showQuote(std::int32_t q);

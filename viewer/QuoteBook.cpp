@@ -87,7 +87,8 @@ std::optional<FileFailure> QuoteBook::show(ReadBook book) {
     if (book.failure) {
         // The placeholder is no file of a folder: the caption names the path alone.
         isFolder_ = false;
-        quotes_ = QuoteCollection(path_, QuoteFile(std::string_view(PlaceholderQuote)), TextEncoding::Utf8);
+        quotes_ = QuoteCollection(path_, QuoteFile(std::string_view(tr(PlaceholderQuote).toStdString())),
+                                  TextEncoding::Utf8);
         order = namesInListOrder(quotes_);
     }
     if (order) {

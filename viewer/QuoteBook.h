@@ -32,7 +32,9 @@ class QuoteBook : public QObject {
     Q_OBJECT
   public:
     // The one quote of a book that cannot be read.
-    static constexpr const char* PlaceholderQuote = "Please Select New Quote File";
+    //: The one quote shown when no quote file can be read: it asks for a file to be opened.
+    static constexpr const char* PlaceholderQuote =
+        QT_TRANSLATE_NOOP("vq::QuoteBook", "Please Select New Quote File");
 
     // The random source is seeded from the clock here, once for the whole run.
     explicit QuoteBook(QObject* parent = nullptr);

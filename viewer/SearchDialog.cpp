@@ -58,7 +58,7 @@ class ResultList : public QListView {
 SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
     : QDialog(parent), book_(book), contextMenu_(contextMenu) {
     setObjectName(QStringLiteral("SearchQuotes"));
-    setWindowTitle(QStringLiteral("Search Quotes"));
+    setWindowTitle(tr("Search Quotes"));
     useDesignFont(this);
     move(367, 222);
     new OuterSize(this, QSize(313, 184));
@@ -76,7 +76,7 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setObjectName(QStringLiteral("MatchingQuotes"));
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
-    results_->setAccessibleName(QStringLiteral("Matching Quotes"));
+    results_->setAccessibleName(tr("Matching Quotes"));
     results_->setUniformItemSizes(true);
     drawRowsInTheirOwnDirection(*results_);
     column->addWidget(strip);
@@ -96,7 +96,7 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
     searchBox_ = new QLineEdit(strip);
     searchBox_->setObjectName(QStringLiteral("SQSearch"));
     searchBox_->setGeometry(0, 2, 257, 21);
-    searchBox_->setAccessibleName(QStringLiteral("Search Text"));
+    searchBox_->setAccessibleName(tr("Search Text"));
     searchBox_->installEventFilter(this);
 
     auto* findButton = new QPushButton(strip);
@@ -105,14 +105,16 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
     findButton->setIconSize(QSize(16, 16));
     findButton->setGeometry(256, 0, 25, 25);
     findButton->setDefault(true);
-    findButton->setAccessibleName(QStringLiteral("Find"));
+    //: Spoken name of the button that searches, a picture of binoculars.
+    findButton->setAccessibleName(tr("Find"));
 
     auto* closeButton =
         new ToolbarButton(paletteIcon(picture("close.svg"), picture("close-disabled.svg")), strip);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     closeButton->setGeometry(280, 0, 25, 25);
-    closeButton->setToolTip(QStringLiteral("Close"));
-    closeButton->setAccessibleName(QStringLiteral("Close"));
+    //: Tooltip and spoken name of the button that closes the search window.
+    closeButton->setToolTip(tr("Close"));
+    closeButton->setAccessibleName(tr("Close"));
 
     setTabOrder(results_, searchBox_);
     setTabOrder(searchBox_, findButton);

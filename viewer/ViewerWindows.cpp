@@ -12,7 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QLocale>
 
 #include <utility>
 
@@ -27,9 +27,6 @@ constexpr const char* HelpDocumentName = "VEKQuote.html";
 ViewerWindows::ViewerWindows(const std::string& quoteFile) : ViewerWindows(ViewerStart(quoteFile)) {}
 
 ViewerWindows::ViewerWindows(ViewerStart start) : settings_(std::move(start.settings)) {
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(HelpDocumentName);
-    helpDocument_ = QFile::exists(besideProgram) ? besideProgram : QString(HelpDocumentName);
-
     // The first book is still being read while the main window is built; its first quote is on
     // show before any other window exists.
     main_ = std::make_unique<MainWindow>(book_, settings_);
@@ -88,8 +85,13 @@ void ViewerWindows::setHelpDocument(const QString& path) {
 }
 
 void ViewerWindows::showHelp() {
+    // Looked for each time help is asked for, in the session's languages in
+    // turn: the English document where none of them has its own.
     const QString document =
-        QDir::isAbsolutePath(helpDocument_) ? helpDocument_ : findDataFile(helpDocument_);
+        helpDocument_.isEmpty()
+            ? findDataFileInLanguage(QString::fromLatin1(HelpDocumentName), QLocale::system().uiLanguages())
+        : QDir::isAbsolutePath(helpDocument_) ? helpDocument_
+                                              : findDataFile(helpDocument_);
     if (!help_)
         help_ = std::make_unique<HelpWindow>();
     help_->showContents(document);

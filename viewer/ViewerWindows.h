@@ -48,7 +48,8 @@ class ViewerWindows {
     SearchDialog& searchDialog();
     FavouritesDialog& favouritesDialog();
 
-    // The help document Help shows: by default the one beside the program, else the installed one.
+    // The help document Help shows instead of the one in the session's language, found beside the
+    // program or installed; a relative name is looked for in those places.
     void setHelpDocument(const QString& path);
     // The help window, once Help has made it. Exit closes it with the main window.
     HelpWindow* helpWindow() const { return help_.get(); }
