@@ -134,7 +134,8 @@ void ConverterWindow::convertChosenFile() {
     vq::guarded([&] {
         const QString name = fileNameBox_->fileName();
         if (name.isEmpty())
-            throw vq::FileFailure("Cannot open file ", "No file was chosen");
+            throw vq::FileFailure("Cannot open file ",
+                                  QT_TRANSLATE_NOOP("vq::FileFailure", "No file was chosen"));
         const std::string path = vq::fileNameBytes(name);
         // Said before anything is asked: the reason, on the box's second line.
         if (const std::string problem = vq::quoteFileProblem(path); !problem.empty())

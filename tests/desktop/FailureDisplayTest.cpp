@@ -6,13 +6,16 @@
 #include "tests/support/HostileNames.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -108,5 +111,65 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"plain_exception", "bad\x1b[2J\nline", "", QString::fromUtf16(u"bad\u241b[2J\u240aline."),
                  false}),
     [](const auto& info) { return info.param.name; });
+
+// A language that puts the name elsewhere than English does, as German does.
+class GermanFailures : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static const std::map<std::string_view, const char*> texts = {
+            {"Cannot open file %1", "Datei %1 kann nicht geöffnet werden"},
+            {"Cannot open file ", "Keine Datei kann geöffnet werden"},
+            {"Cannot create file %1", "Datei %1 kann nicht erstellt werden"},
+            {"Unable to write to %1", "In %1 kann nicht geschrieben werden"},
+            {"ICU cannot fold case: %1", "ICU kann nicht angleichen: %1"},
+            {"text too long for a quote file", "Text zu lang für eine Zitatdatei"},
+            {"No file was chosen", "Es wurde keine Datei gewählt"},
+            {"A settings line cannot hold a line break", "Eine Zeile darf keinen Zeilenumbruch enthalten"},
+            {"%1 is a link owned by another user", "%1 ist eine fremde Verknüpfung"},
+            {"%1 is a link, and a copy is never written through a link", "%1 ist eine Verknüpfung"},
+            {"%1 belongs to another user", "%1 gehört einem anderen Benutzer"}};
+        const auto found = texts.find(source);
+        return std::string_view(context) == "vq::FileFailure" && found != texts.end()
+                   ? QString::fromUtf8(found->second)
+                   : QString();
+    }
+};
+
+// Every failure text of the suite's own is shown in the user's language, with the name where the
+// translation puts it (shown as names are shown) and the full stop as in English; the system's
+// reasons come translated already and stay as they are.
+TEST(FailureText, IsShownInTheUsersLanguageWithTheNameWhereTheTranslationPutsIt) {
+    GermanFailures german;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    const std::string acting = "/tmp/" + ActingName;
+    const QString actingShown = "/tmp/" + ActingNameShown;
+    const struct {
+        std::string message, reason;
+        QString shown;
+    } cases[] = {
+        {"Cannot open file " + acting, "No such file or directory",
+         "Datei " + actingShown + " kann nicht geöffnet werden.\nNo such file or directory"},
+        {"Cannot open file ", "No file was chosen",
+         "Keine Datei kann geöffnet werden\nEs wurde keine Datei gewählt"},
+        {"Cannot create file /tmp/Fav.txt", acting + " is a link owned by another user",
+         "Datei /tmp/Fav.txt kann nicht erstellt werden.\n" + actingShown + " ist eine fremde Verknüpfung"},
+        {"Cannot create file /tmp/Fav.txt.bak",
+         "/tmp/Fav.txt.bak is a link, and a copy is never written through a link",
+         "Datei /tmp/Fav.txt.bak kann nicht erstellt werden.\n/tmp/Fav.txt.bak ist eine Verknüpfung"},
+        {"Cannot create file /tmp/a", "/tmp/a belongs to another user",
+         "Datei /tmp/a kann nicht erstellt werden.\n/tmp/a gehört einem anderen Benutzer"},
+        {"Unable to write to /tmp/vekquote.ini", "A settings line cannot hold a line break",
+         "In /tmp/vekquote.ini kann nicht geschrieben werden.\nEine Zeile darf keinen Zeilenumbruch "
+         "enthalten"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vq::failureText(vq::FileFailure(c.message, c.reason)), c.shown) << c.message;
+    EXPECT_EQ(vq::failureText(std::runtime_error("ICU cannot fold case: U_MEMORY_ALLOCATION_ERROR")),
+              "ICU kann nicht angleichen: U_MEMORY_ALLOCATION_ERROR.");
+    EXPECT_EQ(vq::failureText(std::length_error("text too long for a quote file")),
+              QString::fromUtf8("Text zu lang für eine Zitatdatei."));
+    QCoreApplication::removeTranslator(&german);
+}
 
 } // namespace
