@@ -3,19 +3,17 @@
 // name, whatever the file is called.
 #include "desktop/FailureDisplay.h"
 #include "files/FileFailure.h"
+#include "tests/support/FakeCatalogue.h"
 #include "tests/support/HostileNames.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -112,36 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return info.param.name; });
 
-// A language that puts the name elsewhere than English does, as German does.
-class GermanFailures : public QTranslator {
-  public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        static const std::map<std::string_view, const char*> texts = {
-            {"Cannot open file %1", "Datei %1 kann nicht geöffnet werden"},
-            {"Cannot open file ", "Keine Datei kann geöffnet werden"},
-            {"Cannot create file %1", "Datei %1 kann nicht erstellt werden"},
-            {"Unable to write to %1", "In %1 kann nicht geschrieben werden"},
-            {"ICU cannot fold case: %1", "ICU kann nicht angleichen: %1"},
-            {"text too long for a quote file", "Text zu lang für eine Zitatdatei"},
-            {"No file was chosen", "Es wurde keine Datei gewählt"},
-            {"A settings line cannot hold a line break", "Eine Zeile darf keinen Zeilenumbruch enthalten"},
-            {"%1 is a link owned by another user", "%1 ist eine fremde Verknüpfung"},
-            {"%1 is a link, and a copy is never written through a link", "%1 ist eine Verknüpfung"},
-            {"%1 belongs to another user", "%1 gehört einem anderen Benutzer"}};
-        const auto found = texts.find(source);
-        return std::string_view(context) == "vq::FileFailure" && found != texts.end()
-                   ? QString::fromUtf8(found->second)
-                   : QString();
-    }
-};
-
 // Every failure text of the suite's own is shown in the user's language, with the name where the
 // translation puts it (shown as names are shown) and the full stop as in English; the system's
 // reasons come translated already and stay as they are.
 TEST(FailureText, IsShownInTheUsersLanguageWithTheNameWhereTheTranslationPutsIt) {
-    GermanFailures german;
-    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    // German puts the name elsewhere than English does.
+    const auto failure = [](const char* english, const char* german) {
+        return std::pair{std::pair<std::string, std::string>{"vq::FileFailure", english},
+                         QString::fromUtf8(german)};
+    };
+    const vqtest::FakeCatalogue german({
+        failure("Cannot open file %1", "Datei %1 kann nicht geöffnet werden"),
+        failure("Cannot open file ", "Keine Datei kann geöffnet werden"),
+        failure("Cannot create file %1", "Datei %1 kann nicht erstellt werden"),
+        failure("Unable to write to %1", "In %1 kann nicht geschrieben werden"),
+        failure("ICU cannot fold case: %1", "ICU kann nicht angleichen: %1"),
+        failure("text too long for a quote file", "Text zu lang für eine Zitatdatei"),
+        failure("No file was chosen", "Es wurde keine Datei gewählt"),
+        failure("A settings line cannot hold a line break", "Eine Zeile darf keinen Zeilenumbruch enthalten"),
+        failure("%1 is a link owned by another user", "%1 ist eine fremde Verknüpfung"),
+        failure("%1 is a link, and a copy is never written through a link", "%1 ist eine Verknüpfung"),
+        failure("%1 belongs to another user", "%1 gehört einem anderen Benutzer"),
+    });
     const std::string acting = "/tmp/" + ActingName;
     const QString actingShown = "/tmp/" + ActingNameShown;
     const struct {
@@ -169,7 +159,6 @@ TEST(FailureText, IsShownInTheUsersLanguageWithTheNameWhereTheTranslationPutsIt)
               "ICU kann nicht angleichen: U_MEMORY_ALLOCATION_ERROR.");
     EXPECT_EQ(vq::failureText(std::length_error("text too long for a quote file")),
               QString::fromUtf8("Text zu lang für eine Zitatdatei."));
-    QCoreApplication::removeTranslator(&german);
 }
 
 } // namespace
