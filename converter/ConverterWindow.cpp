@@ -72,10 +72,13 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Window));
     layoutList_->setPalette(palette);
     layoutList_->setItemHeight(13);
-    //: The three layouts a file can be converted from, one a line of a list 385 pixels wide that
-    //: grows to a longer text. "%%" is the separator line itself and stays as it is.
+    //: The first of the three layouts a file can be converted from, one a line of a list 385
+    //: pixels wide that grows to a longer text.
     layoutList_->setItems({tr("New Line (Each Quote is one line long)"),
+                           //: The second layout, in the same list.
                            tr("Single Blank Line ( A Blank Line between each Quote)"),
+                           //: The third layout, in the same list. "%%" is the separator line itself,
+                           //: no placeholder, and stays as it is.
                            tr("%% (A Line Containing %% Other Double Blanks to be removed)")});
     layoutList_->setChosenIndex(1);
     // A desktop font larger than the one the window was drawn for makes the list as large as its
@@ -98,7 +101,8 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
     quitButton_->setGeometry(80, 96 + grown, 57, 25);
 
-    //: ".bak" is the ending of the copy's file name and stays as it is.
+    //: ".bak" is the ending of the copy's file name and stays as it is; the label grows to its text.
+    //: The English ends in a space, a translation need not.
     renameNote_ = new QLabel(tr("Original File Will be Renamed to .bak "), this);
     renameNote_->setObjectName(QStringLiteral("StaticText1"));
     // The desktop font may be wider than the one the window was drawn for: the note keeps its
@@ -107,6 +111,7 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    //: The status bar's name, said by a screen reader.
     statusBar_->setAccessibleName(tr("Status"));
 
     setTabOrder(fileNameBox_, layoutList_);
@@ -134,7 +139,8 @@ void ConverterWindow::convertChosenFile() {
     vq::guarded([&] {
         const QString name = fileNameBox_->fileName();
         if (name.isEmpty())
-            throw vq::FileFailure("Cannot open file ", "No file was chosen");
+            throw vq::FileFailure("Cannot open file ",
+                                  QT_TRANSLATE_NOOP("vq::FileFailure", "No file was chosen"));
         const std::string path = vq::fileNameBytes(name);
         // Said before anything is asked: the reason, on the box's second line.
         if (const std::string problem = vq::quoteFileProblem(path); !problem.empty())
@@ -167,6 +173,7 @@ bool ConverterWindow::mayConvert(const std::string& path) {
     const QString shown = vq::displayFileName(path);
     if (vq::fileIsInSuiteLayout(path) &&
         vq::askBeforeStep(
+            //: Asked before a file is converted; %1 is the file's path, on a line of its own.
             tr("%1\nis in the viewer's layout already: its quotes are separated by two empty lines. "
                "Converting it again would cut them up.")
                 .arg(shown),
@@ -175,6 +182,7 @@ bool ConverterWindow::mayConvert(const std::string& path) {
     // The copy of an earlier conversion may hold the only original: it is replaced only when the
     // user says so.
     return !vq::backupExists(path) ||
+           //: Asked before a file is converted; %1.bak is the path of the copy, on a line of its own.
            vq::askBeforeStep(tr("%1.bak\nis there already, and may hold the file as it was before an "
                                 "earlier conversion. Replace it with the file as it is now, or keep it "
                                 "and convert nothing?")

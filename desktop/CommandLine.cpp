@@ -39,20 +39,26 @@ std::string translated(const char* text) {
 
 std::string helpText(const ProgramDescription& program) {
     //: --help: %1 is the program's command; [OPTION] and [FILE] are what may follow it.
+    const char* usageWithFile = QT_TRANSLATE_NOOP("vq::CommandLine", "Usage: %1 [OPTION]... [FILE]");
+    //: --help: %1 is the program's command; [OPTION] is what may follow it.
+    const char* usageWithoutFile = QT_TRANSLATE_NOOP("vq::CommandLine", "Usage: %1 [OPTION]...");
+    const char* usage = program.fileHelp ? usageWithFile : usageWithoutFile;
     std::string text =
-        QCoreApplication::translate("vq::CommandLine", program.fileHelp ? "Usage: %1 [OPTION]... [FILE]"
-                                                                        : "Usage: %1 [OPTION]...")
+        QCoreApplication::translate("vq::CommandLine", usage)
             .arg(QString::fromLatin1(program.command))
             .toStdString() +
         "\n" + QCoreApplication::translate("vq::ProgramDescription", program.summary).toStdString() + "\n\n" +
-        translated("Options:") + "\n" +
+        translated(QT_TRANSLATE_NOOP("vq::CommandLine", "Options:")) + "\n" +
         //: --help: the option lines; keep the options and the column they start in.
-        translated("  -h, --help     show this help and exit\n"
-                   "  -v, --version  show the version and exit\n");
+        translated(QT_TRANSLATE_NOOP("vq::CommandLine", "  -h, --help     show this help and exit\n"
+                                                        "  -v, --version  show the version and exit\n"));
     if (program.fileHelp)
-        text += "\n" + translated("FILE:") + " " +
+        text += "\n" + translated(QT_TRANSLATE_NOOP("vq::CommandLine", "FILE:")) + " " +
                 QCoreApplication::translate("vq::ProgramDescription", program.fileHelp).toStdString() + "\n";
-    text += "\n" + translated("Qt's own options, such as -style and -platform, are accepted too.") + "\n";
+    text += "\n" +
+            translated(QT_TRANSLATE_NOOP(
+                "vq::CommandLine", "Qt's own options, such as -style and -platform, are accepted too.")) +
+            "\n";
     return text;
 }
 
@@ -60,11 +66,18 @@ std::string helpText(const ProgramDescription& program) {
 std::string versionText(const ProgramDescription& program) {
     const VersionInfo& info = programVersionInfo();
     return std::string(program.command) + " (" + info.productName.toStdString() + ") " +
-           info.fileVersion.toStdString() + "\n" + "Copyright (C) " + info.legalCopyright.toStdString() +
+           info.fileVersion.toStdString() + "\n" +
+           //: --version: %1 is the year and the holders of the copyright.
+           QCoreApplication::translate("vq::CommandLine", "Copyright (C) %1")
+               .arg(info.legalCopyright)
+               .toStdString() +
            "\n" +
-           translated("License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-                      "This is free software: you are free to change and redistribute it.\n"
-                      "There is NO WARRANTY, to the extent permitted by law.\n");
+           //: --version: the licence lines as GNU programs print them.
+           translated(QT_TRANSLATE_NOOP(
+               "vq::CommandLine",
+               "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n"));
 }
 
 CommandLine usageError(const ProgramDescription& program, const QString& problem) {

@@ -4,6 +4,7 @@
 #include "desktop/ApplicationTitle.h"
 #include "files/FileFailure.h"
 #include "files/FileLocation.h"
+#include "quotedata/CaseFold.h"
 #include "text/DisplayText.h"
 #include "text/FileNameText.h"
 
@@ -14,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace vq {
@@ -66,45 +69,60 @@ void showFailureText(const QString& text) {
     box.exec();
 }
 
-// The failures' messages, each with the file it names (as the code writes them: "Cannot open
-// file " + path), in the user's language.
-struct NamedMessage {
-    std::string_view wordsBeforeName;
-    const char* format;
-};
-constexpr NamedMessage Messages[] = {
-    {"Cannot open file ", QT_TRANSLATE_NOOP("vq::FileFailure", "Cannot open file %1")},
-    {"Cannot create file ", QT_TRANSLATE_NOOP("vq::FileFailure", "Cannot create file %1")},
-    {"Unable to write to ", QT_TRANSLATE_NOOP("vq::FileFailure", "Unable to write to %1")}};
+// The failures' messages and reasons that name something (a file, a link, ICU's error), as the
+// code writes them: the marked text with its %1 filled in (TranslatableText.h), or the words before
+// it and the name ("Cannot open file " + path). The words around %1 find the name again.
+constexpr const char* NamingMessages[] = {QT_TRANSLATE_NOOP("vq::FileFailure", "Cannot open file %1"),
+                                          QT_TRANSLATE_NOOP("vq::FileFailure", "Cannot create file %1"),
+                                          QT_TRANSLATE_NOOP("vq::FileFailure", "Unable to write to %1"),
+                                          CaseFoldFailure};
+constexpr const char* NamingReasons[] = {LinkOfAnotherUser, LinkNeverWrittenThrough, BelongsToAnotherUser};
+
+// When no file was chosen there is no name to say after "Cannot open file ".
+//: Said when no file was chosen, so no name follows; the English keeps the space where a name
+//: would stand, a translation need not.
+constexpr const char* CannotOpenUnnamedFile = QT_TRANSLATE_NOOP("vq::FileFailure", "Cannot open file ");
 
 QString translated(const char* text) {
     return QCoreApplication::translate("vq::FileFailure", text);
 }
 
-// A failure's message with the file it names shown as every window shows a name (DisplayText.h).
-// The full stop goes by the message's own last character, not by the mark that closes an isolated
-// right-to-left name.
-QString shownMessage(const std::string& message) {
-    const auto shown = [&] {
-        for (const NamedMessage& known : Messages)
-            if (message.starts_with(known.wordsBeforeName))
-                return translated(known.format)
-                    .arg(displayFileName(std::string_view(message).substr(known.wordsBeforeName.size())));
-        return displayText(QString::fromLocal8Bit(message));
-    };
-    const QString asGiven = fileNameText(message);
-    return withFullStop(asGiven).size() > asGiven.size() ? shown() + u'.' : shown();
+// The name in `text` where `format` has its %1, if `text` is `format` filled in.
+std::optional<std::string_view> nameIn(std::string_view text, std::string_view format) {
+    const auto at = format.find("%1");
+    const std::string_view before = format.substr(0, at), after = format.substr(at + 2);
+    if (text.size() < before.size() + after.size() || !text.starts_with(before) || !text.ends_with(after))
+        return std::nullopt;
+    return text.substr(before.size(), text.size() - before.size() - after.size());
 }
 
-// A reason in the user's language: the suite's own reasons are marked for the translators where
-// they are written (TranslatableText.h); the system's come in the user's language already.
+// One of the suite's own texts in the user's language, a name in it shown as every window shows a
+// name (DisplayText.h); nothing for a text that is none of them (the system's words, which come in
+// the user's language already).
+std::optional<QString> ownText(const std::string& text, std::span<const char* const> namingTexts) {
+    for (const char* format : namingTexts)
+        if (const auto name = nameIn(text, format)) {
+            if (name->empty() && std::string_view(format) == NamingMessages[0])
+                return translated(CannotOpenUnnamedFile);
+            return translated(format).arg(displayFileName(*name));
+        }
+    const QString translation = translated(text.c_str());
+    if (translation == QString::fromStdString(text))
+        return std::nullopt;
+    return translation;
+}
+
+// A failure's message; the full stop goes by the message's own last character, not by the mark
+// that closes an isolated right-to-left name.
+QString shownMessage(const std::string& message) {
+    const QString shown =
+        ownText(message, NamingMessages).value_or(displayText(QString::fromLocal8Bit(message)));
+    const QString asGiven = fileNameText(message);
+    return withFullStop(asGiven).size() > asGiven.size() ? shown + u'.' : shown;
+}
+
 QString shownReason(const std::string& reason) {
-    const std::string_view linkWords = std::string_view(LinkOfAnotherUser).substr(2); // after "%1"
-    if (reason.ends_with(linkWords) && reason.size() > linkWords.size())
-        return translated(LinkOfAnotherUser)
-            .arg(displayFileName(std::string_view(reason).substr(0, reason.size() - linkWords.size())));
-    const QString text = translated(reason.c_str());
-    return text == QString::fromStdString(reason) ? displayFileName(reason) : text;
+    return ownText(reason, NamingReasons).value_or(displayFileName(reason));
 }
 } // namespace
 

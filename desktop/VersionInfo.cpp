@@ -3,6 +3,7 @@
 
 #include "desktop/ProjectVersion.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -17,7 +18,9 @@ const VersionInfo& programVersionInfo() {
         v.productName = QStringLiteral("VEK Quote");
         v.fileVersion = QLatin1String(ProjectVersion);
         v.legalCopyright = QStringLiteral("2026 The VEK Quote developers");
-        v.comments = QStringLiteral("Contact: ") + QLatin1String(MakerMailAddress);
+        //: In the About box; %1 is the makers' mail address.
+        v.comments = QCoreApplication::translate("vq::VersionInfo", "Contact: %1")
+                         .arg(QLatin1String(MakerMailAddress));
         return v;
     }();
     return info;

@@ -132,9 +132,8 @@ void FileReplacement::write(std::string_view bytes) {
 bool FileReplacement::mayTakeThePlaceOf(const struct stat& existing) {
     const std::string& path = target_.path();
     if (S_ISLNK(existing.st_mode)) {
-        fail(linkIsTrusted(existing.st_uid, target_.user())
-                 ? path + " is a link, and a copy is never written through a link"
-                 : linkOfAnotherUserReason(path));
+        fail(linkIsTrusted(existing.st_uid, target_.user()) ? withArgument(LinkNeverWrittenThrough, path)
+                                                            : linkOfAnotherUserReason(path));
         return false;
     }
     if (!S_ISREG(existing.st_mode)) {
@@ -142,7 +141,7 @@ bool FileReplacement::mayTakeThePlaceOf(const struct stat& existing) {
         return false;
     }
     if (replaces_ == Replaces::OnlyOwnCopy && existing.st_uid != ::geteuid()) {
-        fail(path + " belongs to another user");
+        fail(withArgument(BelongsToAnotherUser, path));
         return false;
     }
     return true;

@@ -74,8 +74,7 @@ bool linkIsTrusted(uid_t linkOwner, uid_t user) {
 }
 
 std::string linkOfAnotherUserReason(const std::string& linkPath) {
-    std::string reason = LinkOfAnotherUser;
-    return reason.replace(reason.find("%1"), 2, linkPath);
+    return withArgument(LinkOfAnotherUser, linkPath);
 }
 
 FileLocation::FileLocation(const std::string& path, const std::string& failureMessage, LastPart lastPart,

@@ -27,6 +27,12 @@ bool linkIsTrusted(uid_t linkOwner, uid_t user);
 // link's path for %1.
 inline constexpr const char* LinkOfAnotherUser =
     VQ_TRANSLATE_NOOP("vq::FileFailure", "%1 is a link owned by another user");
+// The reasons a copy is not written over what is at its name: a link the user trusts (a copy is
+// never written through one), or a file of another user's. %1 is the path.
+inline constexpr const char* LinkNeverWrittenThrough =
+    VQ_TRANSLATE_NOOP("vq::FileFailure", "%1 is a link, and a copy is never written through a link");
+inline constexpr const char* BelongsToAnotherUser =
+    VQ_TRANSLATE_NOOP("vq::FileFailure", "%1 belongs to another user");
 std::string linkOfAnotherUserReason(const std::string& linkPath);
 
 class FileLocation {

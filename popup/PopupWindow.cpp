@@ -51,7 +51,8 @@ PopupWindow::PopupWindow(vq::RandomDraw draw, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       draw_(draw ? std::move(draw) : vq::clockSeededDraw()) {
     setObjectName("VEKQuoteDSFM");
-    setWindowTitle("VEK Quote Display");
+    //: The popup's window title, seen only in the task bar and the window list.
+    setWindowTitle(tr("VEK Quote Display"));
     vq::setAccessibleRole(this, QAccessible::Window);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -67,7 +68,9 @@ PopupWindow::PopupWindow(vq::RandomDraw draw, QWidget* parent)
         {.inner = Bevel::Lowered, .bevelWidth = 2, .borderWidth = 5, .colour = QPalette::Button}, frame_);
     innerPanel_->setObjectName("InnerPanel");
     frame_->setContent(innerPanel_);
-    quote_ = new vq::MnemonicLabel("Display", withPixelSize(font(), vq::pointsToPixels(QuoteStartPoints)),
+    //: Stands where the quote goes until one is set, and stays when the quote file cannot be read.
+    //: An "&" would underline the letter after it.
+    quote_ = new vq::MnemonicLabel(tr("Display"), withPixelSize(font(), vq::pointsToPixels(QuoteStartPoints)),
                                    innerPanel_);
     quote_->setObjectName("Display");
     quote_->move(QuoteStartOffset, QuoteStartOffset);

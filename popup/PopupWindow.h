@@ -17,6 +17,8 @@ class MnemonicLabel;
 } // namespace vq
 
 class PopupWindow : public QWidget {
+    Q_OBJECT
+
   public:
     // `draw` picks the line whose quote is shown, or in a folder the quote; by default a generator
     // seeded from the clock.

@@ -42,7 +42,7 @@ CaseFolder::CaseFolder() : icu_(std::make_unique<Icu>()) {
     icu_->caseMap = ucasemap_open("", U_FOLD_CASE_DEFAULT, &status);
     icu_->nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status))
-        throw std::runtime_error(std::string("ICU cannot fold case: ") + u_errorName(status));
+        throw std::runtime_error(withArgument(CaseFoldFailure, u_errorName(status)));
 }
 
 CaseFolder::~CaseFolder() = default;
@@ -72,7 +72,7 @@ std::string_view CaseFolder::fold(std::string_view text, TextEncoding encoding) 
             continue;
         }
         if (U_FAILURE(status))
-            throw std::runtime_error(std::string("ICU cannot fold case: ") + u_errorName(status));
+            throw std::runtime_error(withArgument(CaseFoldFailure, u_errorName(status)));
         folded_.resize(static_cast<std::size_t>(length));
         break;
     }

@@ -5,6 +5,7 @@
 // so that a precomposed "é" and "e" with a combining accent are one too. On ASCII this is exactly
 // lowering A to Z, done without ICU.
 
+#include "files/TranslatableText.h"
 #include "quotedata/TextEncoding.h"
 
 #include <memory>
@@ -12,6 +13,11 @@
 #include <string_view>
 
 namespace vq {
+
+// The failure thrown when ICU itself fails (out of memory, its data missing); %1 is ICU's own name
+// of the error.
+inline constexpr const char* CaseFoldFailure =
+    VQ_TRANSLATE_NOOP("vq::FileFailure", "ICU cannot fold case: %1");
 
 // Whether every byte is below 0x80.
 bool isAscii(std::string_view bytes);

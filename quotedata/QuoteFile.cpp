@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quotedata/QuoteFile.h"
 
+#include "files/TranslatableText.h"
 #include "quotedata/LineEnds.h"
 #include "quotedata/QuoteFileText.h"
 #include "quotedata/QuoteName.h"
@@ -54,7 +55,7 @@ void QuoteFile::index() {
     if (text_.starts_with(Utf8OrderMark))
         text_.remove_prefix(Utf8OrderMark.size());
     if (text_.size() > MaxText)
-        throw std::length_error("text too long for a quote file");
+        throw std::length_error(VQ_TRANSLATE_NOOP("vq::FileFailure", "text too long for a quote file"));
     QuoteStarts fortuneStarts;
     layout_ = findQuotes(text_, starts_, fortuneStarts);
     if (layout_ == QuoteLayout::Fortune)

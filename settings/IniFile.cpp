@@ -7,6 +7,7 @@
 #include "files/FileLock.h"
 #include "files/FileRead.h"
 #include "files/RegularFile.h"
+#include "files/TranslatableText.h"
 #include "quotedata/AsciiCase.h"
 #include "quotedata/LineEnds.h"
 #include "quotedata/LineList.h"
@@ -356,7 +357,8 @@ std::vector<std::string> IniFile::Change::sectionKeys(const std::string& section
 void IniFile::Change::writeString(const std::string& section, const std::string& key,
                                   const std::string& value) {
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
-        throw FileFailure("Unable to write to " + path_, "A settings line cannot hold a line break");
+        throw FileFailure("Unable to write to " + path_,
+                          VQ_TRANSLATE_NOOP("vq::FileFailure", "A settings line cannot hold a line break"));
     bytes_ = withKeyWritten(bytes_, section, key, value);
     changed_ = true;
 }

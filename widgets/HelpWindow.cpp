@@ -22,7 +22,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
 }
 
 void HelpWindow::showContents(const QString& documentPath) {
-    setWindowTitle(applicationTitle() + " Help");
+    //: The help window's title; %1 is the program's title, such as "VEK Quote".
+    setWindowTitle(tr("%1 Help").arg(applicationTitle()));
     if (!documentPath.isEmpty() && QFileInfo(documentPath).isFile()) {
         const QUrl url = QUrl::fromLocalFile(QFileInfo(documentPath).absoluteFilePath());
         if (browser_->source() == url)
@@ -31,7 +32,7 @@ void HelpWindow::showContents(const QString& documentPath) {
             browser_->setSource(url);
     } else {
         browser_->setSource(QUrl());
-        browser_->setPlainText("The help document was not found.");
+        browser_->setPlainText(tr("The help document was not found."));
     }
     browser_->verticalScrollBar()->setValue(0);
     show();

@@ -3,6 +3,7 @@
 // name, whatever the file is called.
 #include "desktop/FailureDisplay.h"
 #include "files/FileFailure.h"
+#include "tests/support/FakeCatalogue.h"
 #include "tests/support/HostileNames.h"
 
 #include <QApplication>
@@ -108,5 +109,56 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"plain_exception", "bad\x1b[2J\nline", "", QString::fromUtf16(u"bad\u241b[2J\u240aline."),
                  false}),
     [](const auto& info) { return info.param.name; });
+
+// Every failure text of the suite's own is shown in the user's language, with the name where the
+// translation puts it (shown as names are shown) and the full stop as in English; the system's
+// reasons come translated already and stay as they are.
+TEST(FailureText, IsShownInTheUsersLanguageWithTheNameWhereTheTranslationPutsIt) {
+    // German puts the name elsewhere than English does.
+    const auto failure = [](const char* english, const char* german) {
+        return std::pair{std::pair<std::string, std::string>{"vq::FileFailure", english},
+                         QString::fromUtf8(german)};
+    };
+    const vqtest::FakeCatalogue german({
+        failure("Cannot open file %1", "Datei %1 kann nicht geöffnet werden"),
+        failure("Cannot open file ", "Keine Datei kann geöffnet werden"),
+        failure("Cannot create file %1", "Datei %1 kann nicht erstellt werden"),
+        failure("Unable to write to %1", "In %1 kann nicht geschrieben werden"),
+        failure("ICU cannot fold case: %1", "ICU kann nicht angleichen: %1"),
+        failure("text too long for a quote file", "Text zu lang für eine Zitatdatei"),
+        failure("No file was chosen", "Es wurde keine Datei gewählt"),
+        failure("A settings line cannot hold a line break", "Eine Zeile darf keinen Zeilenumbruch enthalten"),
+        failure("%1 is a link owned by another user", "%1 ist eine fremde Verknüpfung"),
+        failure("%1 is a link, and a copy is never written through a link", "%1 ist eine Verknüpfung"),
+        failure("%1 belongs to another user", "%1 gehört einem anderen Benutzer"),
+    });
+    const std::string acting = "/tmp/" + ActingName;
+    const QString actingShown = "/tmp/" + ActingNameShown;
+    const struct {
+        std::string message, reason;
+        QString shown;
+    } cases[] = {
+        {"Cannot open file " + acting, "No such file or directory",
+         "Datei " + actingShown + " kann nicht geöffnet werden.\nNo such file or directory"},
+        {"Cannot open file ", "No file was chosen",
+         "Keine Datei kann geöffnet werden\nEs wurde keine Datei gewählt"},
+        {"Cannot create file /tmp/Fav.txt", acting + " is a link owned by another user",
+         "Datei /tmp/Fav.txt kann nicht erstellt werden.\n" + actingShown + " ist eine fremde Verknüpfung"},
+        {"Cannot create file /tmp/Fav.txt.bak",
+         "/tmp/Fav.txt.bak is a link, and a copy is never written through a link",
+         "Datei /tmp/Fav.txt.bak kann nicht erstellt werden.\n/tmp/Fav.txt.bak ist eine Verknüpfung"},
+        {"Cannot create file /tmp/a", "/tmp/a belongs to another user",
+         "Datei /tmp/a kann nicht erstellt werden.\n/tmp/a gehört einem anderen Benutzer"},
+        {"Unable to write to /tmp/vekquote.ini", "A settings line cannot hold a line break",
+         "In /tmp/vekquote.ini kann nicht geschrieben werden.\nEine Zeile darf keinen Zeilenumbruch "
+         "enthalten"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vq::failureText(vq::FileFailure(c.message, c.reason)), c.shown) << c.message;
+    EXPECT_EQ(vq::failureText(std::runtime_error("ICU cannot fold case: U_MEMORY_ALLOCATION_ERROR")),
+              "ICU kann nicht angleichen: U_MEMORY_ALLOCATION_ERROR.");
+    EXPECT_EQ(vq::failureText(std::length_error("text too long for a quote file")),
+              QString::fromUtf8("Text zu lang für eine Zitatdatei."));
+}
 
 } // namespace

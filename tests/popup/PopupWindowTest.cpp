@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/PopupWindow.h"
 #include "popup/MnemonicLabel.h"
+#include "tests/support/FakeCatalogue.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/StrangePaths.h"
 #include "tests/support/TestSupport.h"
@@ -357,6 +358,25 @@ TEST_F(PopupWindowTest, AnythingButAReadableRegularFileGivesTheDesignedBoxAtOnce
         EXPECT_EQ(failures.lastText(), QString::fromStdString("Cannot open file " + strange.path + "."));
         EXPECT_EQ(quoteOf(*form)->text(), "Display");
     }
+}
+
+// In the user's language: the title a screen reader and the task bar say, the word that stands
+// where no quote could be read, and the failure box that says why.
+TEST_F(PopupWindowTest, SpeaksTheUsersLanguage) {
+    const vqtest::FakeCatalogue french({
+        {{"PopupWindow", "VEK Quote Display"}, QString::fromUtf8("Citation VEK Quote")},
+        {{"PopupWindow", "Display"}, QString::fromUtf8("Affichage")},
+        {{"vq::FileFailure", "Cannot open file %1"}, QString::fromUtf8("Impossible d'ouvrir le fichier %1")},
+    });
+    nameQuoteFile(home.file("missing.txt"));
+    vqtest::FailureRecorder failures;
+    auto form = makeWindow();
+    EXPECT_EQ(form->windowTitle(), "Citation VEK Quote");
+    EXPECT_EQ(quoteOf(*form)->text(), "Affichage");
+    ASSERT_EQ(failures.shown().size(), 1u);
+    EXPECT_TRUE(failures.lastText().startsWith(
+        QString::fromStdString("Impossible d'ouvrir le fichier " + home.file("missing.txt") + ".")))
+        << failures.lastText().toStdString();
 }
 
 TEST_F(PopupWindowTest, AFirstRunWithoutQuotesTxtInTheWorkingFolderShowsTheInstalledSample) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/HelpWindow.h"
+#include "tests/support/FakeCatalogue.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTextBrowser>
@@ -18,6 +19,21 @@ TEST(HelpWindow, ShowsTheDocumentOrSaysItIsMissing) {
 
     window.showContents(QString::fromStdString(home.file("Missing.html")));
     EXPECT_TRUE(window.browser()->toPlainText().contains("not found"));
+}
+
+// The title puts the program's name where the translation has it.
+TEST(HelpWindow, SpeaksTheUsersLanguage) {
+    const vqtest::FakeCatalogue german({
+        {{"vq::HelpWindow", "%1 Help"}, QString::fromUtf8("Hilfe zu %1")},
+        {{"vq::HelpWindow", "The help document was not found."},
+         QString::fromUtf8("Das Hilfedokument wurde nicht gefunden.")},
+    });
+    vqtest::TempHome home;
+    vq::HelpWindow window;
+    window.showContents(QString::fromStdString(home.file("Missing.html")));
+    EXPECT_TRUE(window.windowTitle().startsWith("Hilfe zu ")) << window.windowTitle().toStdString();
+    EXPECT_FALSE(window.windowTitle().endsWith(" Help"));
+    EXPECT_EQ(window.browser()->toPlainText(), QString::fromUtf8("Das Hilfedokument wurde nicht gefunden."));
 }
 
 } // namespace
