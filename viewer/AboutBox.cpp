@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace vq {
 
 namespace {
@@ -107,8 +109,10 @@ AboutBox::AboutBox(QWidget* parent)
     webLink_->installEventFilter(this);
     mailLink_->installEventFilter(this);
     //: A label 48 pixels wide (8 point text) before the version number: shorten it if it is longer.
-    label(panel_, "StaticText1", tr("Version:"), 176, 56);
-    version_ = label(panel_, "VersionLabel", QString(), 224, 56);
+    const QLabel* versionCaption = label(panel_, "StaticText1", tr("Version:"), 176, 56);
+    // A longer caption pushes the number to the right rather than run into it.
+    version_ =
+        label(panel_, "VersionLabel", QString(), std::max(224, versionCaption->geometry().right() + 5), 56);
 
     information_ = new QPlainTextEdit(panel_);
     information_->setObjectName(QStringLiteral("ProgramInfo"));

@@ -20,9 +20,25 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace vq {
+
+namespace {
+
+// The width a push button needs for its text and picture inside its frame, without the style's
+// least width of a button.
+int widthForText(const QPushButton& button) {
+    const QStyle* style = button.style();
+    const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    const int picture = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    return button.fontMetrics().horizontalAdvance(QString(button.text()).remove(u'&')) + picture + margins;
+}
+
+} // namespace
 
 namespace {
 
@@ -85,6 +101,14 @@ FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settin
     auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), strip);
     cancel->setObjectName(QStringLiteral("AddCancel"));
     cancel->setGeometry(188, 5, 75, 25);
+
+    // A translation longer than the designed 75 pixels widens its button to the left: the right
+    // edges and the gap between the two stay where they are.
+    const int gap = ok->x() - cancel->geometry().right() - 1;
+    const int okWidth = std::max(ok->width(), widthForText(*ok));
+    ok->setGeometry(ok->geometry().right() + 1 - okWidth, ok->y(), okWidth, ok->height());
+    const int cancelWidth = std::max(cancel->width(), widthForText(*cancel));
+    cancel->setGeometry(ok->x() - gap - cancelWidth, cancel->y(), cancelWidth, cancel->height());
 
     setTabOrder(memo_, ok);
     setTabOrder(ok, cancel);

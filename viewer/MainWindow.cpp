@@ -255,6 +255,12 @@ void MainWindow::createToolbar() {
     auto* rightEdge = new QHBoxLayout(toolbar_);
     rightEdge->setContentsMargins(0, 0, 0, 0);
     rightEdge->setSpacing(0);
+    // The buttons' room is kept free, so that longer captions of the labels widen the window
+    // instead of running under the buttons.
+    int buttonsRight = 0;
+    for (const QWidget* control : toolbar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        buttonsRight = std::max(buttonsRight, control->geometry().right() + 1);
+    rightEdge->addSpacing(buttonsRight);
     rightEdge->addStretch(1);
     rightEdge->addWidget(countdownLabel_);
     rightEdge->addWidget(total_);
