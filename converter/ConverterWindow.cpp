@@ -9,6 +9,7 @@
 #include "files/RegularFile.h"
 #include "text/DisplayText.h"
 #include "text/FileNameText.h"
+#include "widgets/ButtonTextWidth.h"
 #include "widgets/DesignFont.h"
 #include "widgets/FileNameBox.h"
 #include "widgets/OuterSize.h"
@@ -92,14 +93,17 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
         this, tr("GO"),
         vq::paletteIcon(QStringLiteral(":/converter/go.svg"), QStringLiteral(":/converter/go-disabled.svg")));
     goButton_->setObjectName(QStringLiteral("CvtFileButton"));
-    goButton_->setGeometry(8, 96 + grown, 57, 25);
+    // A longer translation widens a button, and Quit moves right by as much as GO grew.
+    const int goWidth = std::max(57, vq::buttonTextWidth(*goButton_));
+    goButton_->setGeometry(8, 96 + grown, goWidth, 25);
 
     //: A button 57 pixels wide beside its picture: keep it short.
     quitButton_ = pictureButton(this, tr("Quit"),
                                 vq::paletteIcon(QStringLiteral(":/converter/door.svg"),
                                                 QStringLiteral(":/converter/door-disabled.svg")));
     quitButton_->setObjectName(QStringLiteral("QuitButton"));
-    quitButton_->setGeometry(80, 96 + grown, 57, 25);
+    quitButton_->setGeometry(80 + goWidth - 57, 96 + grown, std::max(57, vq::buttonTextWidth(*quitButton_)),
+                             25);
 
     //: ".bak" is the ending of the copy's file name and stays as it is; the label grows to its text.
     //: The English ends in a space, a translation need not.

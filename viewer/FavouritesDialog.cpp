@@ -8,6 +8,7 @@
 #include "viewer/FavouritesAppend.h"
 #include "viewer/QuoteBook.h"
 #include "viewer/ViewerSettings.h"
+#include "widgets/ButtonTextWidth.h"
 #include "widgets/DesignFont.h"
 #include "widgets/OuterSize.h"
 #include "widgets/TextDirection.h"
@@ -25,20 +26,6 @@
 #include <sys/stat.h>
 
 namespace vq {
-
-namespace {
-
-// The width a push button needs for its text and picture inside its frame, without the style's
-// least width of a button.
-int widthForText(const QPushButton& button) {
-    const QStyle* style = button.style();
-    const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-    const int picture = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
-    return button.fontMetrics().horizontalAdvance(QString(button.text()).remove(u'&')) + picture + margins;
-}
-
-} // namespace
 
 namespace {
 
@@ -105,9 +92,9 @@ FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settin
     // A translation longer than the designed 75 pixels widens its button to the left: the right
     // edges and the gap between the two stay where they are.
     const int gap = ok->x() - cancel->geometry().right() - 1;
-    const int okWidth = std::max(ok->width(), widthForText(*ok));
+    const int okWidth = std::max(ok->width(), buttonTextWidth(*ok));
     ok->setGeometry(ok->geometry().right() + 1 - okWidth, ok->y(), okWidth, ok->height());
-    const int cancelWidth = std::max(cancel->width(), widthForText(*cancel));
+    const int cancelWidth = std::max(cancel->width(), buttonTextWidth(*cancel));
     cancel->setGeometry(ok->x() - gap - cancelWidth, cancel->y(), cancelWidth, cancel->height());
 
     setTabOrder(memo_, ok);
