@@ -449,7 +449,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 Click to Cancel</source>
         <extracomment>Tooltip of the red seconds counting down to the program&apos;s end, on two lines.</extracomment>
         <translation>Countdown zum Beenden 
-Klicken zum Abbrechen</translation>
+Zum Abbrechen klicken</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -715,7 +715,7 @@ Bildschirmschoner festlegen</translation>
     <message>
         <location line="+3"/>
         <source>open FILE as the quote file, or a folder as one book of all its quote files; it is remembered for the next start, as a file chosen with Open.</source>
-        <translation>DATEI als Zitatdatei öffnen oder einen Ordner als ein Buch aus allen seinen Zitatdateien; sie wird für den nächsten Start gespeichert wie eine mit „Öffnen“ gewählte Datei.</translation>
+        <translation>DATEI als Zitatdatei öffnen oder einen Ordner als ein Buch aus all seinen Zitatdateien; die Wahl wird für den nächsten Start gespeichert, wie bei einer mit „Öffnen“ gewählten Datei.</translation>
     </message>
     <message>
         <location filename="../converter/main.cpp" line="+11"/>
