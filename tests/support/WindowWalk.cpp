@@ -167,10 +167,10 @@ void walkWidget(WindowWalk& walk, const QWidget& widget, const QWidget& window) 
 // the suite's and Qt's names and punctuation are taken out holds a letter.
 bool hasWordsToTranslate(const QString& text) {
     QString rest = drawnText(text, Qt::mightBeRichText(text));
-    static const QRegularExpression kept(
-        QStringLiteral("VEK "
-                       "?Quote(Cvt|DS)?|\\bQt\\b|\\bGO\\b|\\bOK\\b|\\bF\\d+\\b|\\S+\\.(txt|bak|ini|html)\\b|"
-                       "https?://\\S+|\\S+@\\S+"));
+    // "Version" and "Status" are German words too.
+    static const QRegularExpression kept(QStringLiteral(
+        "VEK ?Quote(Cvt|DS)?|\\b(Qt|GO|OK|Version|Status|F\\d+)\\b|\\S+\\.(txt|bak|ini|html)\\b|"
+        "https?://\\S+|\\S+@\\S+"));
     rest.remove(kept);
     return std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); });
 }
