@@ -255,12 +255,6 @@ void MainWindow::createToolbar() {
     auto* rightEdge = new QHBoxLayout(toolbar_);
     rightEdge->setContentsMargins(0, 0, 0, 0);
     rightEdge->setSpacing(0);
-    // The buttons' room is kept free, so that longer captions of the labels widen the window
-    // instead of running under the buttons.
-    int buttonsRight = 0;
-    for (const QWidget* control : toolbar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        buttonsRight = std::max(buttonsRight, control->geometry().right() + 1);
-    rightEdge->addSpacing(buttonsRight);
     rightEdge->addStretch(1);
     rightEdge->addWidget(countdownLabel_);
     rightEdge->addWidget(total_);
@@ -428,6 +422,13 @@ void MainWindow::run(Command command, Origin origin) {
 void MainWindow::showLoadedFile() {
     //: At the toolbar's right edge; keep the spaces around it, which part it from the buttons.
     total_->setText(tr("   Total Quotes %1  ").arg(book_.count()));
+    // A count longer than the room right of the buttons (a translation) widens the window rather
+    // than run under them; the countdown, shown for moments, may still cross them as designed.
+    int buttonsRight = 0;
+    for (const QWidget* control : toolbar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != total_ && control != countdownLabel_)
+            buttonsRight = std::max(buttonsRight, control->geometry().right() + 1);
+    toolbar_->setMinimumWidth(buttonsRight + countdownLabel_->minimumWidth() + total_->sizeHint().width());
     nameList_->setCurrentIndex(-1);
     showNameListBusy(book_.namesPending());
     showPassedOver();
