@@ -110,8 +110,9 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     renameNote_ = new QLabel(tr("Original File Will be Renamed to .bak "), this);
     renameNote_->setObjectName(QStringLiteral("StaticText1"));
     // The desktop font may be wider than the one the window was drawn for: the note keeps its
-    // place and grows to show all of its text.
-    renameNote_->setGeometry(208, 104 + grown, qMax(181, renameNote_->sizeHint().width()), 17);
+    // place and grows to show all of its text; a Quit button grown past it pushes it right.
+    const int noteLeft = std::max(208, quitButton_->geometry().right() + 1 + 8);
+    renameNote_->setGeometry(noteLeft, 104 + grown, qMax(181, renameNote_->sizeHint().width()), 17);
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -127,8 +128,10 @@ ConverterWindow::ConverterWindow(QWidget* parent) : QWidget(parent) {
     connect(quitButton_, &QPushButton::clicked, this, &ConverterWindow::closeWindow);
 
     move(kOuterPosition);
-    // Wider by as much as the list grew, keeping the room the window leaves right of it.
-    const int wider = layoutList_->width() - 385;
+    // Wider by as much as the list grew, keeping the room the window leaves right of it; and
+    // enough for the note, with the margin of the left edge, when a translation makes it longer.
+    const int noteOverflow = renameNote_->geometry().right() + 1 + 8 - kOuterSize.width();
+    const int wider = std::max(layoutList_->width() - 385, noteOverflow);
     new vq::OuterSize(this, kOuterSize.grownBy({0, 0, wider, grown}));
 }
 

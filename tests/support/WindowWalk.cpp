@@ -155,6 +155,9 @@ void walkWidget(WindowWalk& walk, const QWidget& widget, const QWidget& window) 
         if (!sub || sub->isWindow() || !sub->isVisibleTo(&window))
             continue;
         shown.push_back(sub);
+        // A control that reaches past its parent's edge is cut there, however wide it is itself.
+        if (!widget.rect().contains(sub->geometry()))
+            walk.overlaps.push_back(nameOf(*sub) + QStringLiteral(" past the edge of ") + nameOf(widget));
         walkWidget(walk, *sub, window);
     }
     for (std::size_t i = 0; i < shown.size(); ++i)

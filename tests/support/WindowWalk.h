@@ -24,7 +24,8 @@ struct WalkedText {
 struct WindowWalk {
     // Keyed by "window/object/.../object:property".
     std::map<QString, WalkedText> texts;
-    // Pairs of visible sibling controls whose rectangles cross, "first & second".
+    // Pairs of visible sibling controls whose rectangles cross, "first & second", and controls that
+    // reach past their parent's edge.
     std::vector<QString> overlaps;
 };
 
