@@ -8,6 +8,7 @@
 
 #include "quotedata/Utf16Text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -113,6 +114,25 @@ void forEachLine(std::string_view text, const Units& units, LineFn&& line) {
 template <typename LineFn> void forEachLine(std::string_view text, LineFn&& line) {
     forEachLine(text, ByteUnits{},
                 [&line](const char* begin, const char* end, const char*) { return line(begin, end); });
+}
+
+// Where the first line that begins at `at` or after it begins: `at` itself when a line ends just
+// before it, else just past the next line end; the text's size when no line begins there.
+inline std::size_t lineStartAtOrAfter(std::string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size())
+        return std::min(at, text.size());
+    // The line end that may sit just before `at` is found too; the CR of a CR LF there is followed
+    // to the LF.
+    const char* const from = text.data() + at - 1;
+    const char* const end = text.data() + text.size();
+    ByteUnits::Search search(ByteUnits{}, from, end);
+    const char* const eol = search.next(from);
+    if (eol == end)
+        return text.size();
+    const char* next = eol + 1;
+    if (next < end && *eol == '\r' && *next == '\n')
+        ++next;
+    return static_cast<std::size_t>(next - text.data());
 }
 
 // The text before its first NUL byte: nothing after a NUL is text.

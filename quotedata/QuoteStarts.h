@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace vq {
 
@@ -31,6 +32,10 @@ class QuoteStarts {
     }
 
     std::size_t heldBytes() const;
+
+    // The offsets of `parts`, one after the other: the tables of consecutive stretches of one text.
+    // Made on up to `threads` threads, each entry written once, with room for one more offset.
+    static QuoteStarts joined(const std::vector<const QuoteStarts*>& parts, std::size_t threads);
 
   private:
     static constexpr std::size_t BlockSize = 64;

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quotedata/QuoteIndex.h"
+
+#include "quotedata/LineEnds.h"
+#include "quotedata/QuoteStartFinder.h"
+#include "quotedata/WorkInPieces.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace vq {
+
+namespace {
+
+// More threads gain little: the walk then waits on memory.
+constexpr std::size_t MostIndexThreads = 8;
+
+std::size_t indexThreads(std::size_t pieces) {
+    const std::size_t processors =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostIndexThreads);
+    return std::clamp<std::size_t>(pieces, 1, processors);
+}
+
+struct PieceIndex {
+    QuoteStarts suite;
+    QuoteStarts fortune;
+    LayoutDetector counts;
+};
+
+// Where a piece may begin: just after a line that is neither empty nor "%", the first such line
+// that begins at `from` or later (and has a line end); the text's end when there is none.
+struct Cut {
+    std::size_t at = 0;
+    std::string_view lineBefore;
+};
+
+Cut cutAtOrAfter(std::string_view text, std::size_t from) {
+    const std::size_t start = detail::lineStartAtOrAfter(text, from);
+    Cut cut{text.size(), {}};
+    detail::forEachLine(text.substr(start), ByteUnits{},
+                        [&](const char* begin, const char* end, const char* next) {
+                            const std::string_view line(begin, static_cast<std::size_t>(end - begin));
+                            if (line.empty() || isFortuneSeparator(line))
+                                return true;
+                            if (next != end)
+                                cut = {static_cast<std::size_t>(next - text.data()), line};
+                            return false;
+                        });
+    return cut;
+}
+
+// Finds where quotes start in the lines from cut `from` to `to`, by the rules of both layouts, as
+// the layout is known only once every piece is done. A file holds many quotes by one rule and few
+// by the other, so the table kept for the layout it is not in stays small.
+void indexPiece(std::string_view text, const Cut& from, std::size_t to, PieceIndex& out) {
+    QuoteStartFinder finder;
+    // In the state every such line leaves; the starts it may give belong to the piece before.
+    if (from.at != 0)
+        finder.addLine(from.lineBefore);
+    detail::forEachLine(text.substr(from.at, to - from.at), [&](const char* begin, const char* end) {
+        const auto starts = finder.addLine(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        const auto offset = static_cast<std::uint32_t>(begin - text.data());
+        if (starts.suite)
+            out.suite.push_back(offset);
+        if (starts.fortune)
+            out.fortune.push_back(offset);
+    });
+    out.counts = finder.layoutCounts();
+}
+
+} // namespace
+
+QuoteIndex indexQuotes(std::string_view text) {
+    const std::size_t threads = indexThreads(text.size() / SmallestIndexPiece);
+    return indexQuotesInPieces(text, std::max(SmallestIndexPiece, text.size() / threads + 1));
+}
+
+QuoteIndex indexQuotesInPieces(std::string_view text, std::size_t pieceSize) {
+    pieceSize = std::max<std::size_t>(pieceSize, 1);
+    const std::size_t pieces = std::max<std::size_t>((text.size() + pieceSize - 1) / pieceSize, 1);
+    std::vector<PieceIndex> found(pieces);
+    const std::size_t threads = indexThreads(pieces);
+    // Each run of pieces finds the cut it begins at, then each next one once.
+    workInPieces(pieces, threads, [&](std::size_t, std::size_t first, std::size_t last) {
+        Cut from = first == 0 ? Cut{} : cutAtOrAfter(text, first * pieceSize);
+        for (std::size_t k = first; k < last; ++k) {
+            const Cut to = k + 1 == pieces ? Cut{text.size(), {}} : cutAtOrAfter(text, (k + 1) * pieceSize);
+            indexPiece(text, from, to.at, found[k]);
+            from = to;
+        }
+    });
+    LayoutDetector counts;
+    for (const PieceIndex& piece : found)
+        counts.addCountsOf(piece.counts);
+    QuoteIndex index;
+    index.layout = counts.layout();
+    const bool fortune = index.layout == QuoteLayout::Fortune;
+    if (pieces == 1) {
+        index.starts = std::move(fortune ? found.front().fortune : found.front().suite);
+        return index;
+    }
+    std::vector<const QuoteStarts*> tables;
+    for (const PieceIndex& piece : found)
+        tables.push_back(fortune ? &piece.fortune : &piece.suite);
+    index.starts = QuoteStarts::joined(tables, threads);
+    return index;
+}
+
+} // namespace vq
