@@ -30,6 +30,11 @@ struct ByteUnits {
             : end_(end), cr_(find(begin, '\r')), lf_(find(begin, '\n')) {}
         // The first CR or LF at `from` or after it; the end when there is none.
         const char* next(const char* from) {
+            // Lines of a letter or none come by the million in some files, where a memchr a line
+            // would cost more than looking at their bytes.
+            for (const char* at = from; at < end_ && at < from + ShortLine; ++at)
+                if (*at == '\r' || *at == '\n')
+                    return at;
             if (cr_ < from)
                 cr_ = find(from, '\r');
             if (lf_ < from)
@@ -38,6 +43,7 @@ struct ByteUnits {
         }
 
       private:
+        static constexpr std::ptrdiff_t ShortLine = 4;
         const char* find(const char* from, char c) const {
             const void* hit = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
             return hit ? static_cast<const char*>(hit) : end_;
