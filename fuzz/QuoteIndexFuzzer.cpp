@@ -8,6 +8,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "quotedata/LineList.h"
 #include "quotedata/QuoteFile.h"
+#include "quotedata/QuoteIndex.h"
 #include "quotedata/QuoteName.h"
 #include "quotedata/QuoteSearch.h"
 #include "quotedata/QuoteText.h"
@@ -173,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const std::string probe = input.ConsumeRandomLengthString(32);
     const std::size_t limit = input.ConsumeIntegralInRange<std::size_t>(0, 40);
+    const std::size_t pieceSize = input.ConsumeIntegralInRange<std::size_t>(1, 64);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
     FUZZ_CHECK(vq::quoteNumberFromName(probe) == referenceNumber(probe));
@@ -184,6 +186,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vq::LineList lines = vq::splitLines(body);
     const vq::QuoteFile file(text);
     FUZZ_CHECK(file.text() == body);
+
+    // In pieces the index is that of one walk, cut wherever the pieces fall.
+    const vq::QuoteIndex whole = vq::indexQuotesInPieces(body, SIZE_MAX);
+    const vq::QuoteIndex pieces = vq::indexQuotesInPieces(body, pieceSize);
+    FUZZ_CHECK(pieces.layout == whole.layout && pieces.starts.size() == whole.starts.size());
+    for (std::size_t k = 0; k < whole.starts.size(); ++k)
+        FUZZ_CHECK(pieces.starts[k] == whole.starts[k]);
     const vq::TextEncoding encoding =
         vq::isValidUtf8(body) ? vq::TextEncoding::Utf8 : vq::TextEncoding::Windows1252;
     const bool probeTyped = !probe.empty() && vq::isValidUtf8(probe);
