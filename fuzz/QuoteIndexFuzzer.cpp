@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A quote file as the viewer holds it, against the rules written out plainly: the layout it is read
 // in, the lines of each quote, each quote's name as the lists show it (which must give back its
-// number), what the pane shows of it and which quotes a search finds. Names and the search go by
-// characters of the file's encoding, decoded here on ICU's own routes (UTF-16 strings), not on the
-// suite's UTF-8 ones.
+// number), what the pane shows of it, which quotes a search finds, and the index made in pieces
+// against that of one walk over the lines. Names and the search go by characters of the file's
+// encoding, decoded here on ICU's own routes (UTF-16 strings), not on the suite's UTF-8 ones.
 
 #include "fuzz/FuzzSupport.h"
 #include "quotedata/LineList.h"
