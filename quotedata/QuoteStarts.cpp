@@ -29,6 +29,11 @@ void QuoteStarts::clear() {
     size_ = 0;
 }
 
+void QuoteStarts::reserve(std::size_t n) {
+    blocks_.reserve(n / BlockSize + 1);
+    narrow_.reserve(n);
+}
+
 std::size_t QuoteStarts::heldBytes() const {
     return blocks_.capacity() * sizeof(Block) + narrow_.capacity() * sizeof(std::uint16_t) +
            wide_.capacity() * sizeof(std::uint32_t) + sizeof(pending_);

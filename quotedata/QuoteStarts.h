@@ -19,6 +19,8 @@ class QuoteStarts {
     // Adds the next offset: never less than the one before.
     void push_back(std::uint32_t offset);
     void clear();
+    // Room for `n` offsets in short blocks, so that the table need not grow until it holds them.
+    void reserve(std::size_t n);
 
     std::size_t size() const { return size_; }
     std::uint32_t operator[](std::size_t k) const {

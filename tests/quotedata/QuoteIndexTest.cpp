@@ -134,6 +134,22 @@ TEST(IndexInPieces, JoinsTablesOfLongAndShortQuotesAcrossPieces) {
     }
 }
 
+TEST(IndexInPieces, PiecesOfMegabytesWalkOnThroughWhereTheyMakeRoomForTheirStarts) {
+    // A piece makes room for its starts once its first megabyte is walked: there, 1 MiB into
+    // this text, a CR LF is cut between its CR and its LF.
+    const std::size_t quotes = (std::size_t{3} << 20) / 7;
+    const std::string text = repeated("a\r\n\r\n\r\n", quotes);
+    ASSERT_EQ(text[(1 << 20) - 1], '\r');
+    ASSERT_EQ(text[1 << 20], '\n');
+    for (const std::size_t size : {SIZE_MAX, std::size_t{3} << 19, std::size_t{1} << 20}) {
+        const vq::QuoteIndex index = vq::indexQuotesInPieces(text, size);
+        ASSERT_EQ(index.layout, vq::QuoteLayout::Suite);
+        ASSERT_EQ(index.starts.size(), quotes) << "pieces of " << size;
+        for (std::size_t q = 0; q < quotes; ++q)
+            ASSERT_EQ(index.starts[q], 7 * q) << "pieces of " << size;
+    }
+}
+
 TEST(QuoteStarts, JoinsTablesInOrderWithRoomForOneMore) {
     // Tables of every length around a block's 64, some empty, one with a block of long offsets.
     std::vector<vq::QuoteStarts> parts(7);
