@@ -32,22 +32,28 @@ struct PieceIndex {
 };
 
 // Where a piece may begin: just after a line that is neither empty nor "%", the first such line
-// that begins at `from` or later (and has a line end); the text's end when there is none.
+// that begins at `from` or later and ends by `bound`; none when there is no such line, and the
+// piece then joins the one before. So no search looks further than its own piece, even in a
+// text of one line.
 struct Cut {
     std::size_t at = 0;
     std::string_view lineBefore;
 };
+constexpr std::size_t NoCut = std::string_view::npos;
 
-Cut cutAtOrAfter(std::string_view text, std::size_t from) {
-    const std::size_t start = detail::lineStartAtOrAfter(text, from);
-    Cut cut{text.size(), {}};
-    detail::forEachLine(text.substr(start), ByteUnits{},
+Cut cutBetween(std::string_view text, std::size_t from, std::size_t bound) {
+    // One byte more, so that a CR at the bound is seen with the LF that may follow it.
+    const std::string_view near = text.substr(0, std::min(bound + 1, text.size()));
+    Cut cut{NoCut, {}};
+    detail::forEachLine(near.substr(detail::lineStartAtOrAfter(near, from)), ByteUnits{},
                         [&](const char* begin, const char* end, const char* next) {
+                            const auto after = static_cast<std::size_t>(next - text.data());
+                            if (next == end || after > bound)
+                                return false; // ends beyond the bound
                             const std::string_view line(begin, static_cast<std::size_t>(end - begin));
                             if (line.empty() || isFortuneSeparator(line))
                                 return true;
-                            if (next != end)
-                                cut = {static_cast<std::size_t>(next - text.data()), line};
+                            cut = {after, line};
                             return false;
                         });
     return cut;
@@ -97,17 +103,28 @@ QuoteIndex indexQuotes(std::string_view text) {
 
 QuoteIndex indexQuotesInPieces(std::string_view text, std::size_t pieceSize) {
     pieceSize = std::max<std::size_t>(pieceSize, 1);
-    const std::size_t pieces = std::max<std::size_t>((text.size() + pieceSize - 1) / pieceSize, 1);
+    const std::size_t pieces =
+        std::max<std::size_t>(text.size() / pieceSize + (text.size() % pieceSize != 0), 1);
     std::vector<PieceIndex> found(pieces);
     const std::size_t threads = indexThreads(pieces);
-    // Each run of pieces finds the cut it begins at, then each next one once.
+    std::vector<Cut> cuts(pieces + 1, Cut{NoCut, {}});
+    cuts.front() = {0, {}};
+    cuts.back() = {text.size(), {}};
+    workInPieces(pieces - 1, threads, [&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t k = first + 1; k <= last; ++k)
+            cuts[k] = cutBetween(text, k * pieceSize, std::min((k + 1) * pieceSize, text.size()));
+    });
+    // A piece without a cut of its own is walked by the one before, up to the next cut there is.
+    std::vector<std::size_t> ends(pieces);
+    for (std::size_t k = pieces, end = text.size(); k-- > 0;) {
+        ends[k] = end;
+        if (cuts[k].at != NoCut)
+            end = cuts[k].at;
+    }
     workInPieces(pieces, threads, [&](std::size_t, std::size_t first, std::size_t last) {
-        Cut from = first == 0 ? Cut{} : cutAtOrAfter(text, first * pieceSize);
-        for (std::size_t k = first; k < last; ++k) {
-            const Cut to = k + 1 == pieces ? Cut{text.size(), {}} : cutAtOrAfter(text, (k + 1) * pieceSize);
-            indexPiece(text, from, to.at, found[k]);
-            from = to;
-        }
+        for (std::size_t k = first; k < last; ++k)
+            if (cuts[k].at != NoCut)
+                indexPiece(text, cuts[k], ends[k], found[k]);
     });
     LayoutDetector counts;
     for (const PieceIndex& piece : found)

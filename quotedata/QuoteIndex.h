@@ -7,8 +7,8 @@
 //
 // The walk's state after a line that is neither empty nor "%" is the same wherever that line
 // stands, so a text cut just after one can be walked from the cut on: each piece finds its own
-// starts and layout counts, and they are joined in order. A piece with no such line to end at
-// runs on into the next.
+// starts and layout counts, and they are joined in order. A piece in which no such line ends is
+// walked by the one before.
 
 #include "quotedata/QuoteLayout.h"
 #include "quotedata/QuoteStarts.h"
