@@ -67,30 +67,27 @@ void indexPiece(std::string_view text, const Cut& from, std::size_t to, PieceInd
     // In the state every such line leaves; the starts it may give belong to the piece before.
     if (from.at != 0)
         finder.addLine(from.lineBefore);
-    const auto walk = [&](std::size_t begin, std::size_t end) {
-        detail::forEachLine(text.substr(begin, end - begin), [&](const char* line, const char* lineEnd) {
-            const auto starts =
-                finder.addLine(std::string_view(line, static_cast<std::size_t>(lineEnd - line)));
-            const auto offset = static_cast<std::uint32_t>(line - text.data());
-            if (starts.suite)
-                out.suite.push_back(offset);
-            if (starts.fortune)
-                out.fortune.push_back(offset);
-        });
-    };
-    // The tables get the room the piece's first stretch says they will need, so that they do not
-    // grow, each time into fresh memory, while millions of starts come in. The walk goes on from
-    // the same line start in the same state.
-    const std::size_t sampled = detail::lineStartAtOrAfter(text, std::min(from.at + SampleBytes, to));
-    walk(from.at, sampled);
-    if (sampled < to && sampled > from.at) {
-        const auto expected = [&](std::size_t found) {
-            return found * (to - from.at) / (sampled - from.at) / 4 * 5 + 64;
-        };
-        out.suite.reserve(expected(out.suite.size()));
-        out.fortune.reserve(expected(out.fortune.size()));
-    }
-    walk(sampled, to);
+    // The tables get the room the piece's first megabyte says they will need, so that they do not
+    // grow, each time into fresh memory, while millions of starts come in.
+    const char* const begin = text.data() + from.at;
+    const char* sampleEnd = to - from.at > SampleBytes ? begin + SampleBytes : nullptr;
+    detail::forEachLine(text.substr(from.at, to - from.at), [&](const char* line, const char* lineEnd) {
+        if (sampleEnd && line >= sampleEnd) {
+            const auto walked = static_cast<std::size_t>(line - begin);
+            const auto expected = [&](std::size_t found) {
+                return found * (to - from.at) / walked / 4 * 5 + 64;
+            };
+            out.suite.reserve(expected(out.suite.size()));
+            out.fortune.reserve(expected(out.fortune.size()));
+            sampleEnd = nullptr;
+        }
+        const auto starts = finder.addLine(std::string_view(line, static_cast<std::size_t>(lineEnd - line)));
+        const auto offset = static_cast<std::uint32_t>(line - text.data());
+        if (starts.suite)
+            out.suite.push_back(offset);
+        if (starts.fortune)
+            out.fortune.push_back(offset);
+    });
     out.counts = finder.layoutCounts();
 }
 

@@ -134,13 +134,10 @@ TEST(IndexInPieces, JoinsTablesOfLongAndShortQuotesAcrossPieces) {
     }
 }
 
-TEST(IndexInPieces, PiecesOfMegabytesWalkOnThroughWhereTheyMakeRoomForTheirStarts) {
-    // A piece makes room for its starts once its first megabyte is walked: there, 1 MiB into
-    // this text, a CR LF is cut between its CR and its LF.
+TEST(IndexInPieces, PiecesOfMegabytesMakeRoomForTheirStartsAndKeepThemAll) {
+    // A piece makes room for its starts once it has walked its first megabyte, in mid-walk.
     const std::size_t quotes = (std::size_t{3} << 20) / 7;
     const std::string text = repeated("a\r\n\r\n\r\n", quotes);
-    ASSERT_EQ(text[(1 << 20) - 1], '\r');
-    ASSERT_EQ(text[1 << 20], '\n');
     for (const std::size_t size : {SIZE_MAX, std::size_t{3} << 19, std::size_t{1} << 20}) {
         const vq::QuoteIndex index = vq::indexQuotesInPieces(text, size);
         ASSERT_EQ(index.layout, vq::QuoteLayout::Suite);
