@@ -23,7 +23,8 @@ struct QuoteIndex {
     QuoteLayout layout = QuoteLayout::Suite;
 };
 
-// A text of less than this is walked on one thread: threads would cost more than they save.
+// No piece is smaller than this, so a text of less than twice it is walked on one thread: for
+// less, threads would cost more than they save.
 inline constexpr std::size_t SmallestIndexPiece = std::size_t{4} << 20;
 
 // The index of `text`, which is at most 4 GiB long (offsets are 32-bit).
