@@ -6,116 +6,118 @@
     <message>
         <location filename="../converter/ConverterWindow.cpp" line="+48"/>
         <source>VEKQuote File Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>VEKQuote-Dateikonverter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select File To Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu konvertierende Datei auswählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text Files (*.*)</source>
         <extracomment>The open dialog&apos;s file type; &quot;(*.*)&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu konvertierende Datei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Layout of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbau der Datei</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>New Line (Each Quote is one line long)</source>
         <extracomment>The first of the three layouts a file can be converted from, one a line of a list 385 pixels wide that grows to a longer text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeile (jedes Zitat ist eine Zeile lang)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Single Blank Line ( A Blank Line between each Quote)</source>
         <extracomment>The second layout, in the same list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Leerzeile (eine Leerzeile zwischen den Zitaten)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%% (A Line Containing %% Other Double Blanks to be removed)</source>
         <extracomment>The third layout, in the same list. &quot;%%&quot; is the separator line itself, no placeholder, and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%% (Zeile mit %%; andere doppelte Leerzeilen werden entfernt)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>GO</source>
         <extracomment>A button 57 pixels wide beside its picture: keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LOS</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quit</source>
         <extracomment>A button 57 pixels wide beside its picture: keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Original File Will be Renamed to .bak </source>
         <extracomment>&quot;.bak&quot; is the ending of the copy&apos;s file name and stays as it is; the label grows to its text. The English ends in a space, a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Originaldatei wird in .bak umbenannt </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status</source>
         <extracomment>The status bar&apos;s name, said by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Quotes %1</source>
         <extracomment>How many quotes are converted so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zitate: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Quotes %1, File Converted: %2</source>
         <extracomment>The status line once a file is converted: the count of quotes, then the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zitate: %1, Datei konvertiert: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1
 is in the viewer&apos;s layout already: its quotes are separated by two empty lines. Converting it again would cut them up.</source>
         <extracomment>Asked before a file is converted; %1 is the file&apos;s path, on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+hat bereits den Aufbau des Betrachters: Die Zitate darin sind durch zwei Leerzeilen getrennt. Eine erneute Konvertierung würde sie zerstückeln.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1.bak
 is there already, and may hold the file as it was before an earlier conversion. Replace it with the file as it is now, or keep it and convert nothing?</source>
         <extracomment>Asked before a file is converted; %1.bak is the path of the copy, on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.bak
+ist bereits vorhanden und enthält möglicherweise die Datei, wie sie vor einer früheren Konvertierung war. Soll sie durch die Datei in ihrem jetzigen Zustand ersetzt werden, oder soll sie behalten und nichts konvertiert werden?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
 </context>
 <context>
@@ -124,13 +126,13 @@ is there already, and may hold the file as it was before an earlier conversion. 
         <location filename="../popup/PopupWindow.cpp" line="+55"/>
         <source>VEK Quote Display</source>
         <extracomment>The popup&apos;s window title, seen only in the task bar and the window list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VEK Quote – Anzeige</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Display</source>
         <extracomment>Stands where the quote goes until one is set, and stays when the quote file cannot be read. An &quot;&amp;&quot; would underline the letter after it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
 </context>
 <context>
@@ -139,36 +141,36 @@ is there already, and may hold the file as it was before an earlier conversion. 
         <location filename="../viewer/AboutBox.cpp" line="+70"/>
         <source>Program Version %1</source>
         <extracomment>The first line of the box of program information; %1 is the version, as 1.3.0.1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programmversion %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Created %1</source>
         <extracomment>%1 is the date the program file was written, in the user&apos;s short date format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copyright %1</source>
         <extracomment>%1 is the year and the holder of the copyright.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>About</source>
         <extracomment>The About box&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über VEK Quote</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Version:</source>
         <extracomment>A label 48 pixels wide (8 point text) before the version number: shorten it if it is longer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Program Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen</translation>
     </message>
 </context>
 <context>
@@ -177,18 +179,18 @@ is there already, and may hold the file as it was before an earlier conversion. 
         <location filename="../desktop/CommandLine.cpp" line="+42"/>
         <source>Usage: %1 [OPTION]... [FILE]</source>
         <extracomment>--help: %1 is the program&apos;s command; [OPTION] and [FILE] are what may follow it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [OPTION]... [DATEI]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Usage: %1 [OPTION]...</source>
         <extracomment>--help: %1 is the program&apos;s command; [OPTION] is what may follow it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [OPTION]...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -196,23 +198,25 @@ is there already, and may hold the file as it was before an earlier conversion. 
   -v, --version  show the version and exit
 </source>
         <extracomment>--help: the option lines; keep the options and the column they start in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  Versionsinformation anzeigen und beenden
+</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FILE:</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Qt&apos;s own options, such as -style and -platform, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qts eigene Optionen wie -style und -platform werden ebenfalls angenommen.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Copyright (C) %1</source>
         <extracomment>--version: %1 is the year and the holders of the copyright.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -221,23 +225,26 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <extracomment>--version: the licence lines as GNU programs print them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie können sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: %2; try &apos;%1 --help&apos;</source>
         <extracomment>A wrong command line: %1 is the program&apos;s command, %2 what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; „%1 --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname ist leer</translation>
     </message>
 </context>
 <context>
@@ -246,36 +253,38 @@ There is NO WARRANTY, to the extent permitted by law.
         <location filename="../viewer/FavouritesDialog.cpp" line="+57"/>
         <source>VEKQuote - Add Quote</source>
         <extracomment>The title of the window that adds a quote to the favourites file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VEKQuote – Zitat hinzufügen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Quote to Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzuzufügendes Zitat</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OK</source>
         <extracomment>A button 75 pixels wide with a picture: keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancel</source>
         <extracomment>A button 75 pixels wide with a picture: keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>The favourites file was written in the Windows-1252 encoding, which cannot hold every character of this quote. It is now saved as UTF-8, so that nothing is lost: the quotes already in it are unchanged, and the new one is added whole.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Favoritendatei war in der Kodierung Windows-1252 geschrieben, die nicht jedes Zeichen dieses Zitats darstellen kann. Sie wird nun als UTF-8 gespeichert, damit nichts verloren geht: Die Zitate darin bleiben unverändert, und das neue wird vollständig hinzugefügt.
+
+%1</translation>
     </message>
     <message>
         <location filename="../viewer/FavouritesEncoding.cpp" line="+20"/>
         <source>The file is written in UTF-16 but ends in half a character (it has an odd number of bytes), so nothing can be added after it without changing its last line. It was left as it is. Open it in a text editor, save it again, and add the quote once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist in UTF-16 geschrieben, endet aber mit einem halben Zeichen (sie hat eine ungerade Anzahl von Bytes). Daher lässt sich nichts anfügen, ohne ihre letzte Zeile zu verändern. Sie wurde unverändert gelassen. Öffnen Sie sie in einem Texteditor, speichern Sie sie erneut und fügen Sie das Zitat noch einmal hinzu.</translation>
     </message>
 </context>
 <context>
@@ -283,88 +292,88 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location filename="../files/FileLocation.h" line="+29"/>
         <source>%1 is a link owned by another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Verknüpfung, die einem anderen Benutzer gehört</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is a link, and a copy is never written through a link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Verknüpfung, und eine Kopie wird nie über eine Verknüpfung geschrieben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <location filename="../files/FileLock.h" line="+29"/>
         <source>Another program kept the file locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hielt die Datei gesperrt</translation>
     </message>
     <message>
         <location filename="../files/RegularFile.cpp" line="+134"/>
         <source>Is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist eine benannte Pipe, keine Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine reguläre Datei</translation>
     </message>
     <message>
         <location filename="../quotedata/CaseFold.h" line="+20"/>
         <source>ICU cannot fold case: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ICU kann die Groß-/Kleinschreibung nicht angleichen: %1</translation>
     </message>
     <message>
         <location filename="../quotedata/QuoteFile.cpp" line="+58"/>
         <source>text too long for a quote file</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zu lang für eine Zitatdatei</translation>
     </message>
     <message>
         <location filename="../settings/IniFile.cpp" line="+361"/>
         <source>A settings line cannot hold a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile der Einstellungen darf keinen Zeilenumbruch enthalten</translation>
     </message>
     <message>
         <location filename="../desktop/FailureDisplay.cpp" line="+75"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot open file </source>
         <extracomment>Said when no file was chosen, so no name follows; the English keeps the space where a name would stand, a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <location filename="../converter/ConverterWindow.cpp" line="-47"/>
         <source>No file was chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei gewählt</translation>
     </message>
 </context>
 <context>
@@ -373,12 +382,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <location filename="../widgets/HelpWindow.cpp" line="+26"/>
         <source>%1 Help</source>
         <extracomment>The help window&apos;s title; %1 is the program&apos;s title, such as &quot;VEK Quote&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The help document was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hilfedokument wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -387,311 +396,313 @@ There is NO WARRANTY, to the extent permitted by law.
         <location filename="../viewer/MainWindow.cpp" line="+71"/>
         <source>%n file(s) passed over</source>
         <extracomment>Below the quote, when a folder is open: how many of its files add no quote.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei übergangen</numerusform>
+            <numerusform>%n Dateien übergangen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1: holds no quote</source>
         <extracomment>A line of the hint of the files passed over; %1 is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält kein Zitat</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A line of the hint of the files passed over: %1 is a file&apos;s name, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Sorting the names…</source>
         <extracomment>In the list of quote names, greyed out, while a big file&apos;s names are put in order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen werden sortiert …</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Files Passed Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangene Dateien</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Status</source>
         <extracomment>Spoken name of the line at the window&apos;s foot that tells what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Quote Number</source>
         <extracomment>Tooltip of the number of the quote on show, between the two triangles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zitatnummer</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Font Size Changer</source>
         <extracomment>Tooltip and spoken name of the small up-and-down button that sets the text size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße ändern</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Exit Countdown 
 Click to Cancel</source>
         <extracomment>Tooltip of the red seconds counting down to the program&apos;s end, on two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Countdown zum Beenden 
+Zum Abbrechen klicken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exit Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown zum Beenden</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Quote</source>
         <extracomment>Spoken name of the box that shows the quote.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zitat</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+1"/>
         <source>Quote List</source>
         <extracomment>Spoken name of the drop-down list of the quotes&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zitatliste</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>&amp;File</source>
         <extracomment>The menus of the bar and its one command (Search): no two of them may share a letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>   Total Quotes %1  </source>
         <extracomment>At the toolbar&apos;s right edge; keep the spaces around it, which part it from the buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   Zitate gesamt: %1  </translation>
     </message>
     <message>
         <location line="+68"/>
         <source>VEKQuote : %1</source>
         <extracomment>The window&apos;s title: the program&apos;s name and the file of the quote on show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VEKQuote : %1</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <extracomment>The open dialog&apos;s two file types; the patterns in brackets and &quot;;;&quot; between them stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location filename="../viewer/MainWindowCommands.cpp" line="+19"/>
         <source>Select Quote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitatdatei auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open</source>
         <extracomment>File menu: opens a quote file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen …</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen …</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Random Quote (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälliges Zitat (Strg+R)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Random Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälliges Zitat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Random Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;zufälliges Zitat</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+5"/>
         <source>Back</source>
         <extracomment>Back to the quote shown before this one: a View menu item and the spoken name of the arrow button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Last Displayed Quote (Ctrl+L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt angezeigtes Zitat (Strg+L)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Last Displayed Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu&amp;letzt angezeigtes Zitat</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show Previous Quote (Ctrl + P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Zitat anzeigen (Strg + P)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Previous</source>
         <extracomment>View menu: the quote before this one in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Zitat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Previous Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriges Zitat</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show Next Quote (Ctrl + N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Zitat anzeigen (Strg + N)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next</source>
         <extracomment>View menu: the quote after this one in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Zitat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Next Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächstes Zitat</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copy to Clipboard (Ctrl + C)</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren (Strg + C)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy </source>
         <extracomment>Edit menu: copies the quote. The English ends in a space; keep one at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage &amp;kopieren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Find Quote (Ctrl + F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitat suchen (Strg + F)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Search</source>
         <extracomment>A command of the menu bar itself, beside the menus: its letter must differ from theirs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Set Screen
 Saver Text</source>
         <extracomment>A tooltip on two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text für den
+Bildschirmschoner festlegen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set Marque Text</source>
         <extracomment>Edit menu: makes the quote the screen saver&apos;s scrolling text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laufschrift festlegen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Quote To Favourites (Ctrl + A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitat zu den Favoriten hinzufügen (Strg + A)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add current to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Zitat zu Favoriten hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Add To FavQuote File</source>
         <extracomment>&quot;FavQuote&quot; is the name of the favourites file and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zur FavQuote-Datei &amp;hinzufügen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift vergrößern</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift verkleinern</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exit (Ctrl + X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden (Strg + X)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>E&amp;xit</source>
         <extracomment>File menu: ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
         <extracomment>Context menu: ends the program; no letter, as the key Ctrl+X is shown beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>About Vek Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Über VEK Quote</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>About</source>
         <extracomment>Help menu: opens the box with the program&apos;s version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über VEK Quote</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Help</source>
         <extracomment>Help menu: opens the help document.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -699,29 +710,31 @@ Saver Text</source>
     <message>
         <location filename="../viewer/ViewerProgram.cpp" line="+19"/>
         <source>Shows quotes from a quote file: at random, by number, by name or by a text they hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Zitate aus einer Zitatdatei: zufällig, nach Nummer, nach Name oder nach einem Text, den sie enthalten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>open FILE as the quote file, or a folder as one book of all its quote files; it is remembered for the next start, as a file chosen with Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI als Zitatdatei öffnen oder einen Ordner als ein Buch aus all seinen Zitatdateien; die Wahl wird für den nächsten Start gespeichert, wie bei einer mit „Öffnen“ gewählten Datei.</translation>
     </message>
     <message>
         <location filename="../converter/main.cpp" line="+11"/>
         <source>Rewrites a file of quotes laid out one a line, with blank lines or with %% lines between them
 into the layout of VEK Quote, keeping the file as it was in FILE.bak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt eine Zitatdatei mit einem Zitat je Zeile, mit Leerzeilen oder mit %%-Zeilen dazwischen
+in den Aufbau von VEK Quote um und bewahrt die Datei im alten Zustand in DATEI.bak auf.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>put FILE into the file name box, as the browse button does; nothing is converted before GO.</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI in das Feld für den Dateinamen eintragen, wie es der Auswahlknopf tut; vor LOS wird nichts konvertiert.</translation>
     </message>
     <message>
         <location filename="../popup/PopupProgram.cpp" line="+17"/>
         <source>Shows a random quote from the viewer&apos;s quote file on top of the other windows for 20 seconds
 or until it is double-clicked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt ein zufälliges Zitat aus der Zitatdatei des Betrachters 20 Sekunden lang über den anderen Fenstern
+oder bis es doppelt angeklickt wird.</translation>
     </message>
 </context>
 <context>
@@ -730,7 +743,7 @@ or until it is double-clicked.</source>
         <location filename="../viewer/QuoteBook.h" line="+37"/>
         <source>Please Select New Quote File</source>
         <extracomment>The one quote shown when no quote file can be read: it asks for a file to be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine neue Zitatdatei</translation>
     </message>
 </context>
 <context>
@@ -738,36 +751,36 @@ or until it is double-clicked.</source>
     <message>
         <location filename="../viewer/SearchDialog.cpp" line="+61"/>
         <source>Search Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitate durchsuchen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Matching Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Zitate</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Search Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchtext</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Find</source>
         <extracomment>Spoken name of the button that searches, a picture of binoculars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Close</source>
         <extracomment>Tooltip and spoken name of the button that closes the search window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>No quote holds “%1”.</source>
         <extracomment>Shown in the empty result list; %1 is the text searched for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zitat enthält „%1“.</translation>
     </message>
 </context>
 <context>
@@ -776,7 +789,7 @@ or until it is double-clicked.</source>
         <location filename="../desktop/VersionInfo.cpp" line="+22"/>
         <source>Contact: %1</source>
         <extracomment>In the About box; %1 is the makers&apos; mail address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt: %1</translation>
     </message>
 </context>
 </TS>
