@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A quote file as the viewer holds it, against the rules written out plainly: the layout it is read
 // in, the lines of each quote, each quote's name as the lists show it (which must give back its
-// number), what the pane shows of it and which quotes a search finds. Names and the search go by
-// characters of the file's encoding, decoded here on ICU's own routes (UTF-16 strings), not on the
-// suite's UTF-8 ones.
+// number), what the pane shows of it, which quotes a search finds, and the index made in pieces
+// against that of one walk over the lines. Names and the search go by characters of the file's
+// encoding, decoded here on ICU's own routes (UTF-16 strings), not on the suite's UTF-8 ones.
 
 #include "fuzz/FuzzSupport.h"
 #include "quotedata/LineList.h"
 #include "quotedata/QuoteFile.h"
+#include "quotedata/QuoteIndex.h"
 #include "quotedata/QuoteName.h"
 #include "quotedata/QuoteSearch.h"
 #include "quotedata/QuoteText.h"
@@ -173,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const std::string probe = input.ConsumeRandomLengthString(32);
     const std::size_t limit = input.ConsumeIntegralInRange<std::size_t>(0, 40);
+    const std::size_t pieceSize = input.ConsumeIntegralInRange<std::size_t>(1, 64);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
     FUZZ_CHECK(vq::quoteNumberFromName(probe) == referenceNumber(probe));
@@ -184,6 +186,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vq::LineList lines = vq::splitLines(body);
     const vq::QuoteFile file(text);
     FUZZ_CHECK(file.text() == body);
+
+    // In pieces the index is that of one walk, cut wherever the pieces fall.
+    const vq::QuoteIndex whole = vq::indexQuotesInPieces(body, SIZE_MAX);
+    const vq::QuoteIndex pieces = vq::indexQuotesInPieces(body, pieceSize);
+    FUZZ_CHECK(pieces.layout == whole.layout && pieces.starts.size() == whole.starts.size());
+    for (std::size_t k = 0; k < whole.starts.size(); ++k)
+        FUZZ_CHECK(pieces.starts[k] == whole.starts[k]);
     const vq::TextEncoding encoding =
         vq::isValidUtf8(body) ? vq::TextEncoding::Utf8 : vq::TextEncoding::Windows1252;
     const bool probeTyped = !probe.empty() && vq::isValidUtf8(probe);

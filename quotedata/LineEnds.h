@@ -8,6 +8,7 @@
 
 #include "quotedata/Utf16Text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -29,6 +30,11 @@ struct ByteUnits {
             : end_(end), cr_(find(begin, '\r')), lf_(find(begin, '\n')) {}
         // The first CR or LF at `from` or after it; the end when there is none.
         const char* next(const char* from) {
+            // Lines of a letter or none come by the million in some files, where a memchr a line
+            // would cost more than looking at their bytes.
+            for (const char* at = from; at < end_ && at < from + ShortLine; ++at)
+                if (*at == '\r' || *at == '\n')
+                    return at;
             if (cr_ < from)
                 cr_ = find(from, '\r');
             if (lf_ < from)
@@ -37,6 +43,7 @@ struct ByteUnits {
         }
 
       private:
+        static constexpr std::ptrdiff_t ShortLine = 4;
         const char* find(const char* from, char c) const {
             const void* hit = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
             return hit ? static_cast<const char*>(hit) : end_;
@@ -113,6 +120,25 @@ void forEachLine(std::string_view text, const Units& units, LineFn&& line) {
 template <typename LineFn> void forEachLine(std::string_view text, LineFn&& line) {
     forEachLine(text, ByteUnits{},
                 [&line](const char* begin, const char* end, const char*) { return line(begin, end); });
+}
+
+// Where the first line that begins at `at` or after it begins: `at` itself when a line ends just
+// before it, else just past the next line end; the text's size when no line begins there.
+inline std::size_t lineStartAtOrAfter(std::string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size())
+        return std::min(at, text.size());
+    // The line end that may sit just before `at` is found too; the CR of a CR LF there is followed
+    // to the LF.
+    const char* const from = text.data() + at - 1;
+    const char* const end = text.data() + text.size();
+    ByteUnits::Search search(ByteUnits{}, from, end);
+    const char* const eol = search.next(from);
+    if (eol == end)
+        return text.size();
+    const char* next = eol + 1;
+    if (next < end && *eol == '\r' && *next == '\n')
+        ++next;
+    return static_cast<std::size_t>(next - text.data());
 }
 
 // The text before its first NUL byte: nothing after a NUL is text.

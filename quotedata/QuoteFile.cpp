@@ -4,32 +4,12 @@
 #include "files/TranslatableText.h"
 #include "quotedata/LineEnds.h"
 #include "quotedata/QuoteFileText.h"
+#include "quotedata/QuoteIndex.h"
 #include "quotedata/QuoteName.h"
-#include "quotedata/QuoteStartFinder.h"
 
 #include <stdexcept>
 
 namespace vq {
-
-namespace {
-
-// Finds where the quotes start by the rules of both layouts, and which layout the file is in, in
-// one pass over its lines. A file holds many quotes by one rule and few by the other, so the
-// table kept for the layout it is not in stays small.
-QuoteLayout findQuotes(std::string_view text, QuoteStarts& suiteStarts, QuoteStarts& fortuneStarts) {
-    QuoteStartFinder finder;
-    detail::forEachLine(text, [&](const char* begin, const char* end) {
-        const auto starts = finder.addLine(std::string_view(begin, static_cast<std::size_t>(end - begin)));
-        const auto offset = static_cast<std::uint32_t>(begin - text.data());
-        if (starts.suite)
-            suiteStarts.push_back(offset);
-        if (starts.fortune)
-            fortuneStarts.push_back(offset);
-    });
-    return finder.layout();
-}
-
-} // namespace
 
 QuoteFile::QuoteFile() {
     starts_.push_back(0);
@@ -56,10 +36,9 @@ void QuoteFile::index() {
         text_.remove_prefix(Utf8OrderMark.size());
     if (text_.size() > MaxText)
         throw std::length_error(VQ_TRANSLATE_NOOP("vq::FileFailure", "text too long for a quote file"));
-    QuoteStarts fortuneStarts;
-    layout_ = findQuotes(text_, starts_, fortuneStarts);
-    if (layout_ == QuoteLayout::Fortune)
-        starts_ = std::move(fortuneStarts);
+    QuoteIndex found = indexQuotes(text_);
+    starts_ = std::move(found.starts);
+    layout_ = found.layout;
     starts_.push_back(static_cast<std::uint32_t>(text_.size()));
 }
 

@@ -36,6 +36,13 @@ class LayoutDetector {
     QuoteLayout layout() const {
         return separators_ > emptyRuns_ ? QuoteLayout::Fortune : QuoteLayout::Suite;
     }
+    // Takes in the counts of `later`, the detector of the lines that follow these. Exact when the
+    // last line given here was neither empty nor "%": no run of empty lines then spans the two.
+    void addCountsOf(const LayoutDetector& later) {
+        emptyInRow_ = later.emptyInRow_;
+        emptyRuns_ += later.emptyRuns_;
+        separators_ += later.separators_;
+    }
 
   private:
     std::size_t emptyInRow_ = 0;

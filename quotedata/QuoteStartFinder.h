@@ -47,6 +47,7 @@ class QuoteStartFinder {
 
     // The layout of the lines given so far (see LayoutDetector).
     QuoteLayout layout() const { return layout_.layout(); }
+    const LayoutDetector& layoutCounts() const { return layout_; }
 
   private:
     LayoutDetector layout_;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace vq {
 
@@ -18,6 +19,8 @@ class QuoteStarts {
     // Adds the next offset: never less than the one before.
     void push_back(std::uint32_t offset);
     void clear();
+    // Room for `n` offsets in short blocks, so that the table need not grow until it holds them.
+    void reserve(std::size_t n);
 
     std::size_t size() const { return size_; }
     std::uint32_t operator[](std::size_t k) const {
@@ -31,6 +34,10 @@ class QuoteStarts {
     }
 
     std::size_t heldBytes() const;
+
+    // The offsets of `parts`, one after the other: the tables of consecutive stretches of one text.
+    // Made on up to `threads` threads, each entry written once, with room for one more offset.
+    static QuoteStarts joined(const std::vector<const QuoteStarts*>& parts, std::size_t threads);
 
   private:
     static constexpr std::size_t BlockSize = 64;

@@ -9,8 +9,7 @@
 #include "viewer/QuoteBook.h"
 #include "viewer/ViewerSettings.h"
 #include "widgets/ButtonTextWidth.h"
-#include "widgets/DesignFont.h"
-#include "widgets/OuterSize.h"
+#include "widgets/FixedDialog.h"
 #include "widgets/TextDirection.h"
 #include "widgets/WaitCursor.h"
 
@@ -58,14 +57,8 @@ FavouritesDialog::FavouritesDialog(QuoteBook& book, const ViewerSettings& settin
     setObjectName(QStringLiteral("AddQuoteFm"));
     //: The title of the window that adds a quote to the favourites file.
     setWindowTitle(tr("VEKQuote - Add Quote"));
-    useDesignFont(this);
     setModal(true);
-    move(348, 200);
-    new OuterSize(this, QSize(353, 206));
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = layOutFixedDialog(*this, QPoint(348, 200), QSize(353, 206));
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("AddMemo"));

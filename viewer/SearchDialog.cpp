@@ -4,8 +4,7 @@
 #include "desktop/FailureDisplay.h"
 #include "viewer/QuoteBook.h"
 #include "viewer/QuoteNameModel.h"
-#include "widgets/DesignFont.h"
-#include "widgets/OuterSize.h"
+#include "widgets/FixedDialog.h"
 #include "widgets/PaletteIcon.h"
 #include "widgets/TextDirection.h"
 #include "widgets/TextEditingKeys.h"
@@ -59,13 +58,7 @@ SearchDialog::SearchDialog(QuoteBook& book, QMenu* contextMenu, QWidget* parent)
     : QDialog(parent), book_(book), contextMenu_(contextMenu) {
     setObjectName(QStringLiteral("SearchQuotes"));
     setWindowTitle(tr("Search Quotes"));
-    useDesignFont(this);
-    move(367, 222);
-    new OuterSize(this, QSize(313, 184));
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = layOutFixedDialog(*this, QPoint(367, 222), QSize(313, 184));
 
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Panel1"));

@@ -2,7 +2,8 @@
 // Reading a quote file and splitting its lines, what every reader of one does, against reading it
 // as the viewer does, finding its quotes and sorting its names for the drop-down list, on
 // generated files of 33,000 and 300,000 quotes; and the same for 33,000 quotes in Greek, Cyrillic
-// and CJK against as many ASCII quotes of about the same size.
+// and CJK against as many ASCII quotes of about the same size. Then the index of the shortest
+// quotes, in one walk and in pieces.
 
 #include "bench/support/BenchWords.h"
 #include "bench/support/ScriptWords.h"
@@ -12,6 +13,7 @@
 #include "quotedata/LineList.h"
 #include "quotedata/QuoteCollection.h"
 #include "quotedata/QuoteFile.h"
+#include "quotedata/QuoteIndex.h"
 
 #include <QTemporaryDir>
 
@@ -163,11 +165,31 @@ void SortNamesOnly(benchmark::State& state) {
     }
 }
 
+// 32 MB of the shortest quotes there are (the most lines a file can hold), CR LF, LF alone and
+// fortune: their index in one walk over the lines (argument 0) against the index in pieces.
+void IndexShortestQuotes(benchmark::State& state) {
+    const char* const units[] = {"a\r\n\r\n\r\n", "a\n\n\n", "a\n%\n"};
+    const std::string unit = units[state.range(0)];
+    std::string text;
+    text.reserve(std::size_t{32} << 20);
+    while (text.size() + unit.size() <= text.capacity())
+        text += unit;
+    for (auto _ : state) {
+        const vq::QuoteIndex index =
+            state.range(1) == 0 ? vq::indexQuotesInPieces(text, SIZE_MAX) : vq::indexQuotes(text);
+        benchmark::DoNotOptimize(index.starts.size());
+    }
+}
+
 BENCHMARK(ReadAndSplit)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadIndexAndSortNames)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadIndexAndSortScriptNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexOnly)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortNamesOnly)->Arg(33'000)->Arg(300'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndexShortestQuotes)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
