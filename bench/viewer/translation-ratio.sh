@@ -6,6 +6,7 @@
 # target ratio <= 1.03.
 #
 #   bench/viewer/translation-ratio.sh [build folder]     (default: build)
+# Each language runs in ROUNDS rounds (default 5) of every language, the medians over all runs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -28,13 +29,22 @@ run() { # LANGUAGE
 status=0
 ratios() { # PLATFORM
   platform=$1
-  hyperfine --style basic --warmup 3 --runs 30 --export-csv "$work/times-$platform.csv" \
-    -n English "$(run en)" -n German "$(run de)" -n French "$(run fr)" >&2
-  # command,mean,stddev,median,... (seconds): English on line 2, then German and French.
-  awk -F, -v platform="$platform" 'NR == 2 { en = $4 } NR > 2 {
-      printf "%s %s: %.1f ms to the first quote (median), English %.1f ms, ratio %.2f (target <= 1.03)\n", platform, $1, $4 * 1000, en * 1000, $4 / en
-      if ($4 / en > 1.03) failed = 1
-    } END { exit failed }' "$work/times-$platform.csv" || status=1
+  # In rounds, every language in each: a machine whose load drifts weighs on all of them alike.
+  rm -f "$work"/times-*.json
+  for round in $(seq "${ROUNDS:-5}"); do
+    hyperfine --style basic --warmup 2 --runs 8 --export-json "$work/times-$round.json" \
+      -n English "$(run en)" -n German "$(run de)" -n French "$(run fr)" >&2
+  done
+  # The median of every run of every round, for each language.
+  jq -r -s --arg platform "$platform" '
+    [map(.results[]) | group_by(.command)[] | {command: .[0].command,
+      median: ([.[].times[]] | sort | .[length / 2 | floor])}]
+    | (.[] | select(.command == "English")) as $en
+    | .[] | select(.command != "English")
+    | "\($platform) \(.command): \(.median * 10000 | round / 10) ms to the first quote (median), English \($en.median * 10000 | round / 10) ms, ratio \(.median / $en.median * 100 | round / 100) (target <= 1.03)",
+      (if .median / $en.median > 1.03 then "MISSED" else empty end)' "$work"/times-*.json > "$work/ratios.txt"
+  grep -v '^MISSED$' "$work/ratios.txt"
+  ! grep -q '^MISSED$' "$work/ratios.txt" || status=1
 }
 ratios offscreen
 start_real_display
