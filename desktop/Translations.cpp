@@ -37,9 +37,10 @@ QStringList translationFolders(const QString& programFolder) {
 }
 
 void installTranslations(QCoreApplication& app) {
-    // English is the sources' own language: nothing to load, and no file looked for at start.
+    // English is the sources' own language, and the C locale (a session that names no language) is
+    // English too: nothing to load, and no file looked for at start.
     const QStringList languages = QLocale::system().uiLanguages();
-    if (languages.isEmpty() || languages.front().startsWith(QLatin1String("en")))
+    if (languages.isEmpty() || languages.front() == u"C" || languages.front().startsWith(QLatin1String("en")))
         return;
     installFirst(app, QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
     installFirst(app, QString::fromLatin1(Catalogue),
