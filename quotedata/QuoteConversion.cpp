@@ -204,12 +204,4 @@ std::int64_t PiecewiseConversion::quoteCounter() const {
     return conversion_->counter();
 }
 
-std::string progressText(std::int64_t quoteCounter) {
-    return "Quotes " + std::to_string(quoteCounter);
-}
-
-std::string convertedText(std::int64_t quoteCounter, const std::string& fileName) {
-    return progressText(quoteCounter) + ", File Converted: " + fileName;
-}
-
 } // namespace vq

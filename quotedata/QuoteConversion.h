@@ -69,9 +69,4 @@ class PiecewiseConversion {
     std::unique_ptr<Conversion> conversion_;
 };
 
-// "Quotes 20"
-std::string progressText(std::int64_t quoteCounter);
-// "Quotes 20, File Converted: /home/me/quotes.txt"
-std::string convertedText(std::int64_t quoteCounter, const std::string& fileName);
-
 } // namespace vq

@@ -93,7 +93,8 @@ int logic(int layout, const std::string& path) {
     long reports = 0;
     const auto counter =
         vq::convertQuoteFile(path, static_cast<vq::InputLayout>(layout), [&](std::int64_t) { ++reports; });
-    std::cout << vq::convertedText(counter, path) << " (" << reports << " progress texts)\n";
+    std::cout << "Quotes " << counter << ", File Converted: " << path << " (" << reports
+              << " progress texts)\n";
     return 0;
 }
 

@@ -19,6 +19,12 @@ struct ConversionCase {
     Texts progress;
 };
 
+// Each report of the count, as the converter's status line says it in English ("Quotes 20"): the
+// cases read the counts at a glance.
+std::string progressText(std::int64_t quoteCounter) {
+    return "Quotes " + std::to_string(quoteCounter);
+}
+
 // Test names and failure messages show the case's name, not its bytes.
 void PrintTo(const ConversionCase& c, std::ostream* out) {
     *out << c.name;
@@ -52,8 +58,8 @@ struct LineRun {
 
 LineRun convertLines(const LineList& source, InputLayout layout) {
     LineRun run;
-    run.converted = vq::convertQuotes(source, layout,
-                                      [&](std::int64_t n) { run.progress.push_back(vq::progressText(n)); });
+    run.converted =
+        vq::convertQuotes(source, layout, [&](std::int64_t n) { run.progress.push_back(progressText(n)); });
     return run;
 }
 
@@ -73,8 +79,8 @@ TEST_P(Conversion, GivesTheResultCounterAndProgressTexts) {
 TEST_P(Conversion, FromBytesWritesTheSameLinesAndAnUnchangedCopy) {
     const auto& c = GetParam();
     Texts progress;
-    const auto converted = vq::convertQuoteText(
-        vq::joinLines(c.source), c.layout, [&](std::int64_t n) { progress.push_back(vq::progressText(n)); });
+    const auto converted = vq::convertQuoteText(vq::joinLines(c.source), c.layout,
+                                                [&](std::int64_t n) { progress.push_back(progressText(n)); });
     EXPECT_EQ(converted.backup, vq::joinLines(c.source));
     EXPECT_EQ(converted.result, vq::joinLines(c.result));
     EXPECT_EQ(converted.quoteCounter, c.counter);
