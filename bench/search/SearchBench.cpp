@@ -62,30 +62,21 @@ const char* anyWord(Random& random) {
     return w < vqbench::WordCount ? vqbench::Words[w] : NearMisses[w - vqbench::WordCount];
 }
 
-// Quotes of three or four lines of 35 to 55 characters and an author line, two empty lines between
-// quotes, CR LF ends. About one quote in a hundred holds the needle, in varying letter case; words
-// that begin like it make near misses common.
-std::string makeQuoteFile() {
-    Random random{20240611};
+// Quotes of three or four lines of about `width` characters (line(random, quote, width)) and an author
+// line, two empty lines between quotes, CR LF ends. About one quote in a hundred holds a needle
+// (needle(random)) at the end of one of its lines.
+template <typename Line, typename Needle>
+std::string makeFile(std::uint64_t seed, const Line& line, const Needle& needle) {
+    Random random{seed};
     std::string text;
     text.reserve(static_cast<std::size_t>(Quotes) * 200);
     for (int q = 0; q < Quotes; ++q) {
         const int lines = 3 + random.below(2);
         const int needleLine = random.below(100) == 0 ? random.below(lines) : -1;
         for (int l = 0; l < lines; ++l) {
-            std::string line;
-            const std::size_t target = 35 + static_cast<std::size_t>(random.below(21));
-            while (line.size() < target) {
-                std::string word = anyWord(random);
-                if (line.empty())
-                    word[0] = static_cast<char>(word[0] - 'a' + 'A');
-                else
-                    line += ' ';
-                line += word;
-            }
+            text += line(random, q, 35 + static_cast<std::size_t>(random.below(21)));
             if (l == needleLine)
-                line += random.below(2) ? " Serendipity" : " serendipity";
-            text += line;
+                text += needle(random);
             text += "\r\n";
         }
         text += "  -- Author ";
@@ -95,32 +86,38 @@ std::string makeQuoteFile() {
     return text;
 }
 
+// ASCII words, the needle in varying letter case; words that begin like it make near misses common.
+std::string makeQuoteFile() {
+    return makeFile(
+        20240611,
+        [](Random& random, int, std::size_t target) {
+            std::string line;
+            while (line.size() < target) {
+                std::string word = anyWord(random);
+                if (line.empty())
+                    word[0] = static_cast<char>(word[0] - 'a' + 'A');
+                else
+                    line += ' ';
+                line += word;
+            }
+            return line;
+        },
+        [](Random& random) { return std::string(random.below(2) ? " Serendipity" : " serendipity"); });
+}
+
 // The Greek word searched for in the other file, as it is typed.
 const char* const GreekNeedle = "\xCF\x83\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1"; // σοφία
 // The same word as the file holds it: capitalised, in small letters, and in capitals.
 const char* const GreekForms[] = {"\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", GreekNeedle,
                                   "\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x8A\xCE\x91"};
 
-// As makeQuoteFile, in Greek and Cyrillic quotes in turn, about as many bytes a line; about one
-// quote in a hundred holds the Greek word in one of its forms.
+// Greek and Cyrillic quotes in turn, about as many bytes a line; the needle is the Greek word in
+// one of its forms.
 std::string makeGreekCyrillicFile() {
-    Random random{20270102};
-    std::string text;
-    text.reserve(static_cast<std::size_t>(Quotes) * 200);
-    for (int q = 0; q < Quotes; ++q) {
-        const int lines = 3 + random.below(2);
-        const int needleLine = random.below(100) == 0 ? random.below(lines) : -1;
-        for (int l = 0; l < lines; ++l) {
-            text += vqbench::scriptLine(random, q % 2, 35 + static_cast<std::size_t>(random.below(21)));
-            if (l == needleLine)
-                text += std::string(" ") + GreekForms[random.below(3)];
-            text += "\r\n";
-        }
-        text += "  -- Author ";
-        text += std::to_string(q % 977);
-        text += "\r\n\r\n\r\n";
-    }
-    return text;
+    return makeFile(
+        20270102,
+        [](Random& random, int q, std::size_t target) { return vqbench::scriptLine(random, q % 2, target); },
+        [](Random& random) { return std::string(" ") + GreekForms[random.below(3)]; });
 }
 
 struct Corpus {
