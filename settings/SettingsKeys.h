@@ -19,6 +19,17 @@ inline constexpr const char* FormStorageSection = "FormStorage";
 inline constexpr const char* MarqueeSection = "Screen Saver.Marquee";
 inline constexpr const char* MarqueeText = "Text";
 
+inline constexpr const char* PopupSection = "popup";
+inline constexpr const char* PopupShowAtLogin = "ShowAtLogin";
+inline constexpr const char* PopupRepeatMinutes = "RepeatMinutes";
+inline constexpr const char* PopupQuietFrom = "QuietFrom";
+inline constexpr const char* PopupQuietTo = "QuietTo";
+inline constexpr const char* PopupShowAs = "ShowAs";
+inline constexpr const char* PopupQuoteOfTheDay = "QuoteOfTheDay";
+inline constexpr const char* PopupMaxLength = "MaxLength";
+inline constexpr const char* PopupFolderDraw = "FolderDraw";
+inline constexpr const char* PopupLeaveOut = "LeaveOut";
+
 inline constexpr const char* ViewerDefaultQuoteFile = "Quote.txt";
 inline constexpr const char* PopupDefaultQuoteFile = "Quotes.txt";
 inline constexpr int DefaultFontSize = 8;
