@@ -2,7 +2,6 @@
 #include "popup/PopupProgram.h"
 
 #include "desktop/ProgramStart.h"
-#include "popup/IconOnceShown.h"
 #include "popup/PopupWindow.h"
 
 #include <QApplication>
@@ -17,14 +16,12 @@ const ProgramDescription Popup{
     .summary = QT_TRANSLATE_NOOP("vq::ProgramDescription",
                                  "Shows a random quote from the viewer's quote file on top of the other "
                                  "windows for 20 seconds\nor until it is double-clicked."),
-    .fileHelp = nullptr,
-    .iconOnceShown = true};
+    .fileHelp = nullptr};
 
 } // namespace
 
 int runPopup(int argc, char** argv, const std::function<void(PopupWindow&)>& started) {
     return runProgram(Popup, argc, argv, [&](const std::string&) {
-        IconOnceShown icon([] { giveProgramIcon(Popup); });
         PopupWindow window;
         window.show();
         if (started)
