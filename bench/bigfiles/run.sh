@@ -14,10 +14,7 @@
 # With a memory limit (and a writable cgroup memory controller, as root) each run also goes in a
 # control group of that size: a file that does not fit must give the placeholder, never a crash.
 #
-# Before the runs, the machine's free memory is touched once (WARM_MEMORY=0 leaves it): a virtual
-# machine's host backs guest memory only when the guest first uses it, which makes the first use of
-# each fresh page many times dearer than on a real machine, and would charge a run whatever memory
-# the machine happened never to have used. The figures are then the program's, run after run.
+# Before the runs, the machine's free memory is touched once (bench/support/warm-memory.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -51,20 +48,9 @@ if [ -n "$limit" ]; then
   [ -n "$cgroup" ] || { echo "no memory control group can be made here: run without a limit" >&2; exit 1; }
 fi
 
-if [ "${WARM_MEMORY:-1}" != 0 ]; then
-  echo "touching the free memory once"
-  python3 - <<'PY'
-import mmap
-available = next(int(l.split()[1]) for l in open("/proc/meminfo") if l.startswith("MemAvailable:")) * 1024
-size = max(0, available - (2 << 30)) // (2 << 20) * (2 << 20)  # leaving 2 GB to everything else
-if size:
-    memory = mmap.mmap(-1, size)
-    memory.madvise(mmap.MADV_HUGEPAGE)
-    for at in range(0, size, 4096):
-        memory[at] = 1
-    memory.close()
-PY
-fi
+source bench/support/warm-memory.sh
+echo "touching the free memory once"
+warm_memory
 
 echo "making the files in $work"
 # Ordinary quotes of two or three lines, about 180 bytes each with the two empty lines after them.

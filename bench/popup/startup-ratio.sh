@@ -7,6 +7,7 @@
 # against a bare borderless Qt label of one line (BareLabel.cpp), timed to the same mark. The popup
 # runs at every log-in, so a large quote file or a folder of them must not make it noticeably
 # slower to appear. Targets: ratio to the one quote <= 1.3; the one quote against the label <= 1.05.
+# The machine's free memory is touched once first (bench/support/warm-memory.sh).
 #
 # Usage: bench/popup/startup-ratio.sh [build folder]   (default: build)
 #   RUNS=N runs each case N times (default 40), in ROUNDS=R rounds of every case (default 5).
@@ -23,6 +24,8 @@ export BENCH_UNTIL=painted
 
 work="$(mktemp -d)"
 source "$root/bench/support/real-display.sh"
+source "$root/bench/support/warm-memory.sh"
+warm_memory
 trap 'stop_real_display; rm -rf "$work"' EXIT
 
 # One quote; and 33,000 quotes of three lines each, separated by two empty lines, CR LF ends.
