@@ -46,7 +46,9 @@ class PopupSettingsDialogTest : public ViewerTest {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         return dialog;
     }
-    PopupSettings stored() const { return vq::readPopupSettings(vq::IniFile(home->settingsFile("vekquote.ini"))); }
+    PopupSettings stored() const {
+        return vq::readPopupSettings(vq::IniFile(home->settingsFile("vekquote.ini")));
+    }
     std::string userEntry() const { return home->file("config/autostart/") + vq::PopupAutostartFileName; }
     std::string makeFolder(const std::vector<std::string>& names) {
         const std::string folder = home->file("collection");
@@ -137,7 +139,8 @@ TEST_F(PopupSettingsDialogTest, EachControlWritesItsKeyAtOnce) {
 // key follows it.
 TEST_F(PopupSettingsDialogTest, EachShowingReadsTheAutostartEntryAsItIsOnDisk) {
     fs::create_directories(home->file("config/autostart"));
-    vqtest::writeBytes(userEntry(), "[Desktop Entry]\nType=Application\nName=P\nExec=VEKQuoteDS\nHidden=true\n");
+    vqtest::writeBytes(userEntry(),
+                       "[Desktop Entry]\nType=Application\nName=P\nExec=VEKQuoteDS\nHidden=true\n");
     PopupSettingsDialog& dialog = open("ShowAtLogin=1\r\nRepeatMinutes=5\r\n");
     EXPECT_FALSE(control<QCheckBox>(dialog, "ShowAtLogin")->isChecked());
     EXPECT_FALSE(stored().showAtLogin);
@@ -151,7 +154,8 @@ TEST_F(PopupSettingsDialogTest, EachShowingReadsTheAutostartEntryAsItIsOnDisk) {
     EXPECT_TRUE(stored().showAtLogin);
 
     // The user's own choice from here brings a hidden entry back.
-    vqtest::writeBytes(userEntry(), "[Desktop Entry]\nType=Application\nName=P\nExec=VEKQuoteDS\nHidden=true\n");
+    vqtest::writeBytes(userEntry(),
+                       "[Desktop Entry]\nType=Application\nName=P\nExec=VEKQuoteDS\nHidden=true\n");
     dialog.close();
     window().findChild<QAction*>("PopupSettings1")->trigger();
     control<QAbstractButton>(dialog, "ShowAtLogin")->click();
@@ -208,7 +212,8 @@ TEST_F(PopupSettingsDialogTest, AFailedWriteIsShownAndTheControlShowsWhatTheFile
 }
 
 // The letters that reach the controls with Alt, in English and in each translation.
-class PopupSettingsLettersTest : public PopupSettingsDialogTest, public testing::WithParamInterface<std::string> {};
+class PopupSettingsLettersTest : public PopupSettingsDialogTest,
+                                 public testing::WithParamInterface<std::string> {};
 
 TEST_P(PopupSettingsLettersTest, NoTwoControlsShareALetter) {
     QTranslator catalogue;
