@@ -154,6 +154,7 @@ PopupSettingsDialog::PopupSettingsDialog(const QuoteBook& book, ViewerSettings& 
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
+    column->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     column->addWidget(line);
     //: Above the options that only a folder of quote files has.
     folderNote_ = caption(tr("When the viewer has a folder open:"));
