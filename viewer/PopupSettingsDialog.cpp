@@ -258,6 +258,12 @@ QLabel* PopupSettingsDialog::addOption(QVBoxLayout* column, QWidget* option, con
         column->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     column->addWidget(option);
     column->addWidget(about);
+    // A screen reader says it with each control of the option, as the eye reads it under them.
+    QList<QWidget*> controls = option->findChildren<QWidget*>();
+    controls.prepend(option);
+    for (QWidget* control : controls)
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->setAccessibleDescription(text);
     return about;
 }
 

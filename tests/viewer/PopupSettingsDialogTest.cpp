@@ -68,6 +68,10 @@ TEST_F(PopupSettingsDialogTest, TheEditMenuOpensItByItsNameAndTitle) {
     EXPECT_EQ(control<QSpinBox>(dialog, "RepeatMinutes")->text(), "once");
     EXPECT_EQ(control<QSpinBox>(dialog, "MaxLength")->text(), "any length");
     EXPECT_FALSE(control(dialog, "QuietFrom")->isEnabled()) << "until Not between is checked";
+    EXPECT_EQ(control(dialog, "QuoteOfTheDay")->accessibleDescription(),
+              "The same quote all day long, and a new one the next day.");
+    EXPECT_EQ(control(dialog, "QuietTo")->accessibleDescription(),
+              control(dialog, "QuietHours")->accessibleDescription());
     QTest::mouseClick(control(dialog, "Close"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(failures->shown().empty());
