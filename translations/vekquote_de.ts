@@ -4,7 +4,7 @@
 <context>
     <name>ConverterWindow</name>
     <message>
-        <location filename="../converter/ConverterWindow.cpp" line="+48"/>
+        <location filename="../converter/ConverterWindow.cpp" line="+49"/>
         <source>VEKQuote File Converter</source>
         <translation>VEKQuote-Dateikonverter</translation>
     </message>
@@ -54,25 +54,25 @@
         <translation>LOS</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Quit</source>
         <extracomment>A button 57 pixels wide beside its picture: keep it short.</extracomment>
         <translation>Ende</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Original File Will be Renamed to .bak </source>
         <extracomment>&quot;.bak&quot; is the ending of the copy&apos;s file name and stays as it is; the label grows to its text. The English ends in a space, a translation need not.</extracomment>
         <translation>Originaldatei wird in .bak umbenannt </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Status</source>
         <extracomment>The status bar&apos;s name, said by a screen reader.</extracomment>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Quotes %1</source>
         <extracomment>How many quotes are converted so far.</extracomment>
         <translation>Zitate: %1</translation>
@@ -138,7 +138,7 @@ ist bereits vorhanden und enthält möglicherweise die Datei, wie sie vor einer 
 <context>
     <name>vq::AboutBox</name>
     <message>
-        <location filename="../viewer/AboutBox.cpp" line="+70"/>
+        <location filename="../viewer/AboutBox.cpp" line="+72"/>
         <source>Program Version %1</source>
         <extracomment>The first line of the box of program information; %1 is the version, as 1.3.0.1.</extracomment>
         <translation>Programmversion %1</translation>
@@ -168,7 +168,7 @@ ist bereits vorhanden und enthält möglicherweise die Datei, wie sie vor einer 
         <translation>Version:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Program Information</source>
         <translation>Programminformationen</translation>
     </message>
@@ -250,13 +250,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>vq::FavouritesDialog</name>
     <message>
-        <location filename="../viewer/FavouritesDialog.cpp" line="+57"/>
+        <location filename="../viewer/FavouritesDialog.cpp" line="+59"/>
         <source>VEKQuote - Add Quote</source>
         <extracomment>The title of the window that adds a quote to the favourites file.</extracomment>
         <translation>VEKQuote – Zitat hinzufügen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Quote to Add</source>
         <translation>Hinzuzufügendes Zitat</translation>
     </message>
@@ -273,7 +273,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>The favourites file was written in the Windows-1252 encoding, which cannot hold every character of this quote. It is now saved as UTF-8, so that nothing is lost: the quotes already in it are unchanged, and the new one is added whole.
 
 %1</source>
@@ -340,7 +340,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>ICU kann die Groß-/Kleinschreibung nicht angleichen: %1</translation>
     </message>
     <message>
-        <location filename="../quotedata/QuoteFile.cpp" line="+58"/>
+        <location filename="../quotedata/QuoteFile.cpp" line="+38"/>
         <source>text too long for a quote file</source>
         <translation>Text zu lang für eine Zitatdatei</translation>
     </message>
@@ -481,7 +481,7 @@ Zum Abbrechen klicken</translation>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -497,7 +497,7 @@ Zum Abbrechen klicken</translation>
         <translation>   Zitate gesamt: %1  </translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+75"/>
         <source>VEKQuote : %1</source>
         <extracomment>The window&apos;s title: the program&apos;s name and the file of the quote on show.</extracomment>
         <translation>VEKQuote : %1</translation>
@@ -661,6 +661,12 @@ Bildschirmschoner festlegen</translation>
         <translation>Zur FavQuote-Datei &amp;hinzufügen</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>P&amp;opup Settings…</source>
+        <extracomment>Edit menu: opens the window with the popup&apos;s options.</extracomment>
+        <translation>Einstellungen der &amp;Einblendung…</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Increase Font Size</source>
         <translation>Schrift vergrößern</translation>
@@ -703,6 +709,178 @@ Bildschirmschoner festlegen</translation>
         <source>Help</source>
         <extracomment>Help menu: opens the help document.</extracomment>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>vq::PopupSettingsDialog</name>
+    <message>
+        <location filename="../viewer/PopupSettingsDialog.cpp" line="+88"/>
+        <source>Popup Settings</source>
+        <extracomment>The title of the window with the popup&apos;s options.</extracomment>
+        <translation>Einstellungen der Einblendung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show a quote when I &amp;log in</source>
+        <translation>Beim Anmelden ein Zitat &amp;zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Adds the popup to the programs your desktop starts when you log in; switched off, it is taken out of them again.</source>
+        <translation>Nimmt die Einblendung in die Programme auf, die Ihr Desktop beim Anmelden startet; ausgeschaltet, wird sie dort wieder herausgenommen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>once</source>
+        <extracomment>In the box of minutes between showings, for 0: one quote, then the popup ends.</extracomment>
+        <translation>einmal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show a new quote &amp;every</source>
+        <extracomment>The first part of &quot;Show a new quote every [N] minutes&quot;.</extracomment>
+        <translation>Ein neues Zitat &amp;alle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>minutes</source>
+        <extracomment>The last part of &quot;Show a new quote every [N] minutes&quot;.</extracomment>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The popup then waits without a window between showings, using no processor time, and ends when this is set back to “once”.</source>
+        <translation>Die Einblendung wartet dann zwischen zwei Zitaten ohne Fenster und ohne Rechenzeit, und sie endet, sobald hier wieder „einmal“ steht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Not between</source>
+        <translation>&amp;Nicht zwischen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quiet from</source>
+        <translation>Ruhe ab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quiet until</source>
+        <translation>Ruhe bis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>and</source>
+        <extracomment>Between the two times of &quot;Not between [HH:MM] and [HH:MM]&quot;.</extracomment>
+        <translation>und</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No quote is shown in these hours, which may run past midnight; the next comes when they end.</source>
+        <translation>In diesen Stunden, auch über Mitternacht hinweg, erscheint kein Zitat; das nächste kommt, wenn sie vorbei sind.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N&amp;otification</source>
+        <translation>&amp;Benachrichtigung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Automatic</source>
+        <translation>Automat&amp;isch</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show as:</source>
+        <translation>Zeigen als:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A window stays on top of the others for 20 seconds; a notification comes where the desktop shows its messages. Automatic takes the notification where a window cannot be kept on top.</source>
+        <translation>Ein Fenster bleibt 20 Sekunden lang über den anderen; eine Benachrichtigung erscheint dort, wo der Desktop seine Meldungen zeigt. Automatisch wählt die Benachrichtigung, wo ein Fenster nicht oben bleiben kann.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quote of the &amp;day</source>
+        <translation>Zitat des &amp;Tages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The same quote all day long, and a new one the next day.</source>
+        <translation>Den ganzen Tag dasselbe Zitat, am nächsten Tag ein neues.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>any length</source>
+        <extracomment>In the box of the longest quote shown, for 0: no limit.</extracomment>
+        <translation>beliebig lang</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Only quotes &amp;up to</source>
+        <extracomment>The first part of &quot;Only quotes up to [N] characters&quot;.</extracomment>
+        <translation>Nur Zitate &amp;mit höchstens</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>characters</source>
+        <extracomment>The last part of &quot;Only quotes up to [N] characters&quot;.</extracomment>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longer quotes are never shown; when none is short enough, the shortest is.</source>
+        <translation>Längere Zitate erscheinen nie; ist keines kurz genug, erscheint das kürzeste.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>When the viewer has a folder open:</source>
+        <extracomment>Above the options that only a folder of quote files has.</extracomment>
+        <translation>Wenn der Betrachter einen Ordner geöffnet hat:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every &amp;quote equally likely</source>
+        <translation>Jedes Zitat &amp;gleich wahrscheinlich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every f&amp;ile equally likely</source>
+        <translation>Jede &amp;Datei gleich wahrscheinlich</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A file of many quotes comes up more often than a small one.</source>
+        <translation>Eine Datei mit vielen Zitaten kommt öfter an die Reihe als eine kleine.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each file as often as any other, whatever its size.</source>
+        <translation>Jede Datei so oft wie jede andere, wie groß sie auch ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Files to draw from</source>
+        <translation>Dateien, aus denen gezogen wird</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Files to draw from:</source>
+        <translation>Zitate aus diesen Dat&amp;eien:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The popup leaves the files you uncheck out.</source>
+        <translation>Dateien ohne Haken lässt die Einblendung aus.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -749,12 +927,12 @@ oder bis es doppelt angeklickt wird.</translation>
 <context>
     <name>vq::SearchDialog</name>
     <message>
-        <location filename="../viewer/SearchDialog.cpp" line="+61"/>
+        <location filename="../viewer/SearchDialog.cpp" line="+60"/>
         <source>Search Quotes</source>
         <translation>Zitate durchsuchen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
         <source>Matching Quotes</source>
         <translation>Gefundene Zitate</translation>
     </message>

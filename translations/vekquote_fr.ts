@@ -4,7 +4,7 @@
 <context>
     <name>ConverterWindow</name>
     <message>
-        <location filename="../converter/ConverterWindow.cpp" line="+48"/>
+        <location filename="../converter/ConverterWindow.cpp" line="+49"/>
         <source>VEKQuote File Converter</source>
         <translation>Convertisseur de fichiers VEKQuote</translation>
     </message>
@@ -54,25 +54,25 @@
         <translation>Lancer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Quit</source>
         <extracomment>A button 57 pixels wide beside its picture: keep it short.</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Original File Will be Renamed to .bak </source>
         <extracomment>&quot;.bak&quot; is the ending of the copy&apos;s file name and stays as it is; the label grows to its text. The English ends in a space, a translation need not.</extracomment>
         <translation>Le fichier d&apos;origine sera renommé en .bak </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Status</source>
         <extracomment>The status bar&apos;s name, said by a screen reader.</extracomment>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Quotes %1</source>
         <extracomment>How many quotes are converted so far.</extracomment>
         <translation>Citations : %1</translation>
@@ -138,7 +138,7 @@ existe déjà et contient peut-être le fichier tel qu&apos;il était avant une 
 <context>
     <name>vq::AboutBox</name>
     <message>
-        <location filename="../viewer/AboutBox.cpp" line="+70"/>
+        <location filename="../viewer/AboutBox.cpp" line="+72"/>
         <source>Program Version %1</source>
         <extracomment>The first line of the box of program information; %1 is the version, as 1.3.0.1.</extracomment>
         <translation>Version du programme %1</translation>
@@ -168,7 +168,7 @@ existe déjà et contient peut-être le fichier tel qu&apos;il était avant une 
         <translation>Version :</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Program Information</source>
         <translation>Informations sur le programme</translation>
     </message>
@@ -250,13 +250,13 @@ Ce logiciel n&apos;est accompagné d&apos;ABSOLUMENT AUCUNE GARANTIE, dans les l
 <context>
     <name>vq::FavouritesDialog</name>
     <message>
-        <location filename="../viewer/FavouritesDialog.cpp" line="+57"/>
+        <location filename="../viewer/FavouritesDialog.cpp" line="+59"/>
         <source>VEKQuote - Add Quote</source>
         <extracomment>The title of the window that adds a quote to the favourites file.</extracomment>
         <translation>VEKQuote - Ajouter une citation</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Quote to Add</source>
         <translation>Citation à ajouter</translation>
     </message>
@@ -273,7 +273,7 @@ Ce logiciel n&apos;est accompagné d&apos;ABSOLUMENT AUCUNE GARANTIE, dans les l
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+52"/>
         <source>The favourites file was written in the Windows-1252 encoding, which cannot hold every character of this quote. It is now saved as UTF-8, so that nothing is lost: the quotes already in it are unchanged, and the new one is added whole.
 
 %1</source>
@@ -340,7 +340,7 @@ Ce logiciel n&apos;est accompagné d&apos;ABSOLUMENT AUCUNE GARANTIE, dans les l
         <translation>ICU ne peut pas convertir la casse : %1</translation>
     </message>
     <message>
-        <location filename="../quotedata/QuoteFile.cpp" line="+58"/>
+        <location filename="../quotedata/QuoteFile.cpp" line="+38"/>
         <source>text too long for a quote file</source>
         <translation>texte trop long pour un fichier de citations</translation>
     </message>
@@ -481,7 +481,7 @@ Cliquez pour annuler</translation>
         <translation>&amp;Édition</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
@@ -497,7 +497,7 @@ Cliquez pour annuler</translation>
         <translation>   Citations : %1  </translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+75"/>
         <source>VEKQuote : %1</source>
         <extracomment>The window&apos;s title: the program&apos;s name and the file of the quote on show.</extracomment>
         <translation>VEKQuote : %1</translation>
@@ -661,6 +661,12 @@ l&apos;économiseur d&apos;écran</translation>
         <translation>&amp;Ajouter au fichier FavQuote</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>P&amp;opup Settings…</source>
+        <extracomment>Edit menu: opens the window with the popup&apos;s options.</extracomment>
+        <translation>Réglages de la fenêtre &amp;surgissante…</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Increase Font Size</source>
         <translation>Agrandir le texte</translation>
@@ -703,6 +709,178 @@ l&apos;économiseur d&apos;écran</translation>
         <source>Help</source>
         <extracomment>Help menu: opens the help document.</extracomment>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>vq::PopupSettingsDialog</name>
+    <message>
+        <location filename="../viewer/PopupSettingsDialog.cpp" line="+88"/>
+        <source>Popup Settings</source>
+        <extracomment>The title of the window with the popup&apos;s options.</extracomment>
+        <translation>Réglages de la fenêtre surgissante</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show a quote when I &amp;log in</source>
+        <translation>Afficher une citation à l&apos;&amp;ouverture de session</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Adds the popup to the programs your desktop starts when you log in; switched off, it is taken out of them again.</source>
+        <translation>Ajoute la fenêtre surgissante aux applications que votre bureau lance à l&apos;ouverture de session ; décochée, elle en est retirée.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>once</source>
+        <extracomment>In the box of minutes between showings, for 0: one quote, then the popup ends.</extracomment>
+        <translation>une fois</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show a new quote &amp;every</source>
+        <extracomment>The first part of &quot;Show a new quote every [N] minutes&quot;.</extracomment>
+        <translation>Afficher une nouvelle citation &amp;toutes les</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>minutes</source>
+        <extracomment>The last part of &quot;Show a new quote every [N] minutes&quot;.</extracomment>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The popup then waits without a window between showings, using no processor time, and ends when this is set back to “once”.</source>
+        <translation>La fenêtre surgissante attend alors sans fenêtre entre deux citations, sans utiliser le processeur, et s&apos;arrête quand on revient à « une fois ».</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Not between</source>
+        <translation>&amp;Pas entre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quiet from</source>
+        <translation>Calme à partir de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quiet until</source>
+        <translation>Calme jusqu&apos;à</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>and</source>
+        <extracomment>Between the two times of &quot;Not between [HH:MM] and [HH:MM]&quot;.</extracomment>
+        <translation>et</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No quote is shown in these hours, which may run past midnight; the next comes when they end.</source>
+        <translation>Aucune citation n&apos;est affichée pendant ces heures, qui peuvent passer minuit ; la suivante vient quand elles sont finies.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenêtre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N&amp;otification</source>
+        <translation>&amp;Notification</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatique</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show as:</source>
+        <translation>Afficher en :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A window stays on top of the others for 20 seconds; a notification comes where the desktop shows its messages. Automatic takes the notification where a window cannot be kept on top.</source>
+        <translation>Une fenêtre reste 20 secondes au-dessus des autres ; une notification apparaît là où le bureau affiche ses messages. Automatique choisit la notification là où une fenêtre ne peut rester au premier plan.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quote of the &amp;day</source>
+        <translation>Citation du &amp;jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The same quote all day long, and a new one the next day.</source>
+        <translation>La même citation toute la journée, une nouvelle le lendemain.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>any length</source>
+        <extracomment>In the box of the longest quote shown, for 0: no limit.</extracomment>
+        <translation>toute longueur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Only quotes &amp;up to</source>
+        <extracomment>The first part of &quot;Only quotes up to [N] characters&quot;.</extracomment>
+        <translation>&amp;Seulement les citations jusqu&apos;à</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>characters</source>
+        <extracomment>The last part of &quot;Only quotes up to [N] characters&quot;.</extracomment>
+        <translation>caractères</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longer quotes are never shown; when none is short enough, the shortest is.</source>
+        <translation>Les citations plus longues ne sont jamais affichées ; si aucune n&apos;est assez courte, la plus courte l&apos;est.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>When the viewer has a folder open:</source>
+        <extracomment>Above the options that only a folder of quote files has.</extracomment>
+        <translation>Quand la visionneuse a un dossier ouvert :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every &amp;quote equally likely</source>
+        <translation>Chaque &amp;citation aussi probable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every f&amp;ile equally likely</source>
+        <translation>Chaque fic&amp;hier aussi probable</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A file of many quotes comes up more often than a small one.</source>
+        <translation>Un fichier de nombreuses citations revient plus souvent qu&apos;un petit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each file as often as any other, whatever its size.</source>
+        <translation>Chaque fichier aussi souvent que les autres, quelle que soit sa taille.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Files to draw from</source>
+        <translation>Fichiers où puiser</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Files to draw from:</source>
+        <translation>F&amp;ichiers où puiser :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The popup leaves the files you uncheck out.</source>
+        <translation>La fenêtre surgissante laisse de côté les fichiers décochés.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>Fe&amp;rmer</translation>
     </message>
 </context>
 <context>
@@ -749,12 +927,12 @@ fenêtres, pendant 20 secondes ou jusqu&apos;à un double-clic.</translation>
 <context>
     <name>vq::SearchDialog</name>
     <message>
-        <location filename="../viewer/SearchDialog.cpp" line="+61"/>
+        <location filename="../viewer/SearchDialog.cpp" line="+60"/>
         <source>Search Quotes</source>
         <translation>Rechercher des citations</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
         <source>Matching Quotes</source>
         <translation>Citations trouvées</translation>
     </message>

@@ -343,7 +343,8 @@ void MainWindow::createMenus() {
     // Every menu of the bar opens with Alt and its letter, as on every Linux desktop.
     //: The menus of the bar and its one command (Search): no two of them may share a letter.
     addMenu(tr("&File"), "File1", {Command::Open, Command::OpenFolder, Command::Exit});
-    addMenu(tr("&Edit"), "Edit1", {Command::Copy, Command::ScreenSaverText, Command::AddToFavourites});
+    addMenu(tr("&Edit"), "Edit1",
+            {Command::Copy, Command::ScreenSaverText, Command::AddToFavourites, Command::PopupSettings});
     // "&Search" is a command of the bar itself, without a menu.
     bar->addAction(makeMainMenuItem(Command::Find));
     addMenu(tr("&View"), "View1",
@@ -649,6 +650,10 @@ void MainWindow::setScreenSaverText() {
 
 void MainWindow::addToFavourites() {
     emit addToFavouritesRequested();
+}
+
+void MainWindow::popupSettings() {
+    emit popupSettingsRequested();
 }
 
 void MainWindow::largerText() {

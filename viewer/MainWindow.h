@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow {
     void openingFile();
     void findRequested();
     void addToFavouritesRequested();
+    void popupSettingsRequested();
     void aboutRequested();
     void helpRequested();
     // The Exit command is about to close the window.
@@ -119,6 +120,7 @@ class MainWindow : public QMainWindow {
     void find();
     void setScreenSaverText();
     void addToFavourites();
+    void popupSettings();
     void largerText();
     void smallerText();
     void exitViewer();

@@ -120,6 +120,12 @@ std::span<const MainWindow::CommandRow> MainWindow::commands() {
                           QT_TRANSLATE_NOOP("vq::MainWindow", "Add current to favourites")},
          //: "FavQuote" is the name of the favourites file and stays as it is.
          .contextItem = {"PopupAddQuote", QT_TRANSLATE_NOOP("vq::MainWindow", "&Add To FavQuote File")}},
+        // The popup's options: the menu's only, as the popup has no window to set them in.
+        {.command = Command::PopupSettings,
+         .run = &MainWindow::popupSettings,
+         .cancelsCountdown = true,
+         //: Edit menu: opens the window with the popup's options.
+         .mainMenuItem = {"PopupSettings1", QT_TRANSLATE_NOOP("vq::MainWindow", "P&opup Settings\u2026")}},
         // The two parts of the text-size button (SpinFontSize), which has the one hint.
         {.command = Command::LargerText,
          .run = &MainWindow::largerText,

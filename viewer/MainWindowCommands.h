@@ -20,6 +20,7 @@ enum class MainWindow::Command {
     Find,
     ScreenSaverText,
     AddToFavourites,
+    PopupSettings,
     LargerText,
     SmallerText,
     Exit,

@@ -6,6 +6,7 @@
 #include "viewer/AboutBox.h"
 #include "viewer/FavouritesDialog.h"
 #include "viewer/MainWindow.h"
+#include "viewer/PopupSettingsDialog.h"
 #include "viewer/SearchDialog.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/WaitCursor.h"
@@ -41,6 +42,13 @@ ViewerWindows::ViewerWindows(ViewerStart start) : settings_(std::move(start.sett
     // Modal: no other window of the viewer takes input until the dialog is closed.
     QObject::connect(main_.get(), &MainWindow::addToFavouritesRequested, main_.get(),
                      [this] { favouritesDialog().exec(); });
+    // Not modal either: each change is written as it is made.
+    QObject::connect(main_.get(), &MainWindow::popupSettingsRequested, main_.get(), [this] {
+        PopupSettingsDialog& dialog = popupSettingsDialog();
+        dialog.show();
+        dialog.raise();
+        dialog.activateWindow();
+    });
     QObject::connect(main_.get(), &MainWindow::aboutRequested, main_.get(), [this] {
         // Not modal: the viewer stays usable while the box is open.
         AboutBox& about = aboutBox();
@@ -78,6 +86,12 @@ FavouritesDialog& ViewerWindows::favouritesDialog() {
     if (!favourites_)
         favourites_ = std::make_unique<FavouritesDialog>(book_, settings_);
     return *favourites_;
+}
+
+PopupSettingsDialog& ViewerWindows::popupSettingsDialog() {
+    if (!popupSettings_)
+        popupSettings_ = std::make_unique<PopupSettingsDialog>(book_, settings_);
+    return *popupSettings_;
 }
 
 void ViewerWindows::setHelpDocument(const QString& path) {

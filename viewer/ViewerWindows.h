@@ -19,13 +19,14 @@ class AboutBox;
 class FavouritesDialog;
 class HelpWindow;
 class MainWindow;
+class PopupSettingsDialog;
 class SearchDialog;
 
 class ViewerWindows {
   public:
     // Reads the settings and opens their quote file for the main window, and shows the main window.
-    // The other windows (About box, search dialog, favourites dialog, help) are made when first
-    // asked for: what they keep from one showing to the next lives in the book and the settings. A
+    // The other windows (About box, search dialog, favourites dialog, popup settings, help) are made when
+    // first asked for: what they keep from one showing to the next lives in the book and the settings. A
     // failure on the way is shown, and the main window is made all the same.
     // A non-empty `quoteFile` (named on the command line: a quote file or a folder of them) is
     // opened instead of the settings' file, and remembered on close as one chosen with Open; when it
@@ -47,6 +48,7 @@ class ViewerWindows {
     AboutBox& aboutBox();
     SearchDialog& searchDialog();
     FavouritesDialog& favouritesDialog();
+    PopupSettingsDialog& popupSettingsDialog();
 
     // The help document Help shows instead of the one in the session's language, found beside the
     // program or installed; a relative name is looked for in those places.
@@ -66,6 +68,7 @@ class ViewerWindows {
     std::unique_ptr<AboutBox> about_;
     std::unique_ptr<SearchDialog> search_;
     std::unique_ptr<FavouritesDialog> favourites_;
+    std::unique_ptr<PopupSettingsDialog> popupSettings_;
     std::unique_ptr<HelpWindow> help_;
     QString helpDocument_;
 };

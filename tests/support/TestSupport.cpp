@@ -14,12 +14,13 @@ namespace vqtest {
 
 TempHome::TempHome()
     : oldConfig_(qgetenv("XDG_CONFIG_HOME")), oldData_(qgetenv("XDG_DATA_HOME")),
-      oldDataDirs_(qgetenv("XDG_DATA_DIRS")) {
+      oldDataDirs_(qgetenv("XDG_DATA_DIRS")), oldConfigDirs_(qgetenv("XDG_CONFIG_DIRS")) {
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder");
     qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toLocal8Bit());
     qputenv("XDG_DATA_DIRS", (dir_.path() + "/system-data").toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", (dir_.path() + "/system-config").toLocal8Bit());
 }
 
 TempHome::~TempHome() {
@@ -29,6 +30,10 @@ TempHome::~TempHome() {
         qunsetenv("XDG_DATA_DIRS");
     else
         qputenv("XDG_DATA_DIRS", oldDataDirs_);
+    if (oldConfigDirs_.isNull())
+        qunsetenv("XDG_CONFIG_DIRS");
+    else
+        qputenv("XDG_CONFIG_DIRS", oldConfigDirs_);
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {

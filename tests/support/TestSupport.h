@@ -14,7 +14,8 @@
 namespace vqtest {
 
 // A fresh folder for one test; XDG_CONFIG_HOME and XDG_DATA_HOME point into it while it lives, and
-// XDG_DATA_DIRS at an empty folder in it, so no installed copy of the suite's data takes part.
+// XDG_DATA_DIRS and XDG_CONFIG_DIRS at empty folders in it, so no installed copy of the suite's
+// data, nor an autostart entry of the machine's, takes part.
 class TempHome {
   public:
     TempHome();
@@ -25,7 +26,7 @@ class TempHome {
 
   private:
     QTemporaryDir dir_;
-    QByteArray oldConfig_, oldData_, oldDataDirs_;
+    QByteArray oldConfig_, oldData_, oldDataDirs_, oldConfigDirs_;
 };
 
 void writeBytes(const std::string& path, const std::string& bytes);

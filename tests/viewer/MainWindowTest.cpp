@@ -8,6 +8,7 @@
 
 #include "viewer/AboutBox.h"
 #include "viewer/FavouritesDialog.h"
+#include "viewer/PopupSettingsDialog.h"
 #include "viewer/SearchDialog.h"
 
 #include <QAbstractItemView>
@@ -306,7 +307,8 @@ TEST_F(MainWindowTest, BothMenusHoldEveryCommandWithItsShortcut) {
     EXPECT_EQ(describe(bar[0]->menu()->actions()),
               (QStringList{"Open|Ctrl+O", QString::fromUtf8("Open Folder\xE2\x80\xA6|"), "E&xit|"}));
     EXPECT_EQ(describe(bar[1]->menu()->actions()),
-              (QStringList{"Copy |Ctrl+C", "Set Marque Text|Ctrl+M", "Add current to favourites|Ctrl+A"}));
+              (QStringList{"Copy |Ctrl+C", "Set Marque Text|Ctrl+M", "Add current to favourites|Ctrl+A",
+                           QString::fromUtf8("P&opup Settings\xE2\x80\xA6|")}));
     EXPECT_EQ(describe(bar[3]->menu()->actions()),
               (QStringList{"Back|Ctrl+L", "Previous|Ctrl+P", "Next|Ctrl+N", "Increase Font Size|Ctrl+I",
                            "Decrease Font Size|Ctrl+D", "Random Quote|Ctrl+R"}));
@@ -360,6 +362,14 @@ TEST_F(MainWindowTest, TheStartMakesTheMainWindowAloneAndEachDialogOnceWhenFirst
     QTest::mouseClick(mainControl("AddQuote"), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_EQ(dialogsMade(), (QStringList{"AboutBox", "AddQuoteFm", "SearchQuotes"}));
+
+    // Not modal, and the same one each time.
+    for (int i = 0; i < 2; ++i) {
+        window().findChild<QAction*>("PopupSettings1")->trigger();
+        EXPECT_EQ(dialogsMade(), (QStringList{"AboutBox", "AddQuoteFm", "PopupSettings", "SearchQuotes"}));
+        EXPECT_TRUE(viewer().popupSettingsDialog().isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 TEST_F(MainWindowTest, SettingsChooseTheFileAndTheTextSize) {

@@ -8,6 +8,7 @@
 #include "tests/viewer/ViewerFixture.h"
 #include "viewer/AboutBox.h"
 #include "viewer/FavouritesDialog.h"
+#include "viewer/PopupSettingsDialog.h"
 #include "viewer/SearchDialog.h"
 #include "widgets/HelpWindow.h"
 
@@ -59,6 +60,11 @@ class ViewerWalkTest : public ViewerTest, public testing::WithParamInterface<std
         });
         QTest::mouseClick(mainControl("AddQuote"), Qt::LeftButton);
 
+        window().findChild<QAction*>("PopupSettings1")->trigger();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&viewer().popupSettingsDialog()));
+        walks[QStringLiteral("popup settings")] = vqtest::walkWindow(viewer().popupSettingsDialog());
+        viewer().popupSettingsDialog().close();
+
         viewer().setHelpDocument(QString::fromStdString(writeFile("help.html", "<h1>Help</h1>")));
         window().findChild<QAction*>("Help2")->trigger();
         if (vq::HelpWindow* help = viewer().helpWindow()) {
@@ -72,7 +78,7 @@ class ViewerWalkTest : public ViewerTest, public testing::WithParamInterface<std
 
 TEST_P(ViewerWalkTest, EveryWindowShowsEachTextTranslatedAndWhole) {
     const std::map<QString, WindowWalk> english = walkEveryWindow();
-    EXPECT_EQ(english.size(), 5U) << "every window was opened";
+    EXPECT_EQ(english.size(), 6U) << "every window was opened";
     for (const auto& [name, walk] : english)
         for (const auto& [key, text] : walk.texts)
             EXPECT_TRUE(text.fits) << "English cut: " << key.toStdString();

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How a desktop entry names a program of the suite in its Exec line.
+
+#include <string>
+
+namespace vq {
+
+// The popup of the installation the viewer in `viewerFolder` belongs to: beside it once installed,
+// in popup/ beside viewer/ in a build folder. Empty when neither is there.
+std::string popupProgramPath(const std::string& viewerFolder);
+
+// The Exec value that starts `program` (an absolute path): its bare name where the first program of
+// that name along `searchPath` (as PATH holds it) is this very file, as in an installation the
+// desktop finds on its PATH; else the path, quoted and escaped as desktop entries require.
+std::string desktopExec(const std::string& program, const std::string& searchPath);
+
+// One argument of an Exec value: as it is when it holds nothing the format reserves, else in double
+// quotes with its backslashes, quotes, dollars and backticks escaped; "%" always as "%%", and the
+// whole escaped again as a string value (backslashes doubled, line breaks and tabs written out).
+std::string execArgument(const std::string& argument);
+
+} // namespace vq
