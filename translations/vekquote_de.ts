@@ -664,7 +664,7 @@ Bildschirmschoner festlegen</translation>
         <location line="+6"/>
         <source>P&amp;opup Settings…</source>
         <extracomment>Edit menu: opens the window with the popup&apos;s options.</extracomment>
-        <translation>Einstellungen der &amp;Einblendung…</translation>
+        <translation>Einstellungen der &amp;Einblendung …</translation>
     </message>
     <message>
         <location line="+7"/>
