@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The quotes the popup shows in a file, found line by line with their lengths, so that a cap on
+// their length is kept while the file streams past and no quote is ever held. A file's layout and
+// encoding are known only at its end: a reader follows both layouts at once and counts each length
+// in both encodings, and picks once the file has been read.
+
+#include "quotedata/QuoteLayout.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace vq {
+
+// A length in characters in either encoding a file of bytes may be read in: as Windows-1252, one
+// a byte; as UTF-8, one a code point. A UTF-16 file reaches the popup decoded into UTF-8.
+struct TextLength {
+    std::size_t windows1252 = 0;
+    std::size_t utf8 = 0;
+
+    std::size_t in(bool isUtf8) const { return isUtf8 ? utf8 : windows1252; }
+    TextLength& operator+=(TextLength more) {
+        windows1252 += more.windows1252;
+        utf8 += more.utf8;
+        return *this;
+    }
+};
+
+// The characters of one line of the file's text.
+TextLength textLength(std::string_view line);
+
+// A quote as the popup shows it: the file's line where it starts, and its length as
+// PopupDrawRules::maxLength counts it.
+struct ShownQuote {
+    std::size_t firstLine = 0;
+    TextLength length;
+};
+
+// The suite's layout as the popup shows it: a text block, a run of non-empty lines, shown from its
+// first line to its last, with the line breaks between them.
+class SuiteShownQuotes {
+  public:
+    enum class Blocks {
+        // Every block: drawn from one file, the popup shows blocks, whatever the viewer's quotes.
+        All,
+        // Only a block that starts one of the viewer's quotes: drawn from a folder, a quote is
+        // one of the viewer's, and shows as its first block.
+        FirstOfEachQuote,
+    };
+    explicit SuiteShownQuotes(Blocks blocks) : blocks_(blocks) {}
+
+    // The next line, its length and whether it starts one of the viewer's quotes
+    // (QuoteStartFinder). Gives the quote that this line has ended, if any.
+    std::optional<ShownQuote> addLine(std::string_view line, TextLength length, bool startsQuote);
+    // The quote the end of the file ends, if any.
+    std::optional<ShownQuote> finish();
+
+  private:
+    Blocks blocks_;
+    std::size_t next_ = 0;
+    bool inBlock_ = false;
+    bool counted_ = false; // the block in hand is one of the quotes
+    ShownQuote block_;
+};
+
+// A fortune file's quote as the popup shows it: from its first line of text to its last before
+// the "%" line or the end of the file that ends it, the empty lines between them kept.
+class FortuneShownQuotes {
+  public:
+    std::optional<ShownQuote> addLine(std::string_view line, TextLength length);
+    std::optional<ShownQuote> finish();
+
+  private:
+    std::size_t next_ = 0;
+    bool hasText_ = false;
+    std::size_t emptyLinesHeld_ = 0; // empty lines after the last line of text so far
+    ShownQuote quote_;
+};
+
+} // namespace vq
