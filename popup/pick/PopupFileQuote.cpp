@@ -10,8 +10,8 @@ PopupQuoteChoice choosePopupFileQuote(const std::string& path, std::size_t maxLe
     using Blocks = SuiteShownQuotes::Blocks;
     QuoteFileBlocks file(path, bufferSize);
     const ShownQuoteTally tally = tallyShownQuotes(file, Blocks::All, maxLength, true);
-    PopupQuoteChoice choice{tally.lines, tally.layout, 0, {},
-                            tally.utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252};
+    PopupQuoteChoice choice{
+        tally.lines, tally.layout, 0, {}, tally.utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252};
     if (tally.quotes == 0)
         return choice;
     const bool anyAllowed = tally.allowed > 0;

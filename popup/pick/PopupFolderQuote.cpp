@@ -31,7 +31,8 @@ struct DrawnQuote {
     std::size_t maxLength; // 0: among all its quotes
 };
 
-DrawnQuote drawQuote(const std::vector<CountedFile>& files, const PopupDrawRules& rules, const RandomDraw& draw) {
+DrawnQuote drawQuote(const std::vector<CountedFile>& files, const PopupDrawRules& rules,
+                     const RandomDraw& draw) {
     std::size_t allowed = 0;
     for (const CountedFile& counted : files)
         allowed += counted.tally.allowed;
@@ -58,7 +59,8 @@ DrawnQuote drawQuote(const std::vector<CountedFile>& files, const PopupDrawRules
 
 } // namespace
 
-PopupFolderChoice choosePopupFolderQuote(const std::string& folder, const RandomDraw& draw, std::size_t bufferSize) {
+PopupFolderChoice choosePopupFolderQuote(const std::string& folder, const RandomDraw& draw,
+                                         std::size_t bufferSize) {
     return choosePopupFolderQuote(folder, PopupDrawRules{}, draw, bufferSize);
 }
 
@@ -72,7 +74,8 @@ PopupFolderChoice choosePopupFolderQuote(const std::string& folder, const PopupD
             continue;
         try {
             QuoteFileBlocks file(listing.pathOf(name), bufferSize);
-            const ShownQuoteTally tally = tallyShownQuotes(file, Blocks::FirstOfEachQuote, rules.maxLength, false);
+            const ShownQuoteTally tally =
+                tallyShownQuotes(file, Blocks::FirstOfEachQuote, rules.maxLength, false);
             if (tally.quotes == 0)
                 continue;
             files.push_back({listing.pathOf(name), tally, choice.quoteCount});
@@ -91,8 +94,9 @@ PopupFolderChoice choosePopupFolderQuote(const std::string& folder, const PopupD
     QuoteFileBlocks file(choice.file, bufferSize);
     // Counted with lengths, the file's encoding is known; else it is told from every byte now.
     bool utf8 = tally.utf8;
-    const FoundShownQuote found = findShownQuote(file, tally.layout, Blocks::FirstOfEachQuote, drawn.maxLength,
-                                                 tally.utf8, drawn.k, rules.maxLength == 0 ? &utf8 : nullptr);
+    const FoundShownQuote found =
+        findShownQuote(file, tally.layout, Blocks::FirstOfEachQuote, drawn.maxLength, tally.utf8, drawn.k,
+                       rules.maxLength == 0 ? &utf8 : nullptr);
     choice.number = drawn.file->quotesBefore + found.number;
     choice.r = found.firstLine;
     choice.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;

@@ -53,8 +53,8 @@ class LengthTally {
 
 } // namespace
 
-ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks, std::size_t maxLength,
-                                 bool tellEncoding) {
+ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks,
+                                 std::size_t maxLength, bool tellEncoding) {
     file.rewind();
     QuoteStartFinder starts;
     SuiteShownQuotes suite(blocks);

@@ -28,8 +28,8 @@ struct ShownQuoteTally {
 };
 
 // Reads the whole file from its first byte. `maxLength` 0: no cap, and no length is counted.
-ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks, std::size_t maxLength,
-                                 bool tellEncoding);
+ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks,
+                                 std::size_t maxLength, bool tellEncoding);
 
 struct FoundShownQuote {
     // False when the file holds fewer such quotes than it did when it was counted: it has changed,
@@ -44,6 +44,7 @@ struct FoundShownQuote {
 // read as UTF-8 or not, from the file's first byte on. When `wholeFileUtf8` is given, it is told,
 // as forEachTextLine tells it, and the whole file is read.
 FoundShownQuote findShownQuote(QuoteFileBlocks& file, QuoteLayout layout, SuiteShownQuotes::Blocks blocks,
-                               std::size_t maxLength, bool utf8, std::size_t k, bool* wholeFileUtf8 = nullptr);
+                               std::size_t maxLength, bool utf8, std::size_t k,
+                               bool* wholeFileUtf8 = nullptr);
 
 } // namespace vq

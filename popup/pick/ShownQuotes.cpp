@@ -20,7 +20,8 @@ constexpr TextLength LineBreaks(std::size_t n) {
 
 } // namespace
 
-std::optional<ShownQuote> SuiteShownQuotes::addLine(std::string_view line, TextLength length, bool startsQuote) {
+std::optional<ShownQuote> SuiteShownQuotes::addLine(std::string_view line, TextLength length,
+                                                    bool startsQuote) {
     const std::size_t number = next_++;
     if (line.empty())
         return finish();
