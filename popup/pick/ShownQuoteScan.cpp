@@ -2,6 +2,9 @@
 #include "popup/pick/ShownQuoteScan.h"
 
 #include "popup/pick/QuoteFileLines.h"
+#include "quotedata/CaseFold.h"
+#include "quotedata/LineEnds.h"
+#include "quotedata/TextEncoding.h"
 #include "quotedata/QuoteStartFinder.h"
 
 #include <array>
@@ -53,26 +56,63 @@ class LengthTally {
 
 } // namespace
 
-ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks,
-                                 std::size_t maxLength, bool tellEncoding) {
+namespace {
+
+// With no cap, the quotes are counted where they start, as the viewer counts its quotes.
+ShownQuoteTally countShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks, bool tellEncoding) {
+    QuoteStartFinder starts;
+    ShownQuoteTally tally;
+    std::size_t suiteQuotes = 0, fortuneQuotes = 0;
+    bool previousEmpty = true; // so that a block at line 0 starts one
+    forEachTextLine(
+        file,
+        [&](std::string_view line) {
+            const QuoteStartFinder::Starts quoteStarts = starts.addLine(line);
+            suiteQuotes += blocks == SuiteShownQuotes::Blocks::All ? previousEmpty && !line.empty()
+                                                                    : quoteStarts.suite;
+            fortuneQuotes += quoteStarts.fortune;
+            previousEmpty = line.empty();
+            ++tally.lines;
+            return true;
+        },
+        tellEncoding ? &tally.utf8 : nullptr);
+    tally.layout = starts.layout();
+    tally.quotes = tally.allowed = tally.layout == QuoteLayout::Fortune ? fortuneQuotes : suiteQuotes;
+    return tally;
+}
+
+} // namespace
+
+ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks, std::size_t maxLength,
+                                 bool tellEncoding) {
     file.rewind();
+    if (maxLength == 0)
+        return countShownQuotes(file, blocks, tellEncoding);
     QuoteStartFinder starts;
     SuiteShownQuotes suite(blocks);
     FortuneShownQuotes fortune;
     LengthTally suiteTally(maxLength), fortuneTally(maxLength);
     ShownQuoteTally tally;
-    const bool lengths = maxLength > 0;
-    forEachTextLine(
-        file,
-        [&](std::string_view line) {
+    // forEachTextLine's walk, with each block looked at once for bytes above ASCII: most blocks
+    // have none, and need neither a check of their UTF-8 nor their characters counted line by line.
+    std::string_view block;
+    bool textEnded = false;
+    while (file.next(block)) {
+        const bool ascii = isAscii(block);
+        tally.utf8 = tally.utf8 && (ascii || isValidUtf8(block));
+        if (textEnded)
+            continue;
+        const std::string_view text = detail::textBeforeNul(block);
+        textEnded = text.size() < block.size();
+        detail::forEachLine(text, [&](const char* begin, const char* end) {
+            const std::string_view line(begin, static_cast<std::size_t>(end - begin));
             const bool startsQuote = starts.addLine(line).suite;
-            const TextLength length = lengths ? textLength(line) : TextLength{};
+            const TextLength length = ascii ? TextLength{line.size(), line.size()} : textLength(line);
             suiteTally.add(suite.addLine(line, length, startsQuote));
             fortuneTally.add(fortune.addLine(line, length));
             ++tally.lines;
-            return true;
-        },
-        lengths || tellEncoding ? &tally.utf8 : nullptr);
+        });
+    }
     suiteTally.add(suite.finish());
     fortuneTally.add(fortune.finish());
     tally.layout = starts.layout();

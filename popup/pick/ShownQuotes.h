@@ -52,9 +52,26 @@ class SuiteShownQuotes {
 
     // The next line, its length and whether it starts one of the viewer's quotes
     // (QuoteStartFinder). Gives the quote that this line has ended, if any.
-    std::optional<ShownQuote> addLine(std::string_view line, TextLength length, bool startsQuote);
+    std::optional<ShownQuote> addLine(std::string_view line, TextLength length, bool startsQuote) {
+        const std::size_t number = next_++;
+        if (line.empty())
+            return finish();
+        if (inBlock_) {
+            block_.length += TextLength{1, 1}; // the line break before this line
+            block_.length += length;
+            return std::nullopt;
+        }
+        inBlock_ = true;
+        counted_ = blocks_ == Blocks::All || startsQuote;
+        block_ = {number, length};
+        return std::nullopt;
+    }
     // The quote the end of the file ends, if any.
-    std::optional<ShownQuote> finish();
+    std::optional<ShownQuote> finish() {
+        const bool ended = inBlock_ && counted_;
+        inBlock_ = false;
+        return ended ? std::optional(block_) : std::nullopt;
+    }
 
   private:
     Blocks blocks_;
@@ -68,8 +85,32 @@ class SuiteShownQuotes {
 // the "%" line or the end of the file that ends it, the empty lines between them kept.
 class FortuneShownQuotes {
   public:
-    std::optional<ShownQuote> addLine(std::string_view line, TextLength length);
-    std::optional<ShownQuote> finish();
+    std::optional<ShownQuote> addLine(std::string_view line, TextLength length) {
+        const std::size_t number = next_++;
+        if (isFortuneSeparator(line))
+            return finish();
+        if (line.empty()) {
+            if (hasText_)
+                ++emptyLinesHeld_;
+            return std::nullopt;
+        }
+        if (!hasText_) {
+            hasText_ = true;
+            quote_ = {number, length};
+        } else {
+            // A line break before each empty line between and before this line.
+            quote_.length += TextLength{emptyLinesHeld_ + 1, emptyLinesHeld_ + 1};
+            quote_.length += length;
+        }
+        emptyLinesHeld_ = 0;
+        return std::nullopt;
+    }
+    std::optional<ShownQuote> finish() {
+        const bool ended = hasText_;
+        hasText_ = false;
+        emptyLinesHeld_ = 0;
+        return ended ? std::optional(quote_) : std::nullopt;
+    }
 
   private:
     std::size_t next_ = 0;
