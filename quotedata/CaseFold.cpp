@@ -26,7 +26,7 @@ bool isAscii(std::string_view bytes) {
     std::size_t n = bytes.size();
     // Quote files are mostly ASCII, and a search, or the popup's count of characters, looks at all
     // of a file: pieces of a fixed size, which the compiler checks in a few vector steps each.
-    constexpr std::size_t Piece = 32;
+    constexpr std::size_t Piece = 256;
     for (; n >= Piece; p += Piece, n -= Piece) {
         unsigned char any = 0;
         for (std::size_t i = 0; i < Piece; ++i)

@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/pick/ShownQuotes.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace vq {
 
 TextLength textLength(std::string_view line) {
-    // Every byte but the continuation bytes of a UTF-8 sequence begins a character. The bytes are
-    // taken in pieces of a fixed size, which the compiler counts in a few vector steps.
-    constexpr std::size_t Piece = 32;
-    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+    // Every byte but the continuation bytes (10xxxxxx) of a UTF-8 sequence begins a character.
+    // Eight bytes a step: a continuation byte's top bit is set and the bit below it clear.
+    const char* p = line.data();
     std::size_t n = line.size(), continuing = 0;
-    for (; n >= Piece; p += Piece, n -= Piece) {
-        unsigned char inPiece = 0;
-        for (std::size_t i = 0; i < Piece; ++i)
-            inPiece += (p[i] & 0xC0) == 0x80;
-        continuing += inPiece;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        continuing += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & 0x8080808080808080ULL));
     }
     for (; n > 0; --n)
-        continuing += (*p++ & 0xC0) == 0x80;
+        continuing += (static_cast<unsigned char>(*p++) & 0xC0) == 0x80;
     return {line.size(), line.size() - continuing};
 }
 
