@@ -22,20 +22,17 @@ struct CaseFolder::Icu {
 };
 
 bool isAscii(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t n = bytes.size();
-    // Quote files are mostly ASCII, and a search, or the popup's count of characters, looks at all
-    // of a file: pieces of a fixed size, which the compiler checks in a few vector steps each.
-    constexpr std::size_t Piece = 256;
-    for (; n >= Piece; p += Piece, n -= Piece) {
-        unsigned char any = 0;
-        for (std::size_t i = 0; i < Piece; ++i)
-            any |= p[i];
-        if (any & 0x80)
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    // Eight bytes at a time: quote files are mostly ASCII, and a search looks at all of a file.
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, p, 8);
+        if (chunk & 0x8080808080808080ULL)
             return false;
     }
-    for (; n > 0; --n)
-        if (*p++ >= 0x80)
+    for (; p < end; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
             return false;
     return true;
 }

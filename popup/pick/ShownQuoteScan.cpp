@@ -2,10 +2,9 @@
 #include "popup/pick/ShownQuoteScan.h"
 
 #include "popup/pick/QuoteFileLines.h"
-#include "quotedata/CaseFold.h"
 #include "quotedata/LineEnds.h"
-#include "quotedata/TextEncoding.h"
 #include "quotedata/QuoteStartFinder.h"
+#include "quotedata/TextEncoding.h"
 
 #include <array>
 
@@ -54,6 +53,38 @@ class LengthTally {
     std::array<Count, 2> counts_; // read as Windows-1252, as UTF-8
 };
 
+// forEachTextLine's walk, with the length of each line: a line's characters are counted only when
+// it holds a byte above ASCII, and only a block that holds one is checked for UTF-8.
+template <typename LineFn> void forEachTextLineAndLength(QuoteFileBlocks& file, LineFn&& line, bool* utf8) {
+    std::string_view block;
+    bool textEnded = false;
+    while (file.next(block)) {
+        const char* const blockEnd = block.data() + block.size();
+        const char* aboveAscii = firstAboveAscii(block.data(), blockEnd);
+        if (utf8)
+            *utf8 = *utf8 && (aboveAscii == blockEnd || isValidUtf8(block));
+        if (textEnded)
+            continue;
+        const std::string_view text = detail::textBeforeNul(block);
+        textEnded = text.size() < block.size();
+        bool wanted = true;
+        detail::forEachLine(text, [&](const char* begin, const char* end) {
+            const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+            TextLength length{text.size(), text.size()};
+            if (aboveAscii < end) {
+                length = textLength(text);
+                aboveAscii = firstAboveAscii(end, blockEnd);
+            }
+            wanted = line(text, length);
+            return wanted;
+        });
+        if (!wanted)
+            textEnded = true;
+        if (textEnded && !utf8)
+            return;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -68,8 +99,8 @@ ShownQuoteTally countShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks
         file,
         [&](std::string_view line) {
             const QuoteStartFinder::Starts quoteStarts = starts.addLine(line);
-            suiteQuotes += blocks == SuiteShownQuotes::Blocks::All ? previousEmpty && !line.empty()
-                                                                    : quoteStarts.suite;
+            suiteQuotes +=
+                blocks == SuiteShownQuotes::Blocks::All ? previousEmpty && !line.empty() : quoteStarts.suite;
             fortuneQuotes += quoteStarts.fortune;
             previousEmpty = line.empty();
             ++tally.lines;
@@ -83,8 +114,8 @@ ShownQuoteTally countShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks
 
 } // namespace
 
-ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks, std::size_t maxLength,
-                                 bool tellEncoding) {
+ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks,
+                                 std::size_t maxLength, bool tellEncoding) {
     file.rewind();
     if (maxLength == 0)
         return countShownQuotes(file, blocks, tellEncoding);
@@ -93,26 +124,15 @@ ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks
     FortuneShownQuotes fortune;
     LengthTally suiteTally(maxLength), fortuneTally(maxLength);
     ShownQuoteTally tally;
-    // forEachTextLine's walk, with each block looked at once for bytes above ASCII: most blocks
-    // have none, and need neither a check of their UTF-8 nor their characters counted line by line.
-    std::string_view block;
-    bool textEnded = false;
-    while (file.next(block)) {
-        const bool ascii = isAscii(block);
-        tally.utf8 = tally.utf8 && (ascii || isValidUtf8(block));
-        if (textEnded)
-            continue;
-        const std::string_view text = detail::textBeforeNul(block);
-        textEnded = text.size() < block.size();
-        detail::forEachLine(text, [&](const char* begin, const char* end) {
-            const std::string_view line(begin, static_cast<std::size_t>(end - begin));
-            const bool startsQuote = starts.addLine(line).suite;
-            const TextLength length = ascii ? TextLength{line.size(), line.size()} : textLength(line);
-            suiteTally.add(suite.addLine(line, length, startsQuote));
+    forEachTextLineAndLength(
+        file,
+        [&](std::string_view line, TextLength length) {
+            suiteTally.add(suite.addLine(line, length, starts.addLine(line).suite));
             fortuneTally.add(fortune.addLine(line, length));
             ++tally.lines;
-        });
-    }
+            return true;
+        },
+        &tally.utf8);
     suiteTally.add(suite.finish());
     fortuneTally.add(fortune.finish());
     tally.layout = starts.layout();
@@ -139,17 +159,17 @@ FoundShownQuote findShownQuote(QuoteFileBlocks& file, QuoteLayout layout, SuiteS
         ++found.number;
         return false;
     };
-    const bool lengths = maxLength > 0;
-    forEachTextLine(
-        file,
-        [&](std::string_view line) {
-            const bool startsQuote = starts.addLine(line).suite;
-            const TextLength length = lengths ? textLength(line) : TextLength{};
-            ++lines;
-            return !isTheOne(layout == QuoteLayout::Fortune ? fortune.addLine(line, length)
-                                                            : suite.addLine(line, length, startsQuote));
-        },
-        wholeFileUtf8);
+    const auto addLine = [&](std::string_view line, TextLength length) {
+        const bool startsQuote = starts.addLine(line).suite;
+        ++lines;
+        return !isTheOne(layout == QuoteLayout::Fortune ? fortune.addLine(line, length)
+                                                        : suite.addLine(line, length, startsQuote));
+    };
+    if (maxLength > 0)
+        forEachTextLineAndLength(file, addLine, wholeFileUtf8);
+    else
+        forEachTextLine(
+            file, [&](std::string_view line) { return addLine(line, {}); }, wholeFileUtf8);
     if (!found.found && !isTheOne(layout == QuoteLayout::Fortune ? fortune.finish() : suite.finish()))
         found.firstLine = lines > 0 ? lines - 1 : 0;
     return found;

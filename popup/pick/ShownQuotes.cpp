@@ -22,4 +22,21 @@ TextLength textLength(std::string_view line) {
     return {line.size(), line.size() - continuing};
 }
 
+const char* firstAboveAscii(const char* from, const char* to) {
+    // Pieces of a fixed size, which the compiler checks in a few vector steps each: the whole text
+    // passes through here.
+    constexpr std::ptrdiff_t Piece = 64;
+    for (; to - from >= Piece; from += Piece) {
+        unsigned char any = 0;
+        for (std::ptrdiff_t i = 0; i < Piece; ++i)
+            any |= static_cast<unsigned char>(from[i]);
+        if (any & 0x80)
+            break;
+    }
+    for (; from < to; ++from)
+        if (static_cast<unsigned char>(*from) >= 0x80)
+            return from;
+    return to;
+}
+
 } // namespace vq

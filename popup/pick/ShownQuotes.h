@@ -29,6 +29,9 @@ struct TextLength {
 
 // The characters of one line of the file's text.
 TextLength textLength(std::string_view line);
+// The first byte above ASCII from `from` on, or `to` when there is none: quote files hold few, and
+// every other line's length is its size in either encoding.
+const char* firstAboveAscii(const char* from, const char* to);
 
 // A quote as the popup shows it: the file's line where it starts, and its length as
 // PopupDrawRules::maxLength counts it.
