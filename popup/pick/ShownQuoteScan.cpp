@@ -17,21 +17,12 @@ class LengthTally {
   public:
     explicit LengthTally(std::size_t maxLength) : maxLength_(maxLength) {}
 
-    void add(const std::optional<ShownQuote>& quote) {
-        if (!quote)
-            return;
+    void add(const ShownQuote& quote) {
         const std::size_t number = quotes_++;
         if (maxLength_ == 0)
             return;
-        for (const bool utf8 : {false, true}) {
-            Count& count = counts_[utf8];
-            const std::size_t length = quote->length.in(utf8);
-            count.allowed += length <= maxLength_;
-            if (number == 0 || length < count.shortestLength) {
-                count.shortest = number;
-                count.shortestLength = length;
-            }
-        }
+        count(counts_[0], number, quote.length.windows1252);
+        count(counts_[1], number, quote.length.utf8);
     }
 
     void tell(ShownQuoteTally& tally) const {
@@ -48,6 +39,14 @@ class LengthTally {
         std::size_t shortest = 0;
         std::size_t shortestLength = 0;
     };
+    void count(Count& count, std::size_t number, std::size_t length) const {
+        count.allowed += length <= maxLength_;
+        if (number == 0 || length < count.shortestLength) {
+            count.shortest = number;
+            count.shortestLength = length;
+        }
+    }
+
     std::size_t maxLength_;
     std::size_t quotes_ = 0;
     std::array<Count, 2> counts_; // read as Windows-1252, as UTF-8
@@ -69,13 +68,13 @@ template <typename LineFn> void forEachTextLineAndLength(QuoteFileBlocks& file, 
         textEnded = text.size() < block.size();
         bool wanted = true;
         detail::forEachLine(text, [&](const char* begin, const char* end) {
-            const std::string_view text(begin, static_cast<std::size_t>(end - begin));
-            TextLength length{text.size(), text.size()};
+            const std::string_view lineText(begin, static_cast<std::size_t>(end - begin));
+            TextLength length{lineText.size(), lineText.size()};
             if (aboveAscii < end) {
-                length = textLength(text);
+                length = textLength(lineText);
                 aboveAscii = firstAboveAscii(end, blockEnd);
             }
-            wanted = line(text, length);
+            wanted = line(lineText, length);
             return wanted;
         });
         if (!wanted)
@@ -127,14 +126,18 @@ ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks
     forEachTextLineAndLength(
         file,
         [&](std::string_view line, TextLength length) {
-            suiteTally.add(suite.addLine(line, length, starts.addLine(line).suite));
-            fortuneTally.add(fortune.addLine(line, length));
-            ++tally.lines;
+            const std::size_t number = tally.lines++;
+            if (suite.addLine(line, number, length, starts.addLine(line).suite))
+                suiteTally.add(suite.quote());
+            if (fortune.addLine(line, number, length))
+                fortuneTally.add(fortune.quote());
             return true;
         },
         &tally.utf8);
-    suiteTally.add(suite.finish());
-    fortuneTally.add(fortune.finish());
+    if (suite.finish())
+        suiteTally.add(suite.quote());
+    if (fortune.finish())
+        fortuneTally.add(fortune.quote());
     tally.layout = starts.layout();
     (tally.layout == QuoteLayout::Fortune ? fortuneTally : suiteTally).tell(tally);
     return tally;
@@ -148,12 +151,13 @@ FoundShownQuote findShownQuote(QuoteFileBlocks& file, QuoteLayout layout, SuiteS
     FortuneShownQuotes fortune;
     FoundShownQuote found;
     std::size_t allowedSeen = 0, lines = 0;
-    const auto isTheOne = [&](const std::optional<ShownQuote>& quote) {
-        if (!quote)
+    const auto isTheOne = [&](bool ended) {
+        if (!ended)
             return false;
-        if ((maxLength == 0 || quote->length.in(utf8) <= maxLength) && allowedSeen++ == k) {
+        const ShownQuote& quote = layout == QuoteLayout::Fortune ? fortune.quote() : suite.quote();
+        if ((maxLength == 0 || quote.length.in(utf8) <= maxLength) && allowedSeen++ == k) {
             found.found = true;
-            found.firstLine = quote->firstLine;
+            found.firstLine = quote.firstLine;
             return true;
         }
         ++found.number;
@@ -161,9 +165,9 @@ FoundShownQuote findShownQuote(QuoteFileBlocks& file, QuoteLayout layout, SuiteS
     };
     const auto addLine = [&](std::string_view line, TextLength length) {
         const bool startsQuote = starts.addLine(line).suite;
-        ++lines;
-        return !isTheOne(layout == QuoteLayout::Fortune ? fortune.addLine(line, length)
-                                                        : suite.addLine(line, length, startsQuote));
+        const std::size_t number = lines++;
+        return !isTheOne(layout == QuoteLayout::Fortune ? fortune.addLine(line, number, length)
+                                                        : suite.addLine(line, number, length, startsQuote));
     };
     if (maxLength > 0)
         forEachTextLineAndLength(file, addLine, wholeFileUtf8);

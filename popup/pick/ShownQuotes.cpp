@@ -23,14 +23,17 @@ TextLength textLength(std::string_view line) {
 }
 
 const char* firstAboveAscii(const char* from, const char* to) {
-    // Pieces of a fixed size, which the compiler checks in a few vector steps each: the whole text
-    // passes through here.
+    // Eight words of eight bytes a step, which the compiler checks in a few vector steps: the
+    // whole text passes through here.
     constexpr std::ptrdiff_t Piece = 64;
     for (; to - from >= Piece; from += Piece) {
-        unsigned char any = 0;
-        for (std::ptrdiff_t i = 0; i < Piece; ++i)
-            any |= static_cast<unsigned char>(from[i]);
-        if (any & 0x80)
+        std::uint64_t any = 0;
+        for (std::ptrdiff_t i = 0; i < Piece; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from + i, 8);
+            any |= word;
+        }
+        if (any & 0x8080808080808080ULL)
             break;
     }
     for (; from < to; ++from)

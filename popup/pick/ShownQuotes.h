@@ -8,7 +8,6 @@
 #include "quotedata/QuoteLayout.h"
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace vq {
@@ -53,32 +52,32 @@ class SuiteShownQuotes {
     };
     explicit SuiteShownQuotes(Blocks blocks) : blocks_(blocks) {}
 
-    // The next line, its length and whether it starts one of the viewer's quotes
-    // (QuoteStartFinder). Gives the quote that this line has ended, if any.
-    std::optional<ShownQuote> addLine(std::string_view line, TextLength length, bool startsQuote) {
-        const std::size_t number = next_++;
+    // Line `number` of the file, its length and whether it starts one of the viewer's quotes
+    // (QuoteStartFinder), the lines given in order from line 0. True when it has ended a quote,
+    // which quote() then is.
+    bool addLine(std::string_view line, std::size_t number, TextLength length, bool startsQuote) {
         if (line.empty())
             return finish();
         if (inBlock_) {
             block_.length += TextLength{1, 1}; // the line break before this line
             block_.length += length;
-            return std::nullopt;
+            return false;
         }
         inBlock_ = true;
         counted_ = blocks_ == Blocks::All || startsQuote;
         block_ = {number, length};
-        return std::nullopt;
+        return false;
     }
-    // The quote the end of the file ends, if any.
-    std::optional<ShownQuote> finish() {
+    // True when the end of the file ends a quote, which quote() then is.
+    bool finish() {
         const bool ended = inBlock_ && counted_;
         inBlock_ = false;
-        return ended ? std::optional(block_) : std::nullopt;
+        return ended;
     }
+    const ShownQuote& quote() const { return block_; }
 
   private:
     Blocks blocks_;
-    std::size_t next_ = 0;
     bool inBlock_ = false;
     bool counted_ = false; // the block in hand is one of the quotes
     ShownQuote block_;
@@ -88,15 +87,14 @@ class SuiteShownQuotes {
 // the "%" line or the end of the file that ends it, the empty lines between them kept.
 class FortuneShownQuotes {
   public:
-    std::optional<ShownQuote> addLine(std::string_view line, TextLength length) {
-        const std::size_t number = next_++;
+    // As SuiteShownQuotes::addLine.
+    bool addLine(std::string_view line, std::size_t number, TextLength length) {
+        if (line.empty()) {
+            emptyLinesHeld_ += hasText_;
+            return false;
+        }
         if (isFortuneSeparator(line))
             return finish();
-        if (line.empty()) {
-            if (hasText_)
-                ++emptyLinesHeld_;
-            return std::nullopt;
-        }
         if (!hasText_) {
             hasText_ = true;
             quote_ = {number, length};
@@ -106,17 +104,17 @@ class FortuneShownQuotes {
             quote_.length += length;
         }
         emptyLinesHeld_ = 0;
-        return std::nullopt;
+        return false;
     }
-    std::optional<ShownQuote> finish() {
+    bool finish() {
         const bool ended = hasText_;
         hasText_ = false;
         emptyLinesHeld_ = 0;
-        return ended ? std::optional(quote_) : std::nullopt;
+        return ended;
     }
+    const ShownQuote& quote() const { return quote_; }
 
   private:
-    std::size_t next_ = 0;
     bool hasText_ = false;
     std::size_t emptyLinesHeld_ = 0; // empty lines after the last line of text so far
     ShownQuote quote_;
