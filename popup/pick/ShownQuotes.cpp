@@ -23,16 +23,16 @@ TextLength textLength(std::string_view line) {
 }
 
 const char* firstAboveAscii(const char* from, const char* to) {
-    // Eight words of eight bytes a step, which the compiler checks in a few vector steps: the
-    // whole text passes through here.
-    constexpr std::ptrdiff_t Piece = 64;
-    for (; to - from >= Piece; from += Piece) {
-        std::uint64_t any = 0;
-        for (std::ptrdiff_t i = 0; i < Piece; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, from + i, 8);
-            any |= word;
-        }
+    // Eight words of eight bytes a step, written out so that the compiler joins them into a few
+    // vector steps: the whole text passes through here.
+    const auto word = [](const char* at) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, at, 8);
+        return bytes;
+    };
+    for (; to - from >= 64; from += 64) {
+        const std::uint64_t any = (word(from) | word(from + 8)) | (word(from + 16) | word(from + 24)) |
+                                  (word(from + 32) | word(from + 40)) | (word(from + 48) | word(from + 56));
         if (any & 0x8080808080808080ULL)
             break;
     }
