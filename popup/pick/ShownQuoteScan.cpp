@@ -21,8 +21,8 @@ class LengthTally {
         const std::size_t number = quotes_++;
         if (maxLength_ == 0)
             return;
-        count(counts_[0], number, quote.length.windows1252);
-        count(counts_[1], number, quote.length.utf8);
+        count(counts_[0], number, quote.length.in(false));
+        count(counts_[1], number, quote.length.in(true));
     }
 
     void tell(ShownQuoteTally& tally) const {
@@ -52,8 +52,8 @@ class LengthTally {
     std::array<Count, 2> counts_; // read as Windows-1252, as UTF-8
 };
 
-// forEachTextLine's walk, with the length of each line: a line's characters are counted only when
-// it holds a byte above ASCII, and only a block that holds one is checked for UTF-8.
+// forEachTextLine's walk, with the continuation bytes of each line: counted only when it holds a
+// byte above ASCII, and only a block that holds one is checked for UTF-8.
 template <typename LineFn> void forEachTextLineAndLength(QuoteFileBlocks& file, LineFn&& line, bool* utf8) {
     std::string_view block;
     bool textEnded = false;
@@ -69,12 +69,12 @@ template <typename LineFn> void forEachTextLineAndLength(QuoteFileBlocks& file, 
         bool wanted = true;
         detail::forEachLine(text, [&](const char* begin, const char* end) {
             const std::string_view lineText(begin, static_cast<std::size_t>(end - begin));
-            TextLength length{lineText.size(), lineText.size()};
+            std::size_t continuations = 0;
             if (aboveAscii < end) {
-                length = textLength(lineText);
+                continuations = continuationBytes(lineText);
                 aboveAscii = firstAboveAscii(end, blockEnd);
             }
-            wanted = line(lineText, length);
+            wanted = line(lineText, continuations);
             return wanted;
         });
         if (!wanted)
@@ -125,12 +125,16 @@ ShownQuoteTally tallyShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks
     ShownQuoteTally tally;
     forEachTextLineAndLength(
         file,
-        [&](std::string_view line, TextLength length) {
+        [&](std::string_view line, std::size_t continuations) {
             const std::size_t number = tally.lines++;
-            if (suite.addLine(line, number, length, starts.addLine(line).suite))
+            if (suite.addLine(line, number, starts.addLine(line).suite))
                 suiteTally.add(suite.quote());
-            if (fortune.addLine(line, number, length))
+            if (fortune.addLine(line, number))
                 fortuneTally.add(fortune.quote());
+            if (continuations > 0) {
+                suite.addContinuations(continuations);
+                fortune.addContinuations(continuations);
+            }
             return true;
         },
         &tally.utf8);
@@ -163,17 +167,24 @@ FoundShownQuote findShownQuote(QuoteFileBlocks& file, QuoteLayout layout, SuiteS
         ++found.number;
         return false;
     };
-    const auto addLine = [&](std::string_view line, TextLength length) {
+    const auto addLine = [&](std::string_view line, std::size_t continuations) {
         const bool startsQuote = starts.addLine(line).suite;
         const std::size_t number = lines++;
-        return !isTheOne(layout == QuoteLayout::Fortune ? fortune.addLine(line, number, length)
-                                                        : suite.addLine(line, number, length, startsQuote));
+        const bool ended = layout == QuoteLayout::Fortune ? fortune.addLine(line, number)
+                                                          : suite.addLine(line, number, startsQuote);
+        if (continuations > 0) {
+            if (layout == QuoteLayout::Fortune)
+                fortune.addContinuations(continuations);
+            else
+                suite.addContinuations(continuations);
+        }
+        return !isTheOne(ended);
     };
     if (maxLength > 0)
         forEachTextLineAndLength(file, addLine, wholeFileUtf8);
     else
         forEachTextLine(
-            file, [&](std::string_view line) { return addLine(line, {}); }, wholeFileUtf8);
+            file, [&](std::string_view line) { return addLine(line, 0); }, wholeFileUtf8);
     if (!found.found && !isTheOne(layout == QuoteLayout::Fortune ? fortune.finish() : suite.finish()))
         found.firstLine = lines > 0 ? lines - 1 : 0;
     return found;

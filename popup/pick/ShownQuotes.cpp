@@ -7,8 +7,7 @@
 
 namespace vq {
 
-TextLength textLength(std::string_view line) {
-    // Every byte but the continuation bytes (10xxxxxx) of a UTF-8 sequence begins a character.
+std::size_t continuationBytes(std::string_view line) {
     // Eight bytes a step: a continuation byte's top bit is set and the bit below it clear.
     const char* p = line.data();
     std::size_t n = line.size(), continuing = 0;
@@ -19,7 +18,7 @@ TextLength textLength(std::string_view line) {
     }
     for (; n > 0; --n)
         continuing += (static_cast<unsigned char>(*p++) & 0xC0) == 0x80;
-    return {line.size(), line.size() - continuing};
+    return continuing;
 }
 
 const char* firstAboveAscii(const char* from, const char* to) {

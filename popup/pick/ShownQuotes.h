@@ -13,21 +13,17 @@
 namespace vq {
 
 // A length in characters in either encoding a file of bytes may be read in: as Windows-1252, one
-// a byte; as UTF-8, one a code point. A UTF-16 file reaches the popup decoded into UTF-8.
+// a byte; as UTF-8, one a code point, each byte but those that continue a sequence. A UTF-16 file
+// reaches the popup decoded into UTF-8.
 struct TextLength {
-    std::size_t windows1252 = 0;
-    std::size_t utf8 = 0;
+    std::size_t bytes = 0;
+    std::size_t continuations = 0;
 
-    std::size_t in(bool isUtf8) const { return isUtf8 ? utf8 : windows1252; }
-    TextLength& operator+=(TextLength more) {
-        windows1252 += more.windows1252;
-        utf8 += more.utf8;
-        return *this;
-    }
+    std::size_t in(bool utf8) const { return utf8 ? bytes - continuations : bytes; }
 };
 
-// The characters of one line of the file's text.
-TextLength textLength(std::string_view line);
+// The bytes of a line that continue a UTF-8 sequence (10xxxxxx).
+std::size_t continuationBytes(std::string_view line);
 // The first byte above ASCII from `from` on, or `to` when there is none: quote files hold few, and
 // every other line's length is its size in either encoding.
 const char* firstAboveAscii(const char* from, const char* to);
@@ -52,22 +48,23 @@ class SuiteShownQuotes {
     };
     explicit SuiteShownQuotes(Blocks blocks) : blocks_(blocks) {}
 
-    // Line `number` of the file, its length and whether it starts one of the viewer's quotes
+    // Line `number` of the file and whether it starts one of the viewer's quotes
     // (QuoteStartFinder), the lines given in order from line 0. True when it has ended a quote,
     // which quote() then is.
-    bool addLine(std::string_view line, std::size_t number, TextLength length, bool startsQuote) {
+    bool addLine(std::string_view line, std::size_t number, bool startsQuote) {
         if (line.empty())
             return finish();
         if (inBlock_) {
-            block_.length += TextLength{1, 1}; // the line break before this line
-            block_.length += length;
+            block_.length.bytes += 1 + line.size(); // with the line break before it
             return false;
         }
         inBlock_ = true;
         counted_ = blocks_ == Blocks::All || startsQuote;
-        block_ = {number, length};
+        block_ = {number, {line.size(), 0}};
         return false;
     }
+    // The continuation bytes of the line just given, as few lines have any.
+    void addContinuations(std::size_t n) { block_.length.continuations += n; }
     // True when the end of the file ends a quote, which quote() then is.
     bool finish() {
         const bool ended = inBlock_ && counted_;
@@ -88,7 +85,7 @@ class SuiteShownQuotes {
 class FortuneShownQuotes {
   public:
     // As SuiteShownQuotes::addLine.
-    bool addLine(std::string_view line, std::size_t number, TextLength length) {
+    bool addLine(std::string_view line, std::size_t number) {
         if (line.empty()) {
             emptyLinesHeld_ += hasText_;
             return false;
@@ -97,15 +94,15 @@ class FortuneShownQuotes {
             return finish();
         if (!hasText_) {
             hasText_ = true;
-            quote_ = {number, length};
+            quote_ = {number, {line.size(), 0}};
         } else {
             // A line break before each empty line between and before this line.
-            quote_.length += TextLength{emptyLinesHeld_ + 1, emptyLinesHeld_ + 1};
-            quote_.length += length;
+            quote_.length.bytes += emptyLinesHeld_ + 1 + line.size();
         }
         emptyLinesHeld_ = 0;
         return false;
     }
+    void addContinuations(std::size_t n) { quote_.length.continuations += n; }
     bool finish() {
         const bool ended = hasText_;
         hasText_ = false;
