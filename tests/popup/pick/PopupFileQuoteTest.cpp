@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 {"\n\rCaf\xC3\xA9 au lait",
                  "\n\r\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1 \xCF\x83\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1"}},
+        // "Größe", a line break, "zählt": 11 characters in 14 bytes.
+        CapCase{"utf8_suite_layout",
+                "Gr\xC3\xB6\xC3\x9F"
+                "e\r\nz\xC3\xA4hlt\r\n\r\n\r\nToo long by far\r\n",
+                11,
+                1,
+                {"\n\rGr\xC3\xB6\xC3\x9F"
+                 "e\n\rz\xC3\xA4hlt\n\r"}},
         // Not UTF-8 as a whole (the lone E9): every byte is a character, the pairs that look like
         // UTF-8 "é" too, so the first quote is 6 long, not 3.
         CapCase{"windows1252_bytes",
