@@ -84,10 +84,6 @@ template <typename LineFn> void forEachTextLineAndLength(QuoteFileBlocks& file, 
     }
 }
 
-} // namespace
-
-namespace {
-
 // With no cap, the quotes are counted where they start, as the viewer counts its quotes.
 ShownQuoteTally countShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks, bool tellEncoding) {
     QuoteStartFinder starts;
