@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
         if (c == reporter.seconds.end() || t == reporter.seconds.end())
             return 0.0; // filtered out
         const double r = c->second / t->second;
-        std::printf("%s: today %.2f ms, capped at %zu %.2f ms: ratio %.3f\n", what, t->second * 1e3, maxLength,
-                    c->second * 1e3, r);
+        std::printf("%s: today %.2f ms, capped at %zu %.2f ms: ratio %.3f\n", what, t->second * 1e3,
+                    maxLength, c->second * 1e3, r);
         return r;
     };
     const double folder = ratio("FolderCapped", "FolderToday", "folder");
