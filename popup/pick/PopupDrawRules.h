@@ -22,13 +22,12 @@ struct PopupDrawRules {
     // Quotes longer than this are never drawn; when none is this short, the shortest is shown. 0:
     // any length.
     //
-    // A quote's length is counted in characters as the user sees them in the popup: the Unicode
-    // characters of the lines shown, each as its file's encoding reads it (one byte of a
-    // Windows-1252 file is one character; in a UTF-8 or UTF-16 file each code point is one, an emoji
-    // beyond the 16-bit range too, a letter and a combining accent two), a tab or a space one each,
-    // and one for each line break between two shown lines. The
-    // blank lines above a quote's first and below its last line of text are not counted; those
-    // between its lines are, one break each.
+    // A quote's length counts the characters the user sees of it in the popup: the characters of
+    // its lines as its file's encoding reads them (in a Windows-1252 file each byte; in a UTF-8 or
+    // UTF-16 file each Unicode code point, so an emoji beyond the 16-bit range is one and a letter
+    // with a combining accent two), spaces and tabs included, and one for each line break between
+    // two of its lines, so that an empty line between them adds one more. Blank lines above its
+    // first line of text and below its last are not counted.
     std::size_t maxLength = 0;
     // In a folder: a file first, each file with a quote allowed equally likely, then one of its
     // quotes. Else each quote of the folder is as likely as any other, whichever file it is in.
