@@ -2,19 +2,24 @@
 // The popup's streamed draw from a folder against the viewer's book of the same folder: whatever
 // the files hold, at every buffer size the popup counts as many quotes as the book numbers, and
 // quote n of its draw is the book's quote n: the same file, layout and first line, the caption the
-// popup's rules give for that line, and the encoding the popup tells for that file alone.
+// popup's rules give for that line, and the encoding the popup tells for that file alone. Capped at
+// a length, it draws among exactly the quotes whose captions are that short, counted from the
+// caption itself, in order, and with none that short shows the first of the shortest.
 
 #include "fuzz/FuzzSupport.h"
 #include "popup/pick/PopupFolderQuote.h"
 #include "popup/pick/PopupQuote.h"
 #include "popup/pick/QuoteFileBlocks.h"
 #include "quotedata/QuoteCollection.h"
+#include "quotedata/TextEncoding.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,6 +38,34 @@ std::size_t firstLineOf(const vq::QuoteFile& file, std::int32_t q) {
     vq::LineViews before;
     vq::splitLineViews(file.text().substr(0, file.startOf(q)), before);
     return before.size();
+}
+
+// The length of what a caption shows, told from the caption alone: its lines are what follows each
+// LF CR; the empty ones above and below its text are none of it; each line break between counts
+// one, each character one in the file's encoding.
+std::size_t shownLength(const std::string& caption, vq::TextEncoding encoding) {
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < caption.size();) {
+        const std::size_t next = caption.find("\n\r", at + 2);
+        lines.push_back(std::string_view(caption).substr(
+            at + 2, (next == std::string::npos ? caption.size() : next) - at - 2));
+        at = next == std::string::npos ? caption.size() : next;
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    std::size_t first = 0;
+    while (first < lines.size() && lines[first].empty())
+        ++first;
+    std::size_t length = 0;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        length += i > first;
+        for (std::string_view line = lines[i]; !line.empty(); ++length) {
+            const std::size_t step = encoding == vq::TextEncoding::Utf8 ? vq::utf8SequenceLength(line) : 1;
+            FUZZ_CHECK(step > 0);
+            line.remove_prefix(step);
+        }
+    }
+    return length;
 }
 
 } // namespace
@@ -79,6 +112,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const vq::PopupQuoteChoice alone = vq::choosePopupQuote(
             choice.file, [](std::size_t) { return std::size_t{0}; }, bufferSize);
         FUZZ_CHECK(choice.encoding == alone.encoding);
+    }
+
+    if (book.count() == 0)
+        return 0;
+    // Every quote's caption and its length, by the book.
+    std::vector<std::string> captions;
+    std::vector<std::size_t> lengths;
+    for (std::int32_t n = 0; n < book.count(); ++n) {
+        const auto place = book.place(n);
+        const vq::QuoteCollection::Part& part = book.parts()[place->part];
+        vq::LineViews lines;
+        vq::splitLineViews(part.file.text(), lines);
+        captions.push_back(vq::popupCaption(lines, firstLineOf(part.file, place->quote)));
+        const vq::TextEncoding encoding = vq::choosePopupQuote(folder + "/" + part.name, [](std::size_t) {
+                                              return std::size_t{0};
+                                          }).encoding;
+        lengths.push_back(shownLength(captions.back(), encoding));
+    }
+    vq::PopupDrawRules rules;
+    rules.maxLength = 1 + (pick >> 16) % 40;
+    std::vector<std::size_t> allowed;
+    for (std::size_t n = 0; n < lengths.size(); ++n)
+        if (lengths[n] <= rules.maxLength)
+            allowed.push_back(n);
+    const std::size_t shortest =
+        static_cast<std::size_t>(std::min_element(lengths.begin(), lengths.end()) - lengths.begin());
+    for (const std::size_t bufferSize : {std::size_t{1}, pickedBuffer, std::size_t{1} << 16}) {
+        std::size_t drawnFrom = 0;
+        const vq::PopupFolderChoice capped = vq::choosePopupFolderQuote(
+            folder, rules,
+            [&](std::size_t n) {
+                drawnFrom = n;
+                return pick % n;
+            },
+            bufferSize);
+        FUZZ_CHECK(drawnFrom == allowed.size());
+        const std::size_t expected = allowed.empty() ? shortest : allowed[pick % allowed.size()];
+        FUZZ_CHECK(capped.number == expected);
+        FUZZ_CHECK(capped.caption == captions[expected]);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 // "Cannot open file " and the name, so a folder the popup cannot use looks to the user like a file
 // it cannot use.
 
+#include "popup/pick/PopupDrawRules.h"
 #include "popup/pick/PopupQuote.h"
 #include "quotedata/QuoteLayout.h"
 #include "quotedata/TextEncoding.h"
@@ -25,5 +26,12 @@ struct PopupDrawn {
 // holds no quote throws FileFailure("Cannot open file " + path) with no reason, the same words. An
 // empty file is no failure, and shows nothing.
 PopupDrawn drawPopupQuote(const std::string& path, const RandomDraw& draw);
+
+// The same under the user's rules; the default rules draw exactly as above. With a cap on the
+// length or the quote of the day, a file is drawn from by its quotes, not its lines
+// (PopupFileQuote.h); a folder by the rules of choosePopupFolderQuote. The quote of the day draws
+// from the day and the path (QuoteOfTheDay.h) and never from `draw`. A folder whose files are all
+// left out, or hold no quote, fails as one that holds none.
+PopupDrawn drawPopupQuote(const std::string& path, const PopupDrawRules& rules, const RandomDraw& draw);
 
 } // namespace vq

@@ -2,10 +2,10 @@
 #include "popup/pick/PopupFolderQuote.h"
 
 #include "popup/pick/QuoteFileBlocks.h"
-#include "quotedata/LineEnds.h"
+#include "popup/pick/ShownQuoteScan.h"
 #include "quotedata/QuoteFolder.h"
-#include "quotedata/QuoteStartFinder.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -13,66 +13,73 @@ namespace vq {
 
 namespace {
 
+using Blocks = SuiteShownQuotes::Blocks;
+
 struct CountedFile {
     std::string path;
-    std::size_t quotes;
-    QuoteLayout layout;
+    ShownQuoteTally tally;
+    std::size_t quotesBefore; // of the files counted before it
 };
 
-// Walks the lines of the text the viewer would hold of the file: up to its first NUL byte, UTF-16
-// as UTF-8. `line(text)` returns false to stop. Also tells, when `utf8` is given, whether every
-// byte of the file (those after a NUL too) is UTF-8, as choosePopupQuote tells the encoding.
-template <typename LineFn> void forEachTextLine(QuoteFileBlocks& file, LineFn&& line, bool* utf8 = nullptr) {
-    std::string_view block;
-    bool textEnded = false;
-    while (file.next(block)) {
-        if (utf8)
-            *utf8 = *utf8 && isValidUtf8(block);
-        if (textEnded)
-            continue;
-        const std::string_view text = detail::textBeforeNul(block);
-        textEnded = text.size() < block.size();
-        bool wanted = true;
-        detail::forEachLine(text, [&](const char* begin, const char* end) {
-            wanted = line(std::string_view(begin, static_cast<std::size_t>(end - begin)));
-            return wanted;
-        });
-        if (!wanted)
-            textEnded = true;
-        if (textEnded && !utf8)
-            return;
-    }
+bool isLeftOut(const PopupDrawRules& rules, const std::string& name) {
+    return std::ranges::find(rules.leaveOut, name) != rules.leaveOut.end();
 }
 
-// The file's quotes by the rules of its layout, as QuoteFile counts them.
-CountedFile countQuotes(const std::string& path, std::size_t bufferSize) {
-    QuoteFileBlocks file(path, bufferSize);
-    QuoteStartFinder finder;
-    std::size_t suite = 0, fortune = 0;
-    forEachTextLine(file, [&](std::string_view line) {
-        const auto starts = finder.addLine(line);
-        suite += starts.suite;
-        fortune += starts.fortune;
-        return true;
-    });
-    const QuoteLayout layout = finder.layout();
-    return {path, layout == QuoteLayout::Fortune ? fortune : suite, layout};
+struct DrawnQuote {
+    const CountedFile* file;
+    std::size_t k;         // among its quotes no longer than `maxLength`
+    std::size_t maxLength; // 0: among all its quotes
+};
+
+DrawnQuote drawQuote(const std::vector<CountedFile>& files, const PopupDrawRules& rules,
+                     const RandomDraw& draw) {
+    std::size_t allowed = 0;
+    for (const CountedFile& counted : files)
+        allowed += counted.tally.allowed;
+    if (allowed == 0) {
+        // None is short enough: the shortest of the folder, the first of those as short.
+        const auto shortest = std::ranges::min_element(
+            files, {}, [](const CountedFile& counted) { return counted.tally.shortestLength; });
+        return {&*shortest, shortest->tally.shortest, 0};
+    }
+    if (rules.everyFileEqually) {
+        std::vector<const CountedFile*> withAllowed;
+        for (const CountedFile& counted : files)
+            if (counted.tally.allowed > 0)
+                withAllowed.push_back(&counted);
+        const CountedFile* file = withAllowed[draw(withAllowed.size())];
+        return {file, draw(file->tally.allowed), rules.maxLength};
+    }
+    std::size_t k = draw(allowed);
+    auto drawn = files.begin();
+    for (; k >= drawn->tally.allowed; ++drawn)
+        k -= drawn->tally.allowed;
+    return {&*drawn, k, rules.maxLength};
 }
 
 } // namespace
 
 PopupFolderChoice choosePopupFolderQuote(const std::string& folder, const RandomDraw& draw,
                                          std::size_t bufferSize) {
+    return choosePopupFolderQuote(folder, PopupDrawRules{}, draw, bufferSize);
+}
+
+PopupFolderChoice choosePopupFolderQuote(const std::string& folder, const PopupDrawRules& rules,
+                                         const RandomDraw& draw, std::size_t bufferSize) {
     const QuoteFolder listing = listQuoteFolder(folder);
     std::vector<CountedFile> files;
     PopupFolderChoice choice;
     for (const std::string& name : listing.names) {
+        if (isLeftOut(rules, name))
+            continue;
         try {
-            CountedFile counted = countQuotes(listing.pathOf(name), bufferSize);
-            if (counted.quotes == 0)
+            QuoteFileBlocks file(listing.pathOf(name), bufferSize);
+            const ShownQuoteTally tally =
+                tallyShownQuotes(file, Blocks::FirstOfEachQuote, rules.maxLength, false);
+            if (tally.quotes == 0)
                 continue;
-            choice.quoteCount += counted.quotes;
-            files.push_back(std::move(counted));
+            files.push_back({listing.pathOf(name), tally, choice.quoteCount});
+            choice.quoteCount += tally.quotes;
         } catch (const std::runtime_error&) {
             // Unreadable: it adds no quote, as the viewer passes it over.
         }
@@ -80,35 +87,18 @@ PopupFolderChoice choosePopupFolderQuote(const std::string& folder, const Random
     if (choice.quoteCount == 0)
         return choice;
 
-    choice.number = draw(choice.quoteCount);
-    std::size_t quote = choice.number;
-    auto drawn = files.begin();
-    for (; quote >= drawn->quotes; ++drawn)
-        quote -= drawn->quotes;
-    choice.file = drawn->path;
-    choice.layout = drawn->layout;
-
-    // Where that quote starts, and the file's encoding, from every byte as for one file.
-    QuoteFileBlocks file(drawn->path, bufferSize);
-    QuoteStartFinder finder;
-    std::size_t lineNumber = 0, startsSeen = 0;
-    bool found = false, utf8 = true;
-    forEachTextLine(
-        file,
-        [&](std::string_view line) {
-            const auto starts = finder.addLine(line);
-            if ((choice.layout == QuoteLayout::Fortune ? starts.fortune : starts.suite) &&
-                startsSeen++ == quote) {
-                choice.r = lineNumber;
-                found = true;
-            }
-            ++lineNumber;
-            return !found;
-        },
-        &utf8);
-    // A file changed since it was counted shows its last line's quote instead.
-    if (!found)
-        choice.r = lineNumber > 0 ? lineNumber - 1 : 0;
+    const DrawnQuote drawn = drawQuote(files, rules, draw);
+    const ShownQuoteTally& tally = drawn.file->tally;
+    choice.file = drawn.file->path;
+    choice.layout = tally.layout;
+    QuoteFileBlocks file(choice.file, bufferSize);
+    // Counted with lengths, the file's encoding is known; else it is told from every byte now.
+    bool utf8 = tally.utf8;
+    const FoundShownQuote found =
+        findShownQuote(file, tally.layout, Blocks::FirstOfEachQuote, drawn.maxLength, tally.utf8, drawn.k,
+                       rules.maxLength == 0 ? &utf8 : nullptr);
+    choice.number = drawn.file->quotesBefore + found.number;
+    choice.r = found.firstLine;
     choice.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
     choice.caption = popupCaption(file, choice.layout, choice.r);
     return choice;

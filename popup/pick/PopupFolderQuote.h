@@ -6,6 +6,7 @@
 // a draw over lines would favour some files many times over. Each quote of every file has the
 // same chance, whatever its file.
 
+#include "popup/pick/PopupDrawRules.h"
 #include "popup/pick/PopupQuote.h"
 #include "quotedata/QuoteLayout.h"
 #include "quotedata/TextEncoding.h"
@@ -17,9 +18,10 @@ namespace vq {
 
 struct PopupFolderChoice {
     // The quotes of the whole folder, counted as the viewer counts them; 0 when it holds none,
-    // and then nothing else is set.
+    // and then nothing else is set. Under rules, those of the files not left out.
     std::size_t quoteCount = 0;
-    // The quote drawn, numbered as the viewer numbers the folder's quotes.
+    // The quote drawn, numbered as the viewer numbers the folder's quotes (under rules, as it would
+    // without the files left out).
     std::size_t number = 0;
     // The file it is in, its layout and its encoding, as choosePopupQuote tells them for one file.
     std::string file;
@@ -38,5 +40,15 @@ struct PopupFolderChoice {
 // `bufferSize` is the reading buffer's starting size.
 PopupFolderChoice choosePopupFolderQuote(const std::string& folder, const RandomDraw& draw,
                                          std::size_t bufferSize = 1 << 16);
+
+// The same draw under the user's rules, all but the quote of the day, which is the draw's own
+// (QuoteOfTheDay.h): the files left out are never opened; a quote longer than the cap is never
+// drawn unless none in the other files is as short, and then the shortest of them is shown, the
+// first of those as short; every file equally likely draws a file first among those with a quote
+// short enough, then a quote of it. Each quote of a suite file counts by the length of what the
+// popup shows of it, its first block. quoteCount 0 tells, as above, that no file drawn from holds
+// a quote.
+PopupFolderChoice choosePopupFolderQuote(const std::string& folder, const PopupDrawRules& rules,
+                                         const RandomDraw& draw, std::size_t bufferSize = 1 << 16);
 
 } // namespace vq
