@@ -8,8 +8,6 @@ namespace vq {
 
 void identifyProgram(const ProgramDescription& program) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
-    if (!program.iconOnceShown)
-        giveProgramIcon(program);
 }
 
 void giveProgramIcon(const ProgramDescription& program) {

@@ -3,7 +3,6 @@
 
 #include "desktop/ProgramStart.h"
 #include "desktop/WindowSystem.h"
-#include "popup/IconOnceShown.h"
 #include "popup/PopupShowings.h"
 #include "popup/PopupWindow.h"
 #include "popup/WaitingPopup.h"
@@ -24,14 +23,12 @@ const ProgramDescription Popup{
     .summary = QT_TRANSLATE_NOOP("vq::ProgramDescription",
                                  "Shows a random quote from the viewer's quote file on top of the other "
                                  "windows for 20 seconds\nor until it is double-clicked."),
-    .fileHelp = nullptr,
-    .iconOnceShown = true};
+    .fileHelp = nullptr};
 
 } // namespace
 
 int runPopup(int argc, char** argv, const std::function<void(PopupWindow&)>& started) {
     return runProgram(Popup, argc, argv, [&](const std::string&) {
-        IconOnceShown icon([] { giveProgramIcon(Popup); });
         // The popup ends when its showings do, not when a window closes: a repeating one has none
         // between showings.
         QApplication::setQuitOnLastWindowClosed(false);

@@ -7,10 +7,7 @@
 
 namespace vq {
 
-void QuoteStarts::push_back(std::uint32_t offset) {
-    pending_[size_ % BlockSize] = offset;
-    if (++size_ % BlockSize != 0)
-        return;
+void QuoteStarts::keepFullBlock() {
     const std::uint32_t first = pending_.front();
     if (pending_.back() - first <= 0xFFFF) {
         blocks_.push_back({first, static_cast<std::uint32_t>(narrow_.size())});

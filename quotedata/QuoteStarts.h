@@ -16,8 +16,13 @@ namespace vq {
 
 class QuoteStarts {
   public:
-    // Adds the next offset: never less than the one before.
-    void push_back(std::uint32_t offset);
+    // Adds the next offset: never less than the one before. Inline, as a file of millions of
+    // short quotes calls it for every other line.
+    void push_back(std::uint32_t offset) {
+        pending_[size_ % BlockSize] = offset;
+        if (++size_ % BlockSize == 0)
+            keepFullBlock();
+    }
     void clear();
     // Room for `n` offsets in short blocks, so that the table need not grow until it holds them.
     void reserve(std::size_t n);
@@ -46,6 +51,9 @@ class QuoteStarts {
         std::uint32_t first; // the block's first offset
         std::uint32_t slot;  // where its entries begin in narrow_ or, marked Wide, in wide_
     };
+
+    // Moves the pending offsets, a block's worth, into the packed tables.
+    void keepFullBlock();
 
     BigVector<Block> blocks_; // every full block
     BigVector<std::uint16_t> narrow_;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's icon for a program whose window has no title bar, which shows its icon nowhere at
-// first: given once that window has been painted, so that making the icon's pictures is no part of
-// the first frame; or, where a window with a title bar (a failure box) comes first, as that window
-// shows, so that its title bar has the icon. Watches every window of the program from its making
-// until then.
+// The program's icon, given once its first window has been painted: making the icon's pictures
+// (an SVG drawn at every size the window system asks for) is a good part of a small program's
+// start and no part of what its first frame shows. A title bar or task bar shows the icon a moment
+// later; the window managers take a new icon at any time. Watches every window of the program from
+// its making until then.
 
 #include <QObject>
 
@@ -20,8 +20,6 @@ class IconOnceShown : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void stopWatching();
-
     std::function<void()> give_;
     bool given_ = false;
 };
