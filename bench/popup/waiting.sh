@@ -6,7 +6,8 @@
 # (about 6 MB) and then waits an hour for the next: nothing of the file may stay in its memory, and
 # nothing but the one timer to the next showing may wake it. Targets: resident memory at most 1.2
 # times the bare window's; no wake-up of its own while it waits (context switches of all its
-# threads, voluntary and not, as the kernel counts them in /proc).
+# threads, voluntary and not, as the kernel counts them in /proc). The first half minute after the
+# window has closed is told apart: Qt may tidy up once after a window is gone.
 #
 # Usage: bench/popup/waiting.sh [build folder]   (default: build)
 #   SECONDS_WAITED=N watches each program N seconds (default 30).
@@ -55,14 +56,14 @@ switches() { # every thread's context switches
 }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-watch() { # NAME PID: memory and wake-ups over the seconds watched
+watch() { # NAME PID SECONDS: memory and wake-ups over that many seconds
   local before_switches before_ticks after_switches after_ticks
   before_switches=$(switches "$2")
   before_ticks=$(cpu_ticks "$2")
-  sleep "$watched"
+  sleep "$3"
   after_switches=$(switches "$2")
   after_ticks=$(cpu_ticks "$2")
-  echo "$1: resident $(rss_kb "$2") kB, threads $(ls /proc/"$2"/task | wc -l), $((after_switches - before_switches)) context switches and $((after_ticks - before_ticks)) clock ticks of processor time in ${watched} s"
+  echo "$1: resident $(rss_kb "$2") kB, threads $(ls /proc/"$2"/task | wc -l), $((after_switches - before_switches)) context switches and $((after_ticks - before_ticks)) clock ticks of processor time in $3 s"
   eval "$1_rss=$(rss_kb "$2")"
 }
 
@@ -80,12 +81,13 @@ kill -0 "$popup_pid" || { echo "the popup ended instead of waiting" >&2; exit 1;
 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
   org.freedesktop.DBus.NameHasOwner string:org.example.vekquote.popup | grep -q 'boolean true' &&
   echo "the waiting popup owns org.example.vekquote.popup on the session bus"
-watch popup "$popup_pid"
+watch popup_settling "$popup_pid" 30
+watch popup "$popup_pid" "$watched"
 
 "$bare" &
 pids+=($!)
 sleep 2
-watch bare "$!"
+watch bare "$!" "$watched"
 
 awk -v p="$popup_rss" -v b="$bare_rss" \
   'BEGIN { printf "waiting popup against the bare window: resident memory %.2f (target <= 1.2)\n", p / b }'
