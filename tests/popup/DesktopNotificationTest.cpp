@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DesktopNotificationTest, IsClosedByThePopupAfterItsTimeAndEndsOnce) {
     vqtest::FakeNotificationServer server(serverSide, {"body"});
-    vq::DesktopNotification notification(popupSide, {.closeAfter = 300ms, .replyTimeout = 2000ms});
+    vq::DesktopNotification notification(popupSide, {.closeAfter = 1000ms, .replyTimeout = 2000ms});
     QSignalSpy closed(&notification, &vq::DesktopNotification::closed);
     ASSERT_TRUE(notification.show(aQuote()));
     QTest::qWait(100);
@@ -89,7 +89,7 @@ TEST_F(DesktopNotificationTest, IsClosedByThePopupAfterItsTimeAndEndsOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.closed().empty(); }, 5000));
     EXPECT_EQ(server.closed(), std::vector<uint>{41});
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(server.notified().at(0).expireTimeout, 300);
+    EXPECT_EQ(server.notified().at(0).expireTimeout, 1000);
 }
 
 TEST_F(DesktopNotificationTest, TheActionOfItsOwnNotificationAsksForTheViewerAndEndsIt) {
@@ -113,7 +113,7 @@ TEST_F(DesktopNotificationTest, TheActionOfItsOwnNotificationAsksForTheViewerAnd
 
 TEST_F(DesktopNotificationTest, ClosedByTheUserItEndsWithoutBeingClosedAgain) {
     vqtest::FakeNotificationServer server(serverSide, {"body"});
-    vq::DesktopNotification notification(popupSide, {.closeAfter = 300ms, .replyTimeout = 2000ms});
+    vq::DesktopNotification notification(popupSide, {.closeAfter = 800ms, .replyTimeout = 2000ms});
     QSignalSpy closed(&notification, &vq::DesktopNotification::closed);
     ASSERT_TRUE(notification.show(aQuote()));
     QDBusMessage dismissed = QDBusMessage::createSignal(
@@ -121,7 +121,8 @@ TEST_F(DesktopNotificationTest, ClosedByTheUserItEndsWithoutBeingClosedAgain) {
     dismissed << uint{41} << uint{2};
     serverSide.send(dismissed);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, 5000));
-    QTest::qWait(500);
+    // Past the popup's own time: its close is not sent after the user's.
+    QTest::qWait(1000);
     EXPECT_TRUE(server.closed().empty());
     EXPECT_EQ(closed.count(), 1);
 }

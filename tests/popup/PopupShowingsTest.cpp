@@ -56,7 +56,7 @@ class PopupShowingsTest : public testing::Test {
             return n - 1;
         };
         context.bus = std::move(bus);
-        context.notificationTiming = {.closeAfter = 300ms, .replyTimeout = 1000ms};
+        context.notificationTiming = {.closeAfter = 1500ms, .replyTimeout = 1000ms};
         context.nativeWayland = nativeWayland;
         context.openInViewer = [this](const std::string& file) { viewerOpened.push_back(file); };
         auto showings = std::make_unique<vq::PopupShowings>(std::move(context));
