@@ -2,7 +2,14 @@
 #include "popup/PopupProgram.h"
 
 #include "desktop/ProgramStart.h"
+#include "desktop/WindowSystem.h"
+#include "popup/PopupShowings.h"
 #include "popup/PopupWindow.h"
+#include "popup/WaitingPopup.h"
+#include "settings/IniFile.h"
+#include "settings/PopupSettings.h"
+#include "settings/SettingsFolder.h"
+#include "settings/SettingsKeys.h"
 
 #include <QApplication>
 
@@ -22,10 +29,27 @@ const ProgramDescription Popup{
 
 int runPopup(int argc, char** argv, const std::function<void(PopupWindow&)>& started) {
     return runProgram(Popup, argc, argv, [&](const std::string&) {
-        PopupWindow window;
-        window.show();
-        if (started)
-            started(window);
+        // The popup ends when its showings do, not when a window closes: a repeating one has none
+        // between showings.
+        QApplication::setQuitOnLastWindowClosed(false);
+
+        // One waiting popup a session: a popup started while one waits hands its showing over.
+        const bool repeats =
+            readPopupSettings(IniFile(settingsFilePath(keys::SettingsFile))).repeatMinutes > 0;
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        WaitingPopup waiting;
+        if (bus.isConnected() && !(repeats && waiting.claim(bus)) && handOverToWaitingPopup(bus))
+            return 0;
+
+        PopupShowingsContext context;
+        context.bus = bus;
+        context.nativeWayland = runsNativelyOnWayland();
+        context.windowShown = started;
+        PopupShowings showings(std::move(context));
+        QObject::connect(&waiting, &WaitingPopup::showNowAsked, &showings, &PopupShowings::showNow);
+        QObject::connect(&showings, &PopupShowings::finished, qApp, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        showings.start();
         return QApplication::exec();
     });
 }

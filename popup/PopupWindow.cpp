@@ -4,11 +4,10 @@
 #include "desktop/Accessibility.h"
 #include "desktop/FailureDisplay.h"
 #include "popup/MnemonicLabel.h"
-#include "popup/pick/PopupDraw.h"
 #include "settings/IniFile.h"
+#include "settings/PopupSettings.h"
 #include "settings/SettingsFolder.h"
 #include "settings/SettingsKeys.h"
-#include "settings/StartQuoteFile.h"
 #include "text/TextCodec.h"
 #include "widgets/BevelPanel.h"
 
@@ -48,8 +47,17 @@ vq::PopupTextSizes desktopTextSizes() {
 } // namespace
 
 PopupWindow::PopupWindow(vq::RandomDraw draw, QWidget* parent)
+    : PopupWindow(
+          [draw = draw ? std::move(draw) : vq::clockSeededDraw()] {
+              const vq::IniFile settings(vq::settingsFilePath(vq::keys::SettingsFile));
+              return vq::drawShowingQuote(vq::showingQuotePath(settings), vq::readPopupSettings(settings),
+                                          QDate::currentDate(), draw);
+          },
+          parent) {}
+
+PopupWindow::PopupWindow(QuoteSource quote, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      draw_(draw ? std::move(draw) : vq::clockSeededDraw()) {
+      quoteSource_(std::move(quote)) {
     setObjectName("VEKQuoteDSFM");
     //: The popup's window title, seen only in the task bar and the window list.
     setWindowTitle(tr("VEK Quote Display"));
@@ -95,9 +103,7 @@ void PopupWindow::showQuote() {
     const auto [W, H] = vq::popupClientSize(screen.width(), screen.height());
     resize(W, H);
 
-    const vq::IniFile settings(vq::settingsFilePath(vq::keys::SettingsFile));
-    const std::string fileName = vq::startQuoteFile(settings, vq::keys::PopupDefaultQuoteFile);
-    const vq::PopupDrawn drawn = vq::drawPopupQuote(fileName, draw_);
+    const vq::PopupDrawn drawn = quoteSource_();
     QString caption = vq::decodeText(drawn.caption, drawn.encoding);
     if (drawn.layout == vq::QuoteLayout::Fortune) {
         // Fortune quotes are written for a terminal: drawings and aligned columns hold together

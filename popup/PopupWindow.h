@@ -5,9 +5,12 @@
 // itself after 20 seconds or on a double-click.
 
 #include "popup/PopupTextFit.h"
+#include "popup/ShowingQuote.h"
 #include "popup/pick/PopupQuote.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QTimer;
 
@@ -23,6 +26,10 @@ class PopupWindow : public QWidget {
     // `draw` picks the line whose quote is shown, or in a folder the quote; by default a generator
     // seeded from the clock.
     explicit PopupWindow(vq::RandomDraw draw = {}, QWidget* parent = nullptr);
+    // Shows the quote `quote` gives, as the popup draws it when the window is made: the settings
+    // read then, and today's date.
+    using QuoteSource = std::function<vq::PopupDrawn()>;
+    explicit PopupWindow(QuoteSource quote, QWidget* parent = nullptr);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -34,7 +41,7 @@ class PopupWindow : public QWidget {
     void showQuote();
     void closeIfShown();
 
-    vq::RandomDraw draw_;
+    QuoteSource quoteSource_;
     vq::BevelPanel* frame_;
     vq::BevelPanel* innerPanel_;
     vq::MnemonicLabel* quote_;

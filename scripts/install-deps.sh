@@ -15,7 +15,8 @@ packages=(
   fortune-mod fortunes
 )
 # Packaging (dpkg-dev, file), checking the installed files, a Wayland compositor, driving the
-# programs on X11 (and a screenshot of what they show) and through the accessibility bus, a memory
+# programs on X11 (and a screenshot of what they show) and through the accessibility bus, a
+# notification server (dunst) to look at the popup's notification on a real display, a memory
 # checker for the About box's tests, clang with libFuzzer for the fuzz targets, setfacl (acl) for
 # the tests of shared files, the dark styles and a text editor that the screenshots and the package
 # test look at, and fonts for every script of the quotes the tests and screenshots show (Arabic,
@@ -27,6 +28,7 @@ test_packages=(
   xdotool xclip imagemagick
   valgrind
   dbus at-spi2-core python3-pyatspi
+  dunst
   acl
   adwaita-qt6 qt6ct mousepad
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji

@@ -884,6 +884,15 @@ l&apos;économiseur d&apos;écran</translation>
     </message>
 </context>
 <context>
+    <name>vq::PopupShowings</name>
+    <message>
+        <location filename="../popup/PopupShowings.cpp" line="+125"/>
+        <source>Show in Viewer</source>
+        <extracomment>The action of the popup&apos;s notification: opens the viewer on the quote&apos;s file.</extracomment>
+        <translation>Afficher dans la visionneuse</translation>
+    </message>
+</context>
+<context>
     <name>vq::ProgramDescription</name>
     <message>
         <location filename="../viewer/ViewerProgram.cpp" line="+19"/>

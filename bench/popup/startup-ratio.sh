@@ -6,12 +6,21 @@
 # offscreen and on a real display (Xvfb with a window manager); and the popup on the one quote
 # against a bare borderless Qt label of one line (BareLabel.cpp), timed to the same mark. The popup
 # runs at every log-in, so a large quote file or a folder of them must not make it noticeably
-# slower to appear. Targets: ratio to the one quote <= 1.3; the one quote against the label <= 1.05.
-# The machine's free memory is touched once first (bench/support/warm-memory.sh).
+# slower to appear. Targets: ratio to the one quote <= 1.3; the one quote against the label <= 1.05;
+# the one quote with every option of section popup set (a schedule, quiet hours at another time of
+# day, the quote of the day, a length cap, the per-file draw, a file left out) against the one
+# quote with none <= 1.05.
+#
+# The popup looks for a waiting popup on the session bus at every start, so the script runs on a
+# session bus: the session's own, or one of its own when there is none. The machine's free memory
+# is touched once first (bench/support/warm-memory.sh).
 #
 # Usage: bench/popup/startup-ratio.sh [build folder]   (default: build)
 #   RUNS=N runs each case N times (default 40), in ROUNDS=R rounds of every case (default 5).
 set -euo pipefail
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- "$0" "$@"
+fi
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
 program="$build/bench/popup/vekquote_bench_popup_first_frame"
@@ -50,10 +59,17 @@ remember() { # NAME PATH: a settings folder $work/NAME naming PATH as the quote 
 }
 remember small "$work/small.txt"
 remember large "$work/large.txt"
+# Every option set, the quiet hours two hours ahead so that the first showing is at once.
+remember options "$work/small.txt"
+quiet_from=$(date -d '+2 hours' +%H:%M)
+quiet_to=$(date -d '+3 hours' +%H:%M)
+printf '[popup]\r\nShowAtLogin=1\r\nRepeatMinutes=30\r\nQuietFrom=%s\r\nQuietTo=%s\r\nShowAs=window\r\nQuoteOfTheDay=1\r\nMaxLength=160\r\nFolderDraw=file\r\nLeaveOut=none.txt\r\n' \
+  "$quiet_from" "$quiet_to" >> "$work/options/vekquote/vekquote.ini"
 echo "large file: $(wc -c < "$work/large.txt") bytes"
 
 fortunes="${FORTUNES:-/usr/share/games/fortunes}"
-cases=(-n one-quote "XDG_CONFIG_HOME=$work/small $program" -n 33000-quotes "XDG_CONFIG_HOME=$work/large $program")
+cases=(-n one-quote "XDG_CONFIG_HOME=$work/small $program" -n every-option "XDG_CONFIG_HOME=$work/options $program"
+  -n 33000-quotes "XDG_CONFIG_HOME=$work/large $program")
 if [ -d "$fortunes" ]; then
   remember folder "$fortunes"
   cases+=(-n fortunes-folder "XDG_CONFIG_HOME=$work/folder $program")
@@ -85,7 +101,9 @@ ratio() { # PLATFORM: every case timed on that platform, in rounds of every case
     | ($r[] | select(.command == "one-quote")) as $one
     | ($r[] | select(.command == "bare-label")) as $bare
     | ($r[] | "\($platform) \(.command): median \(.median | ms) ms"),
-      ($r[] | select(.command != "one-quote" and .command != "bare-label")
+      ($r[] | select(.command == "every-option")
+        | "\($platform) every-option against the one quote with no options: \(.median / $one.median * 100 | round / 100) (target <= 1.05); cpu time ratio \(cpu / ($one | cpu) * 100 | round / 100)"),
+      ($r[] | select(.command != "one-quote" and .command != "bare-label" and .command != "every-option")
         | "\($platform) \(.command) ratio: \(.median / $one.median * 100 | round / 100) (target <= 1.3); cpu time ratio (user + system, steadier on a busy machine): \(cpu / ($one | cpu) * 100 | round / 100)"),
       "\($platform) one-quote against the bare label: \($one.median / $bare.median * 100 | round / 100) (target <= 1.05); cpu time ratio \(($one | cpu) / ($bare | cpu) * 100 | round / 100)"' \
     "$work"/round-*.json

@@ -13,8 +13,8 @@ namespace vq {
 
 namespace {
 
-PopupDrawn drawnFrom(PopupQuoteChoice&& choice) {
-    return {std::move(choice.caption), choice.layout, choice.encoding};
+PopupDrawn drawnFrom(PopupQuoteChoice&& choice, const std::string& path) {
+    return {std::move(choice.caption), choice.layout, choice.encoding, path};
 }
 
 } // namespace
@@ -27,8 +27,8 @@ PopupDrawn drawPopupQuote(const std::string& path, const PopupDrawRules& rules, 
     const RandomDraw draw = rules.quoteOfTheDay ? quoteOfTheDayDraw(*rules.quoteOfTheDay, path) : clockDraw;
     if (!isFolder(path)) {
         if (rules.maxLength == 0 && !rules.quoteOfTheDay)
-            return drawnFrom(choosePopupQuote(path, draw));
-        return drawnFrom(choosePopupFileQuote(path, rules.maxLength, draw));
+            return drawnFrom(choosePopupQuote(path, draw), path);
+        return drawnFrom(choosePopupFileQuote(path, rules.maxLength, draw), path);
     }
     // The popup's box names the path and nothing more, for a folder as for a file; the viewer is
     // where the reason and the files passed over are told.
@@ -42,7 +42,7 @@ PopupDrawn drawPopupQuote(const std::string& path, const PopupDrawRules& rules, 
     }
     if (choice.quoteCount == 0)
         throw cannotOpen();
-    return {std::move(choice.caption), choice.layout, choice.encoding};
+    return {std::move(choice.caption), choice.layout, choice.encoding, std::move(choice.file)};
 }
 
 } // namespace vq

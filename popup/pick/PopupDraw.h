@@ -20,6 +20,9 @@ struct PopupDrawn {
     std::string caption;
     QuoteLayout layout = QuoteLayout::Suite;
     TextEncoding encoding = TextEncoding::Utf8; // of the file the quote is in
+    // The quote file the quote is in: the path itself, or one of the folder's files. A notification
+    // names it and the viewer opens it.
+    std::string file;
 };
 
 // A file that cannot be read throws as choosePopupQuote does; a folder that cannot be read or

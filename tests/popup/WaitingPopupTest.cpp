@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One waiting popup a session: the name on the session bus, the hand-over of a showing to the popup
+// that has it, and the program that hands over and ends.
+
+#include "popup/WaitingPopup.h"
+#include "tests/popup/PrivateSessionBus.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class WaitingPopupTest : public testing::Test {
+  protected:
+    vqtest::PrivateSessionBus bus;
+};
+
+TEST_F(WaitingPopupTest, TheFirstHasTheNameAndAnotherHandsItsShowingToIt) {
+    auto waiting = std::make_unique<vq::WaitingPopup>();
+    QSignalSpy asked(waiting.get(), &vq::WaitingPopup::showNowAsked);
+    ASSERT_TRUE(waiting->claim(bus.connect("waiting")));
+
+    const QDBusConnection started = bus.connect("started");
+    vq::WaitingPopup second;
+    EXPECT_FALSE(second.claim(started));
+    EXPECT_TRUE(vq::handOverToWaitingPopup(started));
+    EXPECT_EQ(asked.count(), 1);
+
+    // Once the waiting one has ended, no one takes the call, and the next popup may wait.
+    waiting.reset();
+    EXPECT_FALSE(vq::handOverToWaitingPopup(started));
+    EXPECT_TRUE(second.claim(started));
+}
+
+TEST_F(WaitingPopupTest, WithNoOneWaitingOrNoBusNothingIsHandedOver) {
+    EXPECT_FALSE(vq::handOverToWaitingPopup(bus.connect("alone")));
+    EXPECT_FALSE(vq::handOverToWaitingPopup(QDBusConnection(QString())));
+    vq::WaitingPopup waiting;
+    EXPECT_FALSE(waiting.claim(QDBusConnection(QString())));
+}
+
+// The popup program itself, started while one waits, with its own options saying once or every
+// few minutes: it hands over and ends, with no window of its own.
+class PopupProgramStarted : public WaitingPopupTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PopupProgramStarted, WhileOneWaitsHandsOverAndEnds) {
+    vqtest::TempHome home;
+    QDir().mkpath(QString::fromStdString(home.path() + "/config/vekquote"));
+    vqtest::writeBytes(home.file("quotes.txt"), "A quote\r\n");
+    vqtest::writeBytes(home.settingsFile("vekquote.ini"),
+                       "[quotefile]\r\nfilename=" + home.file("quotes.txt") +
+                           "\r\n[popup]\r\nRepeatMinutes=" + GetParam() + "\r\n");
+    vq::WaitingPopup waiting;
+    QSignalSpy asked(&waiting, &vq::WaitingPopup::showNowAsked);
+    ASSERT_TRUE(waiting.claim(bus.connect("waiting")));
+
+    QProcess popup;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    popup.setProcessEnvironment(environment);
+    popup.start(VEKQUOTE_POPUP_PROGRAM, {});
+    ASSERT_TRUE(popup.waitForStarted(5000));
+    // The waiting popup answers from this event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup.state() == QProcess::NotRunning; }, 10000))
+        << "the started popup did not end: it showed a quote of its own";
+    EXPECT_EQ(popup.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(popup.exitCode(), 0);
+    EXPECT_EQ(asked.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PopupProgramStarted, testing::Values("0", "30"),
+                         [](const auto& info) { return std::string("repeat_") + info.param; });
+
+} // namespace
