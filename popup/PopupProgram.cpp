@@ -34,9 +34,12 @@ int runPopup(int argc, char** argv, const std::function<void(PopupWindow&)>& sta
         QApplication::setQuitOnLastWindowClosed(false);
 
         // One waiting popup a session: a popup started while one waits hands its showing over.
-        const bool repeats =
-            readPopupSettings(IniFile(settingsFilePath(keys::SettingsFile))).repeatMinutes > 0;
-        const QDBusConnection bus = QDBusConnection::sessionBus();
+        const PopupSettings settings = readPopupSettings(IniFile(settingsFilePath(keys::SettingsFile)));
+        const bool repeats = settings.repeatMinutes > 0;
+        // The bus only for what needs it: a popup shown once in its window, with nobody waiting,
+        // starts as fast as it ever did.
+        const bool needsBus = repeats || settings.showAs != PopupShowAs::Window || popupMayBeWaiting();
+        const QDBusConnection bus = needsBus ? QDBusConnection::sessionBus() : QDBusConnection(QString());
         WaitingPopup waiting;
         if (bus.isConnected() && !(repeats && waiting.claim(bus)) && handOverToWaitingPopup(bus))
             return 0;

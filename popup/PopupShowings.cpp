@@ -3,7 +3,7 @@
 
 #include "popup/PopupSchedule.h"
 #include "popup/PopupWindow.h"
-#include "popup/ViewerStart.h"
+#include "popup/OpenInViewer.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFolder.h"
 #include "settings/SettingsKeys.h"

@@ -31,7 +31,7 @@ struct PopupShowingsContext {
     bool nativeWayland = false; // "Automatic" then takes the notification
     // Sees each window once it is shown.
     std::function<void(PopupWindow&)> windowShown;
-    // Opens the viewer on a quote's file; by default the suite's viewer (ViewerStart.h).
+    // Opens the viewer on a quote's file; by default the suite's viewer (OpenInViewer.h).
     std::function<void(const std::string& file)> openInViewer;
 };
 

@@ -4,14 +4,56 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace vq {
 
 namespace {
 // A waiting popup answers at once; one that does not is taken as not there.
 constexpr int AnswerTimeoutMs = 2000;
+
+// The waiting popup's lock file in the user's runtime folder, opened; -1 when there is none to be
+// had. The folder is the user's alone (0700 by the XDG rules), and a link there is not followed.
+int openLockFile() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || runtime[0] != '/')
+        return -1;
+    const std::string path = std::string(runtime) + "/" + WaitingPopupService + ".lock";
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+// Whether `fd`'s lock is free: taken, or held elsewhere.
+enum class Lock { Taken, HeldElsewhere, Unknown };
+Lock tryLock(int fd) {
+    if (fd < 0)
+        return Lock::Unknown;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return Lock::Taken;
+    return errno == EWOULDBLOCK ? Lock::HeldElsewhere : Lock::Unknown;
+}
 } // namespace
 
+bool popupMayBeWaiting() {
+    const int fd = openLockFile();
+    const Lock lock = tryLock(fd);
+    if (fd >= 0)
+        ::close(fd); // and with it the lock, if this took it
+    return lock != Lock::Taken;
+}
+
+void WaitingPopup::releaseLock() {
+    if (lock_ >= 0)
+        ::close(lock_);
+    lock_ = -1;
+}
+
 WaitingPopup::~WaitingPopup() {
+    releaseLock();
     if (!claimed_)
         return;
     bus_.unregisterService(QLatin1String(WaitingPopupService));
@@ -19,15 +61,26 @@ WaitingPopup::~WaitingPopup() {
 }
 
 bool WaitingPopup::claim(QDBusConnection bus) {
-    if (!bus.isConnected() ||
-        !bus.registerObject(QLatin1String(WaitingPopupPath), this, QDBusConnection::ExportScriptableSlots))
+    if (!bus.isConnected())
         return false;
+    // The lock first, so that a popup started meanwhile asks the bus and finds the name taken.
+    const int fd = openLockFile();
+    if (tryLock(fd) == Lock::HeldElsewhere) {
+        ::close(fd);
+        return false;
+    }
+    lock_ = fd;
+    if (!bus.registerObject(QLatin1String(WaitingPopupPath), this, QDBusConnection::ExportScriptableSlots)) {
+        releaseLock();
+        return false;
+    }
     // Not queued behind the owner: a popup that cannot have the name hands over and ends.
     const auto reply = bus.interface()->registerService(QLatin1String(WaitingPopupService),
                                                         QDBusConnectionInterface::DontQueueService,
                                                         QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         bus.unregisterObject(QLatin1String(WaitingPopupPath));
+        releaseLock();
         return false;
     }
     bus_ = bus;

@@ -2,6 +2,10 @@
 #pragma once
 // One waiting popup per session: the popup that repeats owns a name on the session bus, and a popup
 // started while it waits asks it to show its next quote now, and ends.
+//
+// The waiting popup also holds a lock on a file in the user's runtime folder ($XDG_RUNTIME_DIR), so
+// that a start can tell in microseconds that nobody waits, where asking the bus costs a millisecond
+// of a popup's start: the bus is asked only when the lock is held, or when there is no telling.
 
 #include <QDBusConnection>
 #include <QObject>
@@ -20,7 +24,8 @@ class WaitingPopup : public QObject {
     explicit WaitingPopup(QObject* parent = nullptr) : QObject(parent) {}
     ~WaitingPopup() override;
 
-    // Takes the name on `bus`; false when another popup has it (or the bus refuses).
+    // Takes the lock and the name on `bus`; false when another popup has either (or the bus
+    // refuses).
     bool claim(QDBusConnection bus);
 
   public slots:
@@ -31,9 +36,16 @@ class WaitingPopup : public QObject {
     void showNowAsked();
 
   private:
+    void releaseLock();
+
     QDBusConnection bus_{QString()};
     bool claimed_ = false;
+    int lock_ = -1; // the lock's file, held while this popup waits
 };
+
+// False when no popup waits in this session: nobody holds the waiting popup's lock. True when one
+// holds it, or when the lock cannot be looked at (no runtime folder): then only the bus can tell.
+bool popupMayBeWaiting();
 
 // Asks the popup waiting on `bus` to show its next quote now; true when one took the call. Waits for
 // the answer with the events of this program still served.

@@ -11,8 +11,6 @@ namespace vq {
 
 namespace {
 
-constexpr const char* PopupProgram = "VEKQuoteDS";
-
 bool isProgram(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
@@ -42,9 +40,11 @@ std::string firstOnPath(const std::string& name, const std::string& searchPath) 
 
 } // namespace
 
-std::string popupProgramPath(const std::string& viewerFolder) {
-    for (const char* beside : {"/", "/../popup/"}) {
-        const std::string path = viewerFolder + beside + PopupProgram;
+std::string suiteProgramPath(const std::string& programFolder, SuiteProgram program) {
+    const bool viewer = program == SuiteProgram::Viewer;
+    const std::string file = viewer ? "vekquote" : "VEKQuoteDS";
+    for (const std::string& beside : {std::string("/"), std::string(viewer ? "/../viewer/" : "/../popup/")}) {
+        const std::string path = programFolder + beside + file;
         if (isProgram(path))
             return std::filesystem::path(path).lexically_normal().string();
     }

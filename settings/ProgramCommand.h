@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How a desktop entry names a program of the suite in its Exec line.
+// Where the suite's programs find each other, and how a desktop entry names one in its Exec line.
 
 #include <string>
 
 namespace vq {
 
-// The popup of the installation the viewer in `viewerFolder` belongs to: beside it once installed,
-// in popup/ beside viewer/ in a build folder. Empty when neither is there.
-std::string popupProgramPath(const std::string& viewerFolder);
+enum class SuiteProgram { Viewer, Popup };
+
+// `program` of the installation that the program in `programFolder` belongs to: beside it once
+// installed, in its own folder (viewer/, popup/) beside that one in a build folder. Empty when
+// neither is there.
+std::string suiteProgramPath(const std::string& programFolder, SuiteProgram program);
 
 // The Exec value that starts `program` (an absolute path): its bare name where the first program of
 // that name along `searchPath` (as PATH holds it) is this very file, as in an installation the

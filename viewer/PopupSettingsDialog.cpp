@@ -74,7 +74,8 @@ QWidget* row(std::initializer_list<QWidget*> parts) {
 } // namespace
 
 AutostartEntry viewersPopupAutostart() {
-    const std::string popup = popupProgramPath(fileNameBytes(QCoreApplication::applicationDirPath()));
+    const std::string popup =
+        suiteProgramPath(fileNameBytes(QCoreApplication::applicationDirPath()), SuiteProgram::Popup);
     const char* path = std::getenv("PATH");
     // Without a popup beside the viewer, the session finds one on its PATH, if any.
     return popupAutostartEntry(popup.empty() ? std::string("VEKQuoteDS")

@@ -13,8 +13,6 @@
 #
 # With a memory limit (and a writable cgroup memory controller, as root) each run also goes in a
 # control group of that size: a file that does not fit must give the placeholder, never a crash.
-#
-# Before the runs, the machine's free memory is touched once (bench/support/warm-memory.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -47,10 +45,6 @@ if [ -n "$limit" ]; then
   done
   [ -n "$cgroup" ] || { echo "no memory control group can be made here: run without a limit" >&2; exit 1; }
 fi
-
-source bench/support/warm-memory.sh
-echo "touching the free memory once"
-warm_memory
 
 echo "making the files in $work"
 # Ordinary quotes of two or three lines, about 180 bytes each with the two empty lines after them.

@@ -11,9 +11,8 @@
 # day, the quote of the day, a length cap, the per-file draw, a file left out) against the one
 # quote with none <= 1.05.
 #
-# The popup looks for a waiting popup on the session bus at every start, so the script runs on a
-# session bus: the session's own, or one of its own when there is none. The machine's free memory
-# is touched once first (bench/support/warm-memory.sh).
+# A popup asks the session bus for a waiting popup whenever one may be waiting, so the script runs
+# on a session bus: the session's own, or one of its own when there is none.
 #
 # Usage: bench/popup/startup-ratio.sh [build folder]   (default: build)
 #   RUNS=N runs each case N times (default 40), in ROUNDS=R rounds of every case (default 5).
@@ -33,8 +32,6 @@ export BENCH_UNTIL=painted
 
 work="$(mktemp -d)"
 source "$root/bench/support/real-display.sh"
-source "$root/bench/support/warm-memory.sh"
-warm_memory
 trap 'stop_real_display; rm -rf "$work"' EXIT
 
 # One quote; and 33,000 quotes of three lines each, separated by two empty lines, CR LF ends.

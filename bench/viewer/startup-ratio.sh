@@ -7,8 +7,7 @@
 # (bare_window.cpp), offscreen and on a real display (Xvfb with a window manager); each to the
 # window's exposure and to the first paint of the quote. Targets: 33,000 quotes against one quote
 # <= 1.10, 33,000 Greek, Cyrillic and CJK quotes <= 1.15, the folder <= 1.3; 33,000 quotes against
-# the bare window <= 1.10, one quote against it <= 1.05. The machine's free memory is touched once
-# first (bench/support/warm-memory.sh).
+# the bare window <= 1.10, one quote against it <= 1.05.
 #
 #   bench/viewer/startup-ratio.sh [build folder]     (default: build)
 #   FORTUNES=DIR times that folder instead of /usr/share/games/fortunes; RUNS=N runs each case N
@@ -24,8 +23,6 @@ done
 command -v hyperfine >/dev/null && command -v jq >/dev/null || { echo "hyperfine and jq are needed" >&2; exit 1; }
 
 source bench/support/real-display.sh
-source bench/support/warm-memory.sh
-warm_memory
 work=$(mktemp -d)
 trap 'stop_real_display; rm -rf "$work"' EXIT
 

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,8 +20,37 @@ namespace {
 
 class WaitingPopupTest : public testing::Test {
   protected:
+    // A runtime folder of the test's own, for this process and the programs it starts.
+    WaitingPopupTest() : oldRuntime_(qgetenv("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+    }
+    ~WaitingPopupTest() override {
+        if (oldRuntime_.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime_);
+    }
+
     vqtest::PrivateSessionBus bus;
+
+  private:
+    QTemporaryDir runtime_;
+    QByteArray oldRuntime_;
 };
+
+TEST_F(WaitingPopupTest, ItsLockTellsAStartWhetherOneMayWait) {
+    EXPECT_FALSE(vq::popupMayBeWaiting());
+    EXPECT_FALSE(vq::popupMayBeWaiting()) << "looking takes no lock of its own";
+    auto waiting = std::make_unique<vq::WaitingPopup>();
+    ASSERT_TRUE(waiting->claim(bus.connect("waiting")));
+    EXPECT_TRUE(vq::popupMayBeWaiting());
+    waiting.reset();
+    EXPECT_FALSE(vq::popupMayBeWaiting());
+
+    // With no runtime folder to look in, only the bus can tell.
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_TRUE(vq::popupMayBeWaiting());
+}
 
 TEST_F(WaitingPopupTest, TheFirstHasTheNameAndAnotherHandsItsShowingToIt) {
     auto waiting = std::make_unique<vq::WaitingPopup>();

@@ -60,14 +60,25 @@ TEST(ProgramCommand, ThePopupIsBareWhereThePathFindsThatVeryProgram) {
     EXPECT_EQ(vq::desktopExec(popup, ""), quoted);
 }
 
-TEST(ProgramCommand, ThePopupIsBesideTheViewerInstalledAndInAPopupFolderBuilt) {
+TEST(ProgramCommand, EachProgramIsBesideTheOtherInstalledAndInItsOwnFolderBuilt) {
+    using vq::SuiteProgram;
     vqtest::TempHome home;
-    EXPECT_EQ(vq::popupProgramPath(home.file("build/viewer")), "");
-    makeProgram(home.file("build/popup/VEKQuoteDS"));
     fs::create_directories(home.file("build/viewer"));
-    EXPECT_EQ(vq::popupProgramPath(home.file("build/viewer")), home.file("build/popup/VEKQuoteDS"));
+    fs::create_directories(home.file("build/popup"));
+    EXPECT_EQ(vq::suiteProgramPath(home.file("build/viewer"), SuiteProgram::Popup), "");
+    EXPECT_EQ(vq::suiteProgramPath(home.file("build/popup"), SuiteProgram::Viewer), "");
+    makeProgram(home.file("build/popup/VEKQuoteDS"));
+    makeProgram(home.file("build/viewer/vekquote"));
+    EXPECT_EQ(vq::suiteProgramPath(home.file("build/viewer"), SuiteProgram::Popup),
+              home.file("build/popup/VEKQuoteDS"));
+    EXPECT_EQ(vq::suiteProgramPath(home.file("build/popup"), SuiteProgram::Viewer),
+              home.file("build/viewer/vekquote"));
     makeProgram(home.file("build/viewer/VEKQuoteDS"));
-    EXPECT_EQ(vq::popupProgramPath(home.file("build/viewer")), home.file("build/viewer/VEKQuoteDS"));
+    makeProgram(home.file("build/popup/vekquote"));
+    EXPECT_EQ(vq::suiteProgramPath(home.file("build/viewer"), SuiteProgram::Popup),
+              home.file("build/viewer/VEKQuoteDS"));
+    EXPECT_EQ(vq::suiteProgramPath(home.file("build/popup"), SuiteProgram::Viewer),
+              home.file("build/popup/vekquote"));
 }
 
 } // namespace

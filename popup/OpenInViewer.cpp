@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "popup/ViewerStart.h"
+#include "popup/OpenInViewer.h"
+
+#include "settings/ProgramCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace vq {
 
 QString viewerProgram() {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/vekquote");
-    const QFileInfo info(beside);
-    if (info.isFile() && info.isExecutable())
-        return beside;
+    const std::string ours = suiteProgramPath(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), SuiteProgram::Viewer);
+    if (!ours.empty())
+        return QFile::decodeName(QByteArray::fromStdString(ours));
     return QStandardPaths::findExecutable(QStringLiteral("vekquote"));
 }
 

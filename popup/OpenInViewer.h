@@ -8,8 +8,8 @@
 
 namespace vq {
 
-// `vekquote` beside the popup's own program (an installation, a build folder), else the one on the
-// PATH; empty when there is none.
+// The viewer of the popup's own installation or build folder (ProgramCommand.h), else the one on
+// the PATH; empty when there is none.
 QString viewerProgram();
 
 // Starts the viewer on `file` (its bytes as the file system has them), on its own, with no shell in
