@@ -13,7 +13,7 @@ struct ProgramDescription {
 
 // Names the program's desktop entry, which is also its application id under Wayland, so the
 // desktop shows the entry's name and icon for its windows. Call it once the application object
-// exists; the icon itself is given once the first window is on screen (IconOnceShown.h).
+// exists; the icon itself is given once the first window is on screen (AfterFirstFrame.h).
 void identifyProgram(const ProgramDescription& program);
 // Gives every window of the program, and every window made from now on, the entry's icon.
 void giveProgramIcon(const ProgramDescription& program);

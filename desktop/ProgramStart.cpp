@@ -3,7 +3,7 @@
 
 #include "desktop/Application.h"
 #include "desktop/CommandLine.h"
-#include "desktop/IconOnceShown.h"
+#include "desktop/AfterFirstFrame.h"
 #include "desktop/Translations.h"
 #include "desktop/WindowSystem.h"
 
@@ -33,7 +33,7 @@ int runProgram(const ProgramDescription& program, int argc, char** argv,
     ApplicationArguments arguments(argc, argv);
     Application app(arguments.argc(), arguments.argv());
     identifyProgram(program);
-    IconOnceShown icon([&program] { giveProgramIcon(program); });
+    AfterFirstFrame icon([&program] { giveProgramIcon(program); });
     installTranslations(app);
     // The windows are gone when `run` returns, before the application object.
     const int status = run(file);

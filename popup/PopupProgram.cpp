@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/PopupProgram.h"
 
+#include "desktop/AfterFirstFrame.h"
 #include "desktop/ProgramStart.h"
 #include "desktop/WindowSystem.h"
 #include "popup/PopupShowings.h"
@@ -12,6 +13,8 @@
 #include "settings/SettingsKeys.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace vq {
 
@@ -36,12 +39,16 @@ int runPopup(int argc, char** argv, const std::function<void(PopupWindow&)>& sta
         // One waiting popup a session: a popup started while one waits hands its showing over.
         const PopupSettings settings = readPopupSettings(IniFile(settingsFilePath(keys::SettingsFile)));
         const bool repeats = settings.repeatMinutes > 0;
-        // The bus only for what needs it: a popup shown once in its window, with nobody waiting,
-        // starts as fast as it ever did.
-        const bool needsBus = repeats || settings.showAs != PopupShowAs::Window || popupMayBeWaiting();
-        const QDBusConnection bus = needsBus ? QDBusConnection::sessionBus() : QDBusConnection(QString());
+        // The bus only when it is needed before the first frame: to hand over, or to show a
+        // notification. A popup that will wait takes its name on the bus once its window is on
+        // screen, so that with a window it starts as fast as one shown once.
         WaitingPopup waiting;
-        if (bus.isConnected() && !(repeats && waiting.claim(bus)) && handOverToWaitingPopup(bus))
+        const bool mayHandOver = repeats ? !waiting.takeLock() || !waiting.holdsLock() : popupMayBeWaiting();
+        QDBusConnection bus{QString()};
+        if (mayHandOver || settings.showAs != PopupShowAs::Window)
+            bus = QDBusConnection::sessionBus();
+        if (mayHandOver && bus.isConnected() && !(repeats && waiting.claim(bus)) &&
+            handOverToWaitingPopup(bus))
             return 0;
 
         PopupShowingsContext context;
@@ -52,7 +59,22 @@ int runPopup(int argc, char** argv, const std::function<void(PopupWindow&)>& sta
         QObject::connect(&waiting, &WaitingPopup::showNowAsked, &showings, &PopupShowings::showNow);
         QObject::connect(&showings, &PopupShowings::finished, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        if (repeats && bus.isConnected())
+            waiting.claim(bus);
         showings.start();
+        const auto claimName = [&] {
+            const QDBusConnection later = QDBusConnection::sessionBus();
+            waiting.claim(later);
+            showings.setBus(later);
+        };
+        std::optional<AfterFirstFrame> claimLater;
+        if (repeats && !waiting.claimed()) {
+            // Started in its quiet hours, it has no window to wait for.
+            if (showings.nextDue())
+                claimName();
+            else
+                claimLater.emplace(claimName);
+        }
         return QApplication::exec();
     });
 }

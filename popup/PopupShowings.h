@@ -47,6 +47,8 @@ class PopupShowings : public QObject {
     void start();
     // Shows the next quote now, unless one is on show.
     void showNow();
+    // Where notifications go from the next showing on.
+    void setBus(QDBusConnection bus) { context_.bus = std::move(bus); }
 
     bool isShowing() const { return showing_; }
     // When the next showing is due; nothing while one is on show or once the popup has ended.

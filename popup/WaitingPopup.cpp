@@ -46,6 +46,18 @@ bool popupMayBeWaiting() {
     return lock != Lock::Taken;
 }
 
+bool WaitingPopup::takeLock() {
+    if (lock_ >= 0)
+        return true;
+    const int fd = openLockFile();
+    if (tryLock(fd) == Lock::HeldElsewhere) {
+        ::close(fd);
+        return false;
+    }
+    lock_ = fd; // or none to be had: only the bus can then tell
+    return true;
+}
+
 void WaitingPopup::releaseLock() {
     if (lock_ >= 0)
         ::close(lock_);
@@ -64,12 +76,8 @@ bool WaitingPopup::claim(QDBusConnection bus) {
     if (!bus.isConnected())
         return false;
     // The lock first, so that a popup started meanwhile asks the bus and finds the name taken.
-    const int fd = openLockFile();
-    if (tryLock(fd) == Lock::HeldElsewhere) {
-        ::close(fd);
+    if (lock_ < 0 && !takeLock())
         return false;
-    }
-    lock_ = fd;
     if (!bus.registerObject(QLatin1String(WaitingPopupPath), this, QDBusConnection::ExportScriptableSlots)) {
         releaseLock();
         return false;

@@ -24,9 +24,15 @@ class WaitingPopup : public QObject {
     explicit WaitingPopup(QObject* parent = nullptr) : QObject(parent) {}
     ~WaitingPopup() override;
 
-    // Takes the lock and the name on `bus`; false when another popup has either (or the bus
-    // refuses).
+    // Takes the lock; false when another popup holds it. A popup that will wait takes it at once,
+    // so that a popup started from then on asks the bus, and the name when there is time for it.
+    bool takeLock();
+    // Takes the lock, unless taken, and the name on `bus`; false when another popup has either (or
+    // the bus refuses).
     bool claim(QDBusConnection bus);
+    // Whether this popup holds the lock (false where there is none to be had), and the name.
+    bool holdsLock() const { return lock_ >= 0; }
+    bool claimed() const { return claimed_; }
 
   public slots:
     // Called over the bus by a popup started while this one waits.

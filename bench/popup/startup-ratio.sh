@@ -31,6 +31,12 @@ done
 export BENCH_UNTIL=painted
 
 work="$(mktemp -d)"
+# A desktop session's runtime folder, where a waiting popup holds its lock (one of its own when the
+# machine's session has none).
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 source "$root/bench/support/real-display.sh"
 trap 'stop_real_display; rm -rf "$work"' EXIT
 

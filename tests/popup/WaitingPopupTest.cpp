@@ -108,4 +108,28 @@ TEST_P(PopupProgramStarted, WhileOneWaitsHandsOverAndEnds) {
 INSTANTIATE_TEST_SUITE_P(Options, PopupProgramStarted, testing::Values("0", "30"),
                          [](const auto& info) { return std::string("repeat_") + info.param; });
 
+// The popup program that repeats, started with nobody waiting: it holds the lock from its start
+// and takes the name on the bus once its window is on screen, so that a later popup hands over.
+TEST_F(WaitingPopupTest, AProgramThatRepeatsBecomesTheWaitingOne) {
+    vqtest::TempHome home;
+    QDir().mkpath(QString::fromStdString(home.path() + "/config/vekquote"));
+    vqtest::writeBytes(home.file("quotes.txt"), "A quote\r\n");
+    vqtest::writeBytes(home.settingsFile("vekquote.ini"),
+                       "[quotefile]\r\nfilename=" + home.file("quotes.txt") +
+                           "\r\n[popup]\r\nRepeatMinutes=30\r\n");
+    QProcess popup;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    popup.setProcessEnvironment(environment);
+    popup.start(VEKQUOTE_POPUP_PROGRAM, {});
+    ASSERT_TRUE(popup.waitForStarted(5000));
+    const QDBusConnection started = bus.connect("started");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vq::handOverToWaitingPopup(started); }, 10000))
+        << "the repeating popup never took the name";
+    EXPECT_TRUE(vq::popupMayBeWaiting());
+    popup.kill();
+    popup.waitForFinished(5000);
+    EXPECT_FALSE(vq::popupMayBeWaiting()) << "a lock dies with its holder";
+}
+
 } // namespace

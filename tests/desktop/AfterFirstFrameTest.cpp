@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's icon: right after the first frame of the first window painted, of whatever kind;
+// Work done after the first frame: right after the first window painted, of whatever kind; once.
 // once.
 
-#include "desktop/IconOnceShown.h"
+#include "desktop/AfterFirstFrame.h"
 
 #include <QDialog>
 #include <QMainWindow>
@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(IconOnceShown, ComesAfterTheFirstFrameOfTheFirstWindowAndOnce) {
+TEST(AfterFirstFrame, RunsAfterTheFirstFrameOfTheFirstWindowAndOnce) {
     struct Case {
         const char* name;
         Qt::WindowFlags flags;
@@ -21,7 +21,7 @@ TEST(IconOnceShown, ComesAfterTheFirstFrameOfTheFirstWindowAndOnce) {
                           Case{"a main window", Qt::Window}}) {
         SCOPED_TRACE(c.name);
         int given = 0;
-        vq::IconOnceShown icon([&] { ++given; });
+        vq::AfterFirstFrame icon([&] { ++given; });
         QWidget first(nullptr, c.flags);
         first.resize(200, 100);
         first.show();
@@ -37,9 +37,9 @@ TEST(IconOnceShown, ComesAfterTheFirstFrameOfTheFirstWindowAndOnce) {
     }
 }
 
-TEST(IconOnceShown, ComesWithAFailureBoxShownBeforeTheProgramsWindow) {
+TEST(AfterFirstFrame, RunsAfterAFailureBoxShownBeforeTheProgramsWindow) {
     int given = 0;
-    vq::IconOnceShown icon([&] { ++given; });
+    vq::AfterFirstFrame icon([&] { ++given; });
     QWidget popup(nullptr, Qt::Window | Qt::FramelessWindowHint);
     QDialog box; // a failure box, shown while the popup is being made
     box.show();
