@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ProgramStart.h"
 
+#include "desktop/AfterFirstFrame.h"
 #include "desktop/Application.h"
 #include "desktop/CommandLine.h"
-#include "desktop/AfterFirstFrame.h"
 #include "desktop/Translations.h"
 #include "desktop/WindowSystem.h"
 

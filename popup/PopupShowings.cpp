@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/PopupShowings.h"
 
+#include "popup/OpenInViewer.h"
 #include "popup/PopupSchedule.h"
 #include "popup/PopupWindow.h"
-#include "popup/OpenInViewer.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFolder.h"
 #include "settings/SettingsKeys.h"
