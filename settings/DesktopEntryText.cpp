@@ -102,8 +102,7 @@ std::string DesktopEntryText::lineEnd() const {
     return lf != std::string::npos && lf > 0 && bytes_[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
-void DesktopEntryText::set(std::string_view key, std::string_view value) {
-    std::string line = std::string(key) + "=" + std::string(value);
+std::vector<DesktopEntryText::Line> DesktopEntryText::linesOf(std::string_view key) const {
     std::vector<Line> lines;
     forEachLine([&](const Line& l, std::string_view text) {
         const auto pair = keyAndValue(text);
@@ -111,6 +110,12 @@ void DesktopEntryText::set(std::string_view key, std::string_view value) {
             lines.push_back(l);
         return false;
     });
+    return lines;
+}
+
+void DesktopEntryText::set(std::string_view key, std::string_view value) {
+    std::string line = std::string(key) + "=" + std::string(value);
+    const std::vector<Line> lines = linesOf(key);
     if (!lines.empty()) {
         // From the last on, so that the places found before stay true.
         for (auto l = lines.rbegin(); l + 1 != lines.rend(); ++l)
@@ -132,13 +137,7 @@ void DesktopEntryText::set(std::string_view key, std::string_view value) {
 }
 
 void DesktopEntryText::remove(std::string_view key) {
-    std::vector<Line> lines;
-    forEachLine([&](const Line& l, std::string_view text) {
-        const auto pair = keyAndValue(text);
-        if (pair && pair->first == key)
-            lines.push_back(l);
-        return false;
-    });
+    const std::vector<Line> lines = linesOf(key);
     for (auto l = lines.rbegin(); l != lines.rend(); ++l)
         bytes_.erase(l->start, l->next - l->start);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vq {
 
@@ -38,6 +39,8 @@ class DesktopEntryText {
     };
     // Calls `each` for every line of the group, from its header on; stops when `each` gives true.
     template <typename Each> void forEachLine(Each each) const;
+    // The main group's lines that set `key`, in the order of the file.
+    std::vector<Line> linesOf(std::string_view key) const;
     std::optional<std::size_t> groupEnd() const;
     std::string lineEnd() const;
 

@@ -52,38 +52,6 @@ class LengthTally {
     std::array<Count, 2> counts_; // read as Windows-1252, as UTF-8
 };
 
-// forEachTextLine's walk, with the continuation bytes of each line: counted only when it holds a
-// byte above ASCII, and only a block that holds one is checked for UTF-8.
-template <typename LineFn> void forEachTextLineAndLength(QuoteFileBlocks& file, LineFn&& line, bool* utf8) {
-    std::string_view block;
-    bool textEnded = false;
-    while (file.next(block)) {
-        const char* const blockEnd = block.data() + block.size();
-        const char* aboveAscii = firstAboveAscii(block.data(), blockEnd);
-        if (utf8)
-            *utf8 = *utf8 && (aboveAscii == blockEnd || isValidUtf8(block));
-        if (textEnded)
-            continue;
-        const std::string_view text = detail::textBeforeNul(block);
-        textEnded = text.size() < block.size();
-        bool wanted = true;
-        detail::forEachLine(text, [&](const char* begin, const char* end) {
-            const std::string_view lineText(begin, static_cast<std::size_t>(end - begin));
-            std::size_t continuations = 0;
-            if (aboveAscii < end) {
-                continuations = continuationBytes(lineText);
-                aboveAscii = firstAboveAscii(end, blockEnd);
-            }
-            wanted = line(lineText, continuations);
-            return wanted;
-        });
-        if (!wanted)
-            textEnded = true;
-        if (textEnded && !utf8)
-            return;
-    }
-}
-
 // With no cap, the quotes are counted where they start, as the viewer counts its quotes.
 ShownQuoteTally countShownQuotes(QuoteFileBlocks& file, SuiteShownQuotes::Blocks blocks, bool tellEncoding) {
     QuoteStartFinder starts;
