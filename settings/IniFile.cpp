@@ -187,10 +187,27 @@ bool parseIniInteger(const std::string& text, std::int32_t& value) {
     return true;
 }
 
+IniFile::Snapshot IniFile::snapshot() const {
+    return Snapshot(fileBytesOrEmpty(path_));
+}
+
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& def) const {
-    const std::string bytes = fileBytesOrEmpty(path_);
-    const auto lines = rawLines(bytes);
+    return snapshot().readString(section, key, def);
+}
+
+std::int32_t IniFile::readInteger(const std::string& section, const std::string& key,
+                                  std::int32_t def) const {
+    return snapshot().readInteger(section, key, def);
+}
+
+bool IniFile::readBool(const std::string& section, const std::string& key, bool def) const {
+    return snapshot().readBool(section, key, def);
+}
+
+std::string IniFile::Snapshot::readString(const std::string& section, const std::string& key,
+                                          const std::string& def) const {
+    const auto lines = rawLines(bytes_);
     const auto span = findSection(lines, section);
     if (!span)
         return def;
@@ -200,13 +217,13 @@ std::string IniFile::readString(const std::string& section, const std::string& k
     return stripQuotes(keyLine(lines[*at].text)->value);
 }
 
-std::int32_t IniFile::readInteger(const std::string& section, const std::string& key,
-                                  std::int32_t def) const {
+std::int32_t IniFile::Snapshot::readInteger(const std::string& section, const std::string& key,
+                                            std::int32_t def) const {
     std::int32_t value = def;
     return parseIniInteger(readString(section, key, {}), value) ? value : def;
 }
 
-bool IniFile::readBool(const std::string& section, const std::string& key, bool def) const {
+bool IniFile::Snapshot::readBool(const std::string& section, const std::string& key, bool def) const {
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 

@@ -28,6 +28,22 @@ class IniFile {
     std::int32_t readInteger(const std::string& section, const std::string& key, std::int32_t def) const;
     bool readBool(const std::string& section, const std::string& key, bool def) const;
 
+    // The file as it is now, read once, for the reads of several keys that belong together (each
+    // read of IniFile's own reads the file again). Reads as IniFile's reads do.
+    class Snapshot {
+      public:
+        std::string readString(const std::string& section, const std::string& key,
+                               const std::string& def) const;
+        std::int32_t readInteger(const std::string& section, const std::string& key, std::int32_t def) const;
+        bool readBool(const std::string& section, const std::string& key, bool def) const;
+
+      private:
+        friend class IniFile;
+        explicit Snapshot(std::string bytes) : bytes_(std::move(bytes)) {}
+        std::string bytes_;
+    };
+    Snapshot snapshot() const;
+
     // Writes create the file, the section and the key as needed. A write that cannot be done, or a
     // name or value holding a line break, throws FileFailure("Unable to write to " + path, reason).
     // So does a write that another program of the suite keeps waiting longer than FileLock allows:

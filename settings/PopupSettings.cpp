@@ -18,14 +18,14 @@ bool sameWord(const std::string& text, const char* word) {
         });
 }
 
-int readBounded(const IniFile& file, const char* key, int most) {
+int readBounded(const IniFile::Snapshot& file, const char* key, int most) {
     std::int32_t value = 0;
     if (!parseIniInteger(file.readString(keys::PopupSection, key, {}), value) || value < 0 || value > most)
         return 0;
     return value;
 }
 
-PopupShowAs readShowAs(const IniFile& file) {
+PopupShowAs readShowAs(const IniFile::Snapshot& file) {
     const std::string text = file.readString(keys::PopupSection, keys::PopupShowAs, {});
     if (sameWord(text, "notification"))
         return PopupShowAs::Notification;
@@ -91,7 +91,9 @@ std::string formatMinuteOfDay(MinuteOfDay time) {
             static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
 }
 
-PopupSettings readPopupSettings(const IniFile& file) {
+PopupSettings readPopupSettings(const IniFile& settingsFile) {
+    // One look at the file for all the keys: they are read before every showing.
+    const IniFile::Snapshot file = settingsFile.snapshot();
     PopupSettings s;
     s.showAtLogin = file.readBool(keys::PopupSection, keys::PopupShowAtLogin, false);
     s.repeatMinutes = readBounded(file, keys::PopupRepeatMinutes, MaxRepeatMinutes);
