@@ -13,6 +13,7 @@
 #include "settings/SettingsKeys.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <optional>
 
@@ -27,6 +28,20 @@ const ProgramDescription Popup{
                                  "Shows a random quote from the viewer's quote file on top of the other "
                                  "windows for 20 seconds\nor until it is double-clicked."),
     .fileHelp = nullptr};
+
+// Hands the showing over to the waiting popup. One that holds the lock takes its name on the bus
+// once its first window is painted, so while the lock is held elsewhere the call is tried again
+// for a moment before this popup goes on by itself.
+bool handOver(const QDBusConnection& bus, bool lockHeldElsewhere) {
+    constexpr int Tries = 20;
+    for (int attempt = 0; attempt < (lockHeldElsewhere ? Tries : 1); ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(100);
+        if (handOverToWaitingPopup(bus))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -43,12 +58,12 @@ int runPopup(int argc, char** argv, const std::function<void(PopupWindow&)>& sta
         // notification. A popup that will wait takes its name on the bus once its window is on
         // screen, so that with a window it starts as fast as one shown once.
         WaitingPopup waiting;
-        const bool mayHandOver = repeats ? !waiting.takeLock() || !waiting.holdsLock() : popupMayBeWaiting();
+        const bool lockHeld = repeats ? !waiting.takeLock() : waitingLockHeldElsewhere();
+        const bool mayHandOver = lockHeld || (repeats ? !waiting.holdsLock() : popupMayBeWaiting());
         QDBusConnection bus{QString()};
         if (mayHandOver || settings.showAs != PopupShowAs::Window)
             bus = QDBusConnection::sessionBus();
-        if (mayHandOver && bus.isConnected() && !(repeats && waiting.claim(bus)) &&
-            handOverToWaitingPopup(bus))
+        if (mayHandOver && bus.isConnected() && !(repeats && waiting.claim(bus)) && handOver(bus, lockHeld))
             return 0;
 
         PopupShowingsContext context;
@@ -61,20 +76,19 @@ int runPopup(int argc, char** argv, const std::function<void(PopupWindow&)>& sta
                          Qt::QueuedConnection);
         if (repeats && bus.isConnected())
             waiting.claim(bus);
-        showings.start();
         const auto claimName = [&] {
             const QDBusConnection later = QDBusConnection::sessionBus();
             waiting.claim(later);
             showings.setBus(later);
         };
+        // Watching from before the first showing, so that a failure box it may bring counts too.
         std::optional<AfterFirstFrame> claimLater;
-        if (repeats && !waiting.claimed()) {
-            // Started in its quiet hours, it has no window to wait for.
-            if (showings.nextDue())
-                claimName();
-            else
-                claimLater.emplace(claimName);
-        }
+        if (repeats && !waiting.claimed() && !lockHeld)
+            claimLater.emplace(claimName);
+        showings.start();
+        // Started in its quiet hours, it has no window to wait for.
+        if (claimLater && showings.nextDue())
+            claimName();
         return QApplication::exec();
     });
 }

@@ -38,6 +38,14 @@ Lock tryLock(int fd) {
 }
 } // namespace
 
+bool waitingLockHeldElsewhere() {
+    const int fd = openLockFile();
+    const Lock lock = tryLock(fd);
+    if (fd >= 0)
+        ::close(fd);
+    return lock == Lock::HeldElsewhere;
+}
+
 bool popupMayBeWaiting() {
     const int fd = openLockFile();
     const Lock lock = tryLock(fd);
@@ -73,6 +81,8 @@ WaitingPopup::~WaitingPopup() {
 }
 
 bool WaitingPopup::claim(QDBusConnection bus) {
+    if (claimed_)
+        return true;
     if (!bus.isConnected())
         return false;
     // The lock first, so that a popup started meanwhile asks the bus and finds the name taken.

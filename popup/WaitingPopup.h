@@ -52,6 +52,8 @@ class WaitingPopup : public QObject {
 // False when no popup waits in this session: nobody holds the waiting popup's lock. True when one
 // holds it, or when the lock cannot be looked at (no runtime folder): then only the bus can tell.
 bool popupMayBeWaiting();
+// True only when another popup holds the lock: it waits, or will have its name in a moment.
+bool waitingLockHeldElsewhere();
 
 // Asks the popup waiting on `bus` to show its next quote now; true when one took the call. Waits for
 // the answer with the events of this program still served.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Work done after the first frame: right after the first window painted, of whatever kind; once.
-// once.
 
 #include "desktop/AfterFirstFrame.h"
 

@@ -132,4 +132,32 @@ TEST_F(WaitingPopupTest, AProgramThatRepeatsBecomesTheWaitingOne) {
     EXPECT_FALSE(vq::popupMayBeWaiting()) << "a lock dies with its holder";
 }
 
+// A popup that repeats, started while another holds the lock but has not yet its name (its first
+// window is still being painted): it asks again until the name is there, hands over and ends,
+// rather than becoming a second waiting popup.
+TEST_F(WaitingPopupTest, AProgramStartedBeforeTheWaitingOneHasItsNameHandsOverOnceItHasIt) {
+    vqtest::TempHome home;
+    QDir().mkpath(QString::fromStdString(home.path() + "/config/vekquote"));
+    vqtest::writeBytes(home.file("quotes.txt"), "A quote\r\n");
+    vqtest::writeBytes(home.settingsFile("vekquote.ini"),
+                       "[quotefile]\r\nfilename=" + home.file("quotes.txt") +
+                           "\r\n[popup]\r\nRepeatMinutes=30\r\n");
+    vq::WaitingPopup waiting;
+    QSignalSpy asked(&waiting, &vq::WaitingPopup::showNowAsked);
+    ASSERT_TRUE(waiting.takeLock());
+
+    QProcess popup;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    popup.setProcessEnvironment(environment);
+    popup.start(VEKQUOTE_POPUP_PROGRAM, {});
+    ASSERT_TRUE(popup.waitForStarted(5000));
+    QTest::qWait(500);
+    ASSERT_TRUE(waiting.claim(bus.connect("waiting")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup.state() == QProcess::NotRunning; }, 10000))
+        << "the started popup went on as a second waiting popup";
+    EXPECT_EQ(popup.exitCode(), 0);
+    EXPECT_EQ(asked.count(), 1);
+}
+
 } // namespace
