@@ -1,11 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/PopupSchedule.h"
 
+#include <QTimeZone>
+
 namespace vq {
 
 namespace {
+constexpr int MinutesPerDay = 24 * 60;
+
 QTime timeOf(MinuteOfDay minute) {
     return QTime(minute.minutes / 60, minute.minutes % 60);
+}
+
+QDateTime inTimeZoneOf(const QDateTime& like, QDate day, QTime time) {
+    if (like.timeSpec() == Qt::TimeZone)
+        return QDateTime(day, time, like.timeZone());
+    return QDateTime(day, time, like.timeSpec(), like.offsetFromUtc());
+}
+
+// `time` on `day` as the clock of `like`'s time zone shows it. A time the clock skips there (the
+// hour it is put forward in spring) has no moment of its own, and a QDateTime of it is invalid:
+// the first moment the clock shows after it is taken. Such gaps begin and end on whole minutes.
+QDateTime momentOf(const QDateTime& like, QDate day, QTime time) {
+    QDateTime moment = inTimeZoneOf(like, day, time);
+    for (int minute = time.msecsSinceStartOfDay() / 60000 + 1;
+         !moment.isValid() && minute < 2 * MinutesPerDay; ++minute)
+        moment = inTimeZoneOf(like, day.addDays(minute / MinutesPerDay),
+                              QTime::fromMSecsSinceStartOfDay(minute % MinutesPerDay * 60000));
+    return moment;
 }
 } // namespace
 
@@ -32,10 +54,13 @@ QDateTime outsideQuietHours(const QDateTime& time, const std::optional<QuietHour
         if (at >= from)
             endDay = endDay.addDays(1);
     }
-    QDateTime end = time;
-    end.setDate(endDay);
-    end.setTime(to);
-    return end;
+    const QDateTime end = momentOf(time, endDay, to);
+    if (end >= time)
+        return end;
+    // The clock shows `to` twice tonight (the hour it is put back in autumn), and `time` is past
+    // the first: the quiet hours end at the second, at `time`'s own offset from UTC.
+    const QDateTime second(endDay, to, Qt::OffsetFromUTC, time.offsetFromUtc());
+    return time.timeSpec() == Qt::TimeZone ? second.toTimeZone(time.timeZone()) : second.toLocalTime();
 }
 
 QDateTime firstShowing(const QDateTime& now, const PopupSettings& settings) {

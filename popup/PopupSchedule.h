@@ -22,7 +22,8 @@ struct QuietHours {
 std::optional<QuietHours> quietHoursOf(const PopupSettings& settings);
 
 // `time` itself, or the end of the quiet hours it falls in, on the day they end. The day and the
-// time of day are read in `time`'s own time zone.
+// time of day are read in `time`'s own time zone, where an end the clock skips is the moment it
+// resumes, and an end it shows twice the first of them not before `time`.
 QDateTime outsideQuietHours(const QDateTime& time, const std::optional<QuietHours>& quiet);
 
 // The first showing of a popup that repeats, started at `now`.

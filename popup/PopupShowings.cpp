@@ -27,6 +27,13 @@ constexpr const char* PopupDesktopId = "org.example.vekquote.popup";
 bool asNotification(PopupShowAs showAs, bool nativeWayland) {
     return showAs == PopupShowAs::Notification || (showAs == PopupShowAs::Automatic && nativeWayland);
 }
+
+// The timer may fire up to half a second early, and a second is nothing to the user: a showing
+// due within one is shown now. A timer armed for the few hundred milliseconds left would round
+// to none and fire at once, over and over, until the clock got there.
+bool worthWaiting(const QDateTime& now, const QDateTime& at) {
+    return now.msecsTo(at) >= 1000;
+}
 } // namespace
 
 PopupShowings::PopupShowings(PopupShowingsContext context, QObject* parent)
@@ -57,7 +64,7 @@ void PopupShowings::start() {
     }
     const QDateTime now = context_.clock();
     const QDateTime first = firstShowing(now, settings_);
-    if (first > now)
+    if (worthWaiting(now, first))
         waitUntil(first);
     else
         show();
@@ -83,7 +90,7 @@ void PopupShowings::due() {
     // Quiet hours set while the popup waited hold this showing back too.
     const QDateTime now = context_.clock();
     const QDateTime at = firstShowing(now, settings_);
-    if (at > now)
+    if (worthWaiting(now, at))
         waitUntil(at);
     else
         show();
@@ -159,9 +166,11 @@ void PopupShowings::showingEnded() {
 }
 
 void PopupShowings::waitUntil(const QDateTime& time) {
-    nextDue_ = time;
-    const qint64 ms = std::clamp<qint64>(context_.clock().msecsTo(time), 0, INT_MAX);
-    next_->start(static_cast<int>(ms));
+    const QDateTime now = context_.clock();
+    // A time that is not to come would fire the timer at once and show quote after quote: wait a
+    // minute and ask the schedule again.
+    nextDue_ = time.isValid() && now.msecsTo(time) > 0 ? time : now.addSecs(60);
+    next_->start(static_cast<int>(std::clamp<qint64>(now.msecsTo(nextDue_), 1, INT_MAX)));
 }
 
 } // namespace vq

@@ -4,6 +4,7 @@
 
 #include "popup/PopupSchedule.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +81,64 @@ TEST(FirstShowing, KeepsTheTimeZoneOfTheClock) {
     EXPECT_EQ(end.timeSpec(), Qt::LocalTime);
     EXPECT_EQ(end.date(), QDate(2027, 1, 4));
     EXPECT_EQ(end.time(), QTime(7, 0));
+}
+
+// Nights when Berlin's clocks go forward (28 March 2027, 02:00 to 03:00) or back (31 October 2027,
+// 03:00 to 02:00), by the moment the last showing ended and the local time the next one is due.
+struct ClockChangeCase {
+    const char* name;
+    vq::PopupSettings settings;
+    QDateTime ended;
+    QDate nextDay;
+    QTime nextTime;
+    friend void PrintTo(const ClockChangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const QTimeZone Berlin("Europe/Berlin");
+
+QDateTime berlin(QDate day, QTime time) {
+    return QDateTime(day, time, Berlin);
+}
+
+class NextShowingOverAClockChange : public testing::TestWithParam<ClockChangeCase> {};
+
+TEST_P(NextShowingOverAClockChange, IsAMomentAfterTheLastEndedOutsideTheQuietHours) {
+    const auto& c = GetParam();
+    ASSERT_TRUE(Berlin.isValid());
+    ASSERT_TRUE(c.ended.isValid());
+    const QDateTime next = vq::nextShowing(c.ended, c.settings);
+    ASSERT_TRUE(next.isValid());
+    EXPECT_GT(next, c.ended);
+    EXPECT_EQ(next.timeZone(), Berlin);
+    EXPECT_EQ(next.date(), c.nextDay);
+    EXPECT_EQ(next.time(), c.nextTime);
+    EXPECT_EQ(vq::outsideQuietHours(next, vq::quietHoursOf(c.settings)), next) << "inside the quiet hours";
+}
+
+const QDate Spring(2027, 3, 28);
+const QDate Autumn(2027, 10, 31);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NextShowingOverAClockChange,
+    testing::Values(
+        ClockChangeCase{"an_end_the_clock_skips_in_the_evening", every(30, "22:00", "02:30"),
+                        berlin(Spring.addDays(-1), QTime(23, 0)), Spring, QTime(3, 0)},
+        ClockChangeCase{"an_end_the_clock_skips_in_the_night", every(20, "22:00", "02:30"),
+                        berlin(Spring, QTime(1, 30)), Spring, QTime(3, 0)},
+        ClockChangeCase{"an_end_after_the_skipped_hour", every(20, "22:00", "07:30"),
+                        berlin(Spring, QTime(1, 30)), Spring, QTime(7, 30)},
+        ClockChangeCase{"an_end_the_clock_shows_twice_in_the_evening", every(30, "22:00", "02:30"),
+                        berlin(Autumn.addDays(-1), QTime(23, 0)), Autumn, QTime(2, 30)},
+        ClockChangeCase{"an_end_the_clock_shows_twice_on_its_second_round", every(20, "22:00", "02:30"),
+                        QDateTime(Autumn, QTime(1, 5), Qt::UTC).toTimeZone(Berlin), Autumn, QTime(2, 30)},
+        ClockChangeCase{"an_end_after_the_hour_shown_twice", every(20, "22:00", "07:30"),
+                        QDateTime(Autumn, QTime(1, 5), Qt::UTC).toTimeZone(Berlin), Autumn, QTime(7, 30)}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FirstShowing, InTheQuietHoursOnTheNightTheClockSkipsTheirEndIsWhenItResumes) {
+    ASSERT_TRUE(Berlin.isValid());
+    const QDateTime end = vq::firstShowing(berlin(Spring, QTime(1, 30)), every(30, "22:00", "02:30"));
+    EXPECT_EQ(end, QDateTime(Spring, QTime(1, 0), Qt::UTC));
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "popup/PopupShowings.h"
 #include "popup/MnemonicLabel.h"
 #include "popup/PopupWindow.h"
+#include "popup/pick/PopupDraw.h"
 #include "tests/popup/FakeNotificationServer.h"
 #include "tests/popup/PrivateSessionBus.h"
 #include "tests/support/TestSupport.h"
+#include "text/TextCodec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,8 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QDateTime local(const char* time) {
-    return QDateTime(QDate(2027, 1, 3), QTime::fromString(QString::fromLatin1(time), u"HH:mm:ss"),
+QDateTime local(const char* time, int day = 3) {
+    return QDateTime(QDate(2027, 1, day), QTime::fromString(QString::fromLatin1(time), u"HH:mm:ss"),
                      Qt::LocalTime);
 }
 
@@ -225,6 +227,80 @@ TEST_F(PopupShowingsTest, StartedInTheQuietHoursItShowsNothingUntilTheyEnd) {
     now = local("10:30:00");
     beDue(*showings);
     EXPECT_EQ(popupWindows().size(), 1u);
+}
+
+// The timer may fire up to half a second early: at the end of the quiet hours the popup then
+// finds itself still in them, and a wait armed for what is left would fire at once, again and again.
+TEST_F(PopupShowingsTest, DueJustBeforeTheQuietHoursEndItShowsAndAnyWaitIsWorthATimer) {
+    struct Case {
+        int msecsLeft; // of the quiet hours, when the timer fires
+        bool shows;
+    };
+    for (const Case c : {Case{300, true}, Case{999, true}, Case{1500, false}}) {
+        SCOPED_TRACE(c.msecsLeft);
+        vqtest::writeBytes(quotes, "Only one\r\n");
+        writeSettings("RepeatMinutes=30\r\nQuietFrom=22:00\r\nQuietTo=10:30\r\n");
+        now = local("10:00:00");
+        auto showings = makeShowings();
+        showings->start();
+        ASSERT_EQ(showings->nextDue(), local("10:30:00"));
+        now = local("10:30:00").addMSecs(-c.msecsLeft);
+        beDue(*showings);
+        EXPECT_EQ(popupWindows().size(), c.shows ? 1u : 0u);
+        if (c.shows) {
+            EXPECT_FALSE(showings->nextDue());
+            closeTheWindow();
+        } else {
+            EXPECT_EQ(showings->nextDue(), local("10:30:00"));
+            const auto timers = activeTimers(*showings);
+            ASSERT_EQ(timers.size(), 1u);
+            EXPECT_EQ(timers.front()->interval(), c.msecsLeft);
+        }
+    }
+}
+
+// Each showing on one day shows that day's quote, whatever the clock's draw; the next day, from
+// midnight, brings its own.
+TEST_F(PopupShowingsTest, TheQuoteOfTheDayHoldsAllDayAndChangesAtMidnight) {
+    std::string lines;
+    for (int i = 1; i <= 50; ++i)
+        lines += "Quote number " + std::to_string(i) + "\r\n\r\n\r\n";
+    vqtest::writeBytes(quotes, lines);
+    writeSettings("RepeatMinutes=30\r\nQuoteOfTheDay=1\r\n");
+    const auto quoteOf = [this](int day) {
+        vq::PopupDrawRules rules;
+        rules.quoteOfTheDay = vq::CalendarDay{2027, 1, day};
+        const vq::PopupDrawn drawn = vq::drawPopupQuote(quotes, rules, [](std::size_t) -> std::size_t {
+            ADD_FAILURE() << "the quote of the day drawn from the clock";
+            return 0;
+        });
+        return vq::decodeText(drawn.caption, drawn.encoding);
+    };
+    const QString third = quoteOf(3);
+    const QString fourth = quoteOf(4);
+    ASSERT_TRUE(third.contains(u"Quote number"));
+    ASSERT_NE(third, fourth) << "a file whose quotes of these days differ";
+    const auto shown = [] {
+        const auto windows = popupWindows();
+        return windows.size() == 1 ? windows.front()->findChild<vq::MnemonicLabel*>("Display")->text()
+                                   : QString();
+    };
+
+    auto showings = makeShowings();
+    showings->start();
+    EXPECT_EQ(shown(), third);
+    now = local("10:00:20");
+    closeTheWindow();
+    now = local("23:59:00");
+    beDue(*showings);
+    EXPECT_EQ(shown(), third);
+    now = local("23:59:30");
+    closeTheWindow();
+    now = local("00:01:00", 4);
+    beDue(*showings);
+    EXPECT_EQ(shown(), fourth);
+    closeTheWindow();
+    EXPECT_EQ(draws, 0);
 }
 
 TEST_F(PopupShowingsTest, AskedToShowNowItShowsAtOnceWhileWaitingAndNothingMoreWhileShowing) {
