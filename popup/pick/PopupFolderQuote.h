@@ -20,8 +20,8 @@ struct PopupFolderChoice {
     // The quotes of the whole folder, counted as the viewer counts them; 0 when it holds none,
     // and then nothing else is set. Under rules, those of the files not left out.
     std::size_t quoteCount = 0;
-    // The quote drawn, numbered as the viewer numbers the folder's quotes (under rules, as it would
-    // without the files left out).
+    // The quote drawn, numbered as the viewer numbers the folder's quotes; under rules, among
+    // those of the files not left out only, as quoteCount counts them.
     std::size_t number = 0;
     // The file it is in, its layout and its encoding, as choosePopupQuote tells them for one file.
     std::string file;

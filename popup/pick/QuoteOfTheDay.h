@@ -11,8 +11,9 @@
 
 namespace vq {
 
-// A draw (RandomDraw) whose sequence of numbers follows from `day` and `path` alone, the same in
-// every run of the program, uniform below n as QuoteRandom's.
+// A draw (RandomDraw) whose sequence of numbers follows from `day` and the bytes of `path` alone,
+// the same in every run of the program and on every build of it, each number exactly uniform
+// below n.
 RandomDraw quoteOfTheDayDraw(CalendarDay day, const std::string& path);
 
 } // namespace vq

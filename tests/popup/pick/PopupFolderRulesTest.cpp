@@ -60,6 +60,12 @@ TEST_F(FolderRules, FilesLeftOutAreNeverDrawnFromAndAllLeftOutFailsAsAFolderWith
               (std::vector<std::string>{"\n\rAlpha\n\r", "\n\rAlpha two", "\n\rGamma"}));
     EXPECT_EQ(everyCaption(drawRules(0, false, {"a.txt", "c.txt", "not-there"})),
               (std::vector<std::string>{"\n\rBeta", "\n\rBeta two"}));
+    // Counted and numbered among the files drawn from: Gamma follows Alpha's two, not Beta's too.
+    const vq::PopupFolderChoice gamma = vq::choosePopupFolderQuote(
+        folder(), drawRules(0, false, {"b"}), [](std::size_t) { return std::size_t{2}; });
+    EXPECT_EQ(gamma.caption, "\n\rGamma");
+    EXPECT_EQ(gamma.quoteCount, 3u);
+    EXPECT_EQ(gamma.number, 2u);
 
     const vq::PopupDrawRules allOut = drawRules(0, false, {"a.txt", "b", "c.txt"});
     EXPECT_EQ(vq::choosePopupFolderQuote(folder(), allOut,

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 
@@ -115,6 +116,39 @@ TEST(QuoteOfTheDayDraw, FollowsFromTheDayAndThePathAloneAndStaysBelowN) {
         EXPECT_EQ(again(n), drawn) << "the draws of one day follow one another alike";
     }
     EXPECT_EQ(first(0), 0u);
+}
+
+// The numbers themselves, worked out once: a change of any step (the hash of the path and the
+// day, the generator, the reduction below n) shows another quote of the day to every user, so it
+// must show here first.
+TEST(QuoteOfTheDayDraw, DrawsTheSameNumbersOnEveryBuild) {
+    struct Golden {
+        vq::CalendarDay day;
+        std::string path;
+        std::size_t n;
+        std::size_t drawn[3];
+    };
+    const Golden goldens[] = {
+        {{2027, 1, 3}, "/home/ann/quotes", 1000, {701, 26, 730}},
+        {{2027, 1, 4}, "/home/ann/quotes", 1000, {701, 340, 399}},
+        {{2027, 1, 3}, "/home/ann/quotes/", 1000, {506, 336, 744}},
+        {{2000, 2, 29}, "/usr/share/games/fortunes/zippy", 7, {2, 3, 5}},
+        {{1999, 12, 31}, "/tmp/Caf\xE9.txt", 15000, {248, 8693, 2535}},
+        {{2027, 1, 3}, "", 3, {1, 1, 2}},
+    };
+    for (const Golden& golden : goldens) {
+        SCOPED_TRACE(golden.path);
+        const vq::RandomDraw draw = vq::quoteOfTheDayDraw(golden.day, golden.path);
+        for (const std::size_t expected : golden.drawn)
+            EXPECT_EQ(draw(golden.n), expected);
+    }
+
+    // Below 2^63 + 1 nearly half the generator's outputs are drawn again; the second here is one
+    // of them, where a plain remainder would give 8320925187893312749.
+    static_assert(sizeof(std::size_t) == 8);
+    const vq::RandomDraw draw = vq::quoteOfTheDayDraw({2027, 1, 3}, "/q");
+    EXPECT_EQ(draw(SIZE_MAX), 13961289756837169146u);
+    EXPECT_EQ(draw((std::size_t{1} << 63) + 1), 8839138239728131192u);
 }
 
 } // namespace
