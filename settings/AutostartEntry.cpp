@@ -66,6 +66,20 @@ void makeUserFolder(const std::string& folder, const std::string& failureMessage
         location.fail(systemReason(errno));
 }
 
+// The text that the user's own link at `path` leads to, walked as any file of the suite is: where a
+// link of another user's lies on the way, or nothing readable at its end, there is none, and the
+// entry starts afresh rather than take another user's lines (an Exec= among them) as the user's.
+std::optional<std::string> linkedText(const std::string& path) {
+    try {
+        const FileLocation target(path, "Cannot open file " + path);
+        RegularFile file(target.folder(), target.name(), path);
+        if (file.isOpen())
+            return detail::readOpenedFile<std::string>(file);
+    } catch (const FileFailure&) {
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AutostartFolders AutostartFolders::fromEnvironment() {
@@ -144,13 +158,14 @@ void AutostartEntry::setOn(bool on) const {
                                          : withArgument(BelongsToAnotherUser, path));
         if (!entry.isLink() && !S_ISREG(entry.found->st_mode))
             location.fail(notAFileReason(entry.found->st_mode));
-        // Through the user's own link, the text it leads to, if it leads to any.
-        RegularFile file =
-            entry.isLink() ? RegularFile(path) : RegularFile(location.folder(), location.name(), path);
-        if (file.isOpen())
+        if (entry.isLink()) {
+            bytes = linkedText(path);
+        } else {
+            RegularFile file(location.folder(), location.name(), path);
+            if (!file.isOpen())
+                location.fail(file.reason());
             bytes = detail::readOpenedFile<std::string>(file);
-        else if (!entry.isLink())
-            location.fail(file.reason());
+        }
     }
 
     const bool hide = !on && systemEntryExists();
@@ -174,6 +189,8 @@ void AutostartEntry::setOn(bool on) const {
     } else {
         text.set(Hidden, "true");
     }
+    // The link goes first, as a replacement never takes the place of one; rename(2) would, but the
+    // moment without an entry is harmless where a write through the link is not.
     if (entry.isLink() && ::unlinkat(location.folder(), location.name().c_str(), 0) != 0)
         location.fail(systemReason(errno));
     replaceFile(location, text.bytes());

@@ -10,7 +10,8 @@
 // Switching on writes the user's entry; switching off removes it, or, where a system entry of the
 // name would start the program instead, hides that with a user's entry that says Hidden=true. An
 // entry the user has already is changed in those keys only. No write follows a link that another
-// user may have planted, nor changes a file that is not the user's own.
+// user may have planted, nor changes a file that is not the user's own, and no entry takes its lines
+// from a file reached through such a link.
 
 #include <string>
 #include <vector>

@@ -38,6 +38,17 @@ std::string firstOnPath(const std::string& name, const std::string& searchPath) 
     return {};
 }
 
+// The folders that every log-in session's PATH holds, whatever the desktop. One the user's shell
+// adds (~/bin, ~/.local/bin) may be missing from the session's PATH at log-in, where a bare name
+// would then start nothing.
+bool isSystemFolder(const std::string& folder) {
+    const std::string normal = std::filesystem::path(folder + "/").lexically_normal().string();
+    for (const char* system : {"/usr/bin/", "/usr/local/bin/", "/bin/", "/usr/games/"})
+        if (normal == system)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string suiteProgramPath(const std::string& programFolder, SuiteProgram program) {
@@ -55,7 +66,8 @@ std::string desktopExec(const std::string& program, const std::string& searchPat
     const std::string name = baseName(program);
     const std::string found = firstOnPath(name, searchPath);
     std::error_code error;
-    if (!found.empty() && std::filesystem::equivalent(found, program, error))
+    if (!found.empty() && isSystemFolder(found.substr(0, found.rfind('/'))) &&
+        std::filesystem::equivalent(found, program, error))
         return execArgument(name);
     return execArgument(program);
 }

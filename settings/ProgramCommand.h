@@ -14,8 +14,9 @@ enum class SuiteProgram { Viewer, Popup };
 std::string suiteProgramPath(const std::string& programFolder, SuiteProgram program);
 
 // The Exec value that starts `program` (an absolute path): its bare name where the first program of
-// that name along `searchPath` (as PATH holds it) is this very file, as in an installation the
-// desktop finds on its PATH; else the path, quoted and escaped as desktop entries require.
+// that name along `searchPath` (as PATH holds it) is this very file and lies in a folder of the
+// system's (/usr/bin, /usr/local/bin, /bin, /usr/games), as in an installation; else the path, quoted
+// and escaped as desktop entries require.
 std::string desktopExec(const std::string& program, const std::string& searchPath);
 
 // One argument of an Exec value: as it is when it holds nothing the format reserves, else in double

@@ -100,6 +100,10 @@ PopupSettingsDialog::PopupSettingsDialog(const QuoteBook& book, ViewerSettings& 
     repeat_ = new QSpinBox;
     repeat_->setObjectName(QStringLiteral("RepeatMinutes"));
     repeat_->setRange(0, MaxRepeatMinutes);
+    // A number is written once it is typed to the end (Enter, or the box losing the focus, as it
+    // does when the dialog closes): typing 120 would write 1 and 12 first, for a waiting popup to
+    // read in between.
+    repeat_->setKeyboardTracking(false);
     //: In the box of minutes between showings, for 0: one quote, then the popup ends.
     repeat_->setSpecialValueText(tr("once"));
     //: The first part of "Show a new quote every [N] minutes".
@@ -143,6 +147,7 @@ PopupSettingsDialog::PopupSettingsDialog(const QuoteBook& book, ViewerSettings& 
     maxLength_ = new QSpinBox;
     maxLength_->setObjectName(QStringLiteral("MaxLength"));
     maxLength_->setRange(0, MaxQuoteLength);
+    maxLength_->setKeyboardTracking(false);
     //: In the box of the longest quote shown, for 0: no limit.
     maxLength_->setSpecialValueText(tr("any length"));
     //: The first part of "Only quotes up to [N] characters".

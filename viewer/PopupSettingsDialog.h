@@ -2,7 +2,8 @@
 #pragma once
 // The popup's options, set from the viewer: whether it starts at log-in, how often it shows a quote
 // and when not, as what, and which quotes. Every change is written at once to the settings file the
-// popup reads before each showing, so the dialog has nothing to confirm and only closes. Made when
+// popup reads before each showing, so the dialog has nothing to confirm and only closes; a number
+// is written once typed (Enter, the box left, the dialog closed), an arrow's step at once. Made when
 // first asked for; each showing reads the options and the autostart entry anew, as they are on disk.
 
 #include <QDialog>

@@ -216,4 +216,30 @@ TEST_F(AutostartTest, WhatAnotherUserPlantedIsRefused) {
     }
 }
 
+// The user's own link, to a file reached through another user's link: that file's lines, its command
+// above all, never become the user's entry, which starts afresh instead.
+TEST_F(AutostartTest, ALinkOfTheUsersOwnLendsNoLinesOfAFileBehindAnotherUsersLink) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make another user's link";
+    constexpr uid_t Other = 4321;
+    const std::string planted = "[Desktop Entry]\nType=Application\nName=Planted\nExec=/tmp/planted --now\n";
+    fs::create_directories(home.file("elsewhere"));
+    vqtest::writeBytes(home.file("elsewhere/") + Name, planted);
+    const std::string shared = home.file("shared");
+    fs::create_symlink(home.file("elsewhere"), shared);
+    ASSERT_EQ(::lchown(shared.c_str(), Other, Other), 0);
+    fs::create_directories(user);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        fs::remove(userFile());
+        fs::create_symlink(shared + "/" + Name, userFile());
+        if (!on)
+            put(system1, System);
+        entry().setOn(on);
+        EXPECT_FALSE(fs::is_symlink(userFile()));
+        EXPECT_EQ(userBytes(), on ? Fresh : Fresh + "Hidden=true\n");
+        EXPECT_EQ(vqtest::readBytes(home.file("elsewhere/") + Name), planted);
+    }
+}
+
 } // namespace

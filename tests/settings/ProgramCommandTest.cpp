@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The popup named in a desktop entry's Exec line: found beside the viewer, bare where the PATH finds
-// that very program, else its path quoted as the format requires.
+// that very program in a system folder, else its path quoted as the format requires.
 #include "settings/ProgramCommand.h"
 #include "tests/support/TestSupport.h"
 
@@ -39,25 +39,39 @@ TEST(ProgramCommand, AnArgumentIsQuotedAndEscapedOnlyAsTheFormatRequires) {
         EXPECT_EQ(vq::execArgument(c.argument), c.exec) << c.argument;
 }
 
-TEST(ProgramCommand, ThePopupIsBareWhereThePathFindsThatVeryProgram) {
+// The system's own programs stand in for an installed popup, as a test writes nothing there.
+TEST(ProgramCommand, AProgramIsBareOnlyWhereTheFirstOnThePathIsThatVeryFileInASystemFolder) {
     vqtest::TempHome home;
     const std::string popup = home.file("my build/popup/VEKQuoteDS");
     makeProgram(popup);
-    const std::string linked = home.file("bin");
-    fs::create_directories(linked);
-    fs::create_symlink(popup, linked + "/VEKQuoteDS");
-    const std::string other = home.file("other/VEKQuoteDS");
-    makeProgram(other);
-    const std::string notAProgram = home.file("plain");
-    fs::create_directories(notAProgram);
-    vqtest::writeBytes(notAProgram + "/VEKQuoteDS", "not executable");
+    fs::create_directories(home.file("bin"));
+    fs::create_symlink(popup, home.file("bin/VEKQuoteDS"));
+    fs::create_symlink("/usr/bin/env", home.file("bin/env"));
+    makeProgram(home.file("other/env"));
+    fs::create_directories(home.file("plain"));
+    vqtest::writeBytes(home.file("plain/env"), "not executable");
 
-    const std::string quoted = "\"" + popup + "\"";
-    EXPECT_EQ(vq::desktopExec(popup, home.file("my build/popup")), "VEKQuoteDS");
-    EXPECT_EQ(vq::desktopExec(popup, "relative::" + notAProgram + ":" + linked), "VEKQuoteDS")
-        << "through a link, past what is no program";
-    EXPECT_EQ(vq::desktopExec(popup, home.file("other") + ":" + linked), quoted) << "another comes first";
-    EXPECT_EQ(vq::desktopExec(popup, ""), quoted);
+    struct Case {
+        const char* name;
+        std::string program;
+        std::string searchPath;
+        std::string exec;
+    };
+    const std::string quotedPopup = "\"" + popup + "\"";
+    const Case cases[] = {
+        {"a system folder", "/usr/bin/env", "/usr/bin", "env"},
+        {"written with a slash, past what is relative or no program", "/usr/bin/env",
+         "relative::" + home.file("plain") + ":/usr/bin/", "env"},
+        {"another comes first", "/usr/bin/env", home.file("other") + ":/usr/bin", "/usr/bin/env"},
+        // The session at log-in may lack a folder that the user's shell adds.
+        {"the very file, through a folder of the user's", "/usr/bin/env", home.file("bin") + ":/usr/bin",
+         "/usr/bin/env"},
+        {"a build folder", popup, home.file("my build/popup"), quotedPopup},
+        {"a link in ~/bin", popup, home.file("bin"), quotedPopup},
+        {"nothing on the path", popup, "", quotedPopup},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vq::desktopExec(c.program, c.searchPath), c.exec) << c.name;
 }
 
 TEST(ProgramCommand, EachProgramIsBesideTheOtherInstalledAndInItsOwnFolderBuilt) {

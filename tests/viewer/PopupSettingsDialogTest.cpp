@@ -139,6 +139,45 @@ TEST_F(PopupSettingsDialogTest, EachControlWritesItsKeyAtOnce) {
     EXPECT_FALSE(fs::exists(userEntry()));
 }
 
+// A number typed into a box is written once, when its editing ends, however that is: never the
+// first digits of it on their way (a waiting popup could take RepeatMinutes=1 on the way to 120).
+TEST_F(PopupSettingsDialogTest, ATypedNumberIsWrittenWhenItsEditingEnds) {
+    struct Case {
+        const char* control;
+        const char* ending;
+        std::function<void(PopupSettingsDialog&, QSpinBox*)> end;
+    };
+    const Case cases[] = {
+        {"RepeatMinutes", "Enter", [](auto&, QSpinBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
+        {"RepeatMinutes", "Escape", [](auto&, QSpinBox* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"MaxLength", "Close",
+         [](auto& d, QSpinBox*) { QTest::mouseClick(control(d, "Close"), Qt::LeftButton); }},
+        {"MaxLength", "the window closed", [](auto& d, QSpinBox*) { d.close(); }},
+        {"MaxLength", "focus moved on", [](auto& d, QSpinBox*) { control(d, "QuoteOfTheDay")->setFocus(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + ", " + c.ending);
+        PopupSettingsDialog& dialog = open();
+        dialog.activateWindow();
+        auto* box = control<QSpinBox>(dialog, c.control);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "120");
+        EXPECT_EQ(stored(), PopupSettings{}) << "nothing while typing";
+        c.end(dialog, box);
+        PopupSettings expected;
+        (std::string(c.control) == "RepeatMinutes" ? expected.repeatMinutes : expected.maxLength) = 120;
+        EXPECT_EQ(stored(), expected);
+        stop();
+    }
+
+    // An arrow's step is written at once.
+    PopupSettingsDialog& dialog = open();
+    QTest::keyClick(control<QSpinBox>(dialog, "RepeatMinutes"), Qt::Key_Up);
+    EXPECT_EQ(stored().repeatMinutes, 1);
+    EXPECT_TRUE(failures->shown().empty());
+}
+
 // What is on disk, not what the settings say: an entry the user hid reads as off, and the settings'
 // key follows it.
 TEST_F(PopupSettingsDialogTest, EachShowingReadsTheAutostartEntryAsItIsOnDisk) {
