@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "popup/OpenInViewer.h"
 
+#include "desktop/CommandLine.h"
 #include "settings/ProgramCommand.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,11 @@ QString viewerProgram() {
 
 void openInViewer(const std::string& file) {
     const QString program = viewerProgram();
+    // As a full path, so that neither the viewer nor Qt takes a name such as "-reverse" for an option,
+    // and the viewer, which starts in this folder, finds a relative one the same.
     if (!program.isEmpty())
-        QProcess::startDetached(program, {QFile::decodeName(QByteArray::fromStdString(file))});
+        QProcess::startDetached(program,
+                                {QFile::decodeName(QByteArray::fromStdString(absoluteFileName(file)))});
 }
 
 } // namespace vq
