@@ -14,7 +14,7 @@ namespace vq {
 
 class AfterFirstFrame : public QObject {
   public:
-    // `work` runs once, from the event loop, right after the first frame.
+    // `work` runs once, from the event loop, a moment after the first frame.
     explicit AfterFirstFrame(std::function<void()> work, QObject* parent = nullptr);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
