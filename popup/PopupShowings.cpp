@@ -57,17 +57,7 @@ PopupShowings::~PopupShowings() {
 }
 
 void PopupShowings::start() {
-    settings_ = readPopupSettings(IniFile(settingsFilePath(keys::SettingsFile)));
-    if (settings_.repeatMinutes == 0) {
-        show();
-        return;
-    }
-    const QDateTime now = context_.clock();
-    const QDateTime first = firstShowing(now, settings_);
-    if (worthWaiting(now, first))
-        waitUntil(first);
-    else
-        show();
+    showOrWait(Start);
 }
 
 void PopupShowings::showNow() {
@@ -82,12 +72,20 @@ std::optional<QDateTime> PopupShowings::nextDue() const {
 }
 
 void PopupShowings::due() {
+    showOrWait(Due);
+}
+
+void PopupShowings::showOrWait(Moment moment) {
     settings_ = readPopupSettings(IniFile(settingsFilePath(keys::SettingsFile)));
     if (settings_.repeatMinutes == 0) {
-        emit finished();
+        // Shown once as designed; or, at a due time, switched off meanwhile: the popup ends.
+        if (moment == Start)
+            show();
+        else
+            emit finished();
         return;
     }
-    // Quiet hours set while the popup waited hold this showing back too.
+    // Quiet hours hold back the first showing, and one due when they were set meanwhile.
     const QDateTime now = context_.clock();
     const QDateTime at = firstShowing(now, settings_);
     if (worthWaiting(now, at))

@@ -60,6 +60,10 @@ class PopupShowings : public QObject {
 
   private:
     void due();
+    // Reads the options and shows now, or waits for the end of the quiet hours; at `Due` a popup
+    // switched off meanwhile ends instead.
+    enum Moment { Start, Due };
+    void showOrWait(Moment moment);
     void show();
     bool showAsNotification(const std::string& path, const QDateTime& now);
     void showWindow(std::function<PopupDrawn()> quote);
