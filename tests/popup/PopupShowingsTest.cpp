@@ -276,10 +276,16 @@ TEST_F(PopupShowingsTest, TheQuoteOfTheDayHoldsAllDayAndChangesAtMidnight) {
         });
         return vq::decodeText(drawn.caption, drawn.encoding);
     };
-    const QString third = quoteOf(3);
-    const QString fourth = quoteOf(4);
+    // The file's path is the test's own temporary one, new each run: two days that share a quote
+    // are passed over, so that the change at midnight can be seen.
+    int day = 3;
+    while (day < 27 && quoteOf(day) == quoteOf(day + 1))
+        ++day;
+    const QString third = quoteOf(day);
+    const QString fourth = quoteOf(day + 1);
     ASSERT_TRUE(third.contains(u"Quote number"));
     ASSERT_NE(third, fourth) << "a file whose quotes of these days differ";
+    now = local("10:00:00", day);
     const auto shown = [] {
         const auto windows = popupWindows();
         return windows.size() == 1 ? windows.front()->findChild<vq::MnemonicLabel*>("Display")->text()
@@ -289,14 +295,14 @@ TEST_F(PopupShowingsTest, TheQuoteOfTheDayHoldsAllDayAndChangesAtMidnight) {
     auto showings = makeShowings();
     showings->start();
     EXPECT_EQ(shown(), third);
-    now = local("10:00:20");
+    now = local("10:00:20", day);
     closeTheWindow();
-    now = local("23:59:00");
+    now = local("23:59:00", day);
     beDue(*showings);
     EXPECT_EQ(shown(), third);
-    now = local("23:59:30");
+    now = local("23:59:30", day);
     closeTheWindow();
-    now = local("00:01:00", 4);
+    now = local("00:01:00", day + 1);
     beDue(*showings);
     EXPECT_EQ(shown(), fourth);
     closeTheWindow();

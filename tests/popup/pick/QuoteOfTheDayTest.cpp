@@ -55,7 +55,21 @@ class QuoteOfTheDay : public testing::Test {
     std::string file_ = home_.file("quotes"), folder_ = home_.file("folder");
 };
 
+// The paths are named from the test's own folder, so that the quotes drawn are the same on every
+// run: a temporary folder's name, new each run, would now and then give two days the same quote.
+class InItsFolder {
+  public:
+    explicit InItsFolder(const std::string& folder) : before_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~InItsFolder() { std::filesystem::current_path(before_); }
+
+  private:
+    std::filesystem::path before_;
+};
+
 TEST_F(QuoteOfTheDay, StaysAllDayAndChangesWithTheDay) {
+    const InItsFolder here(home_.path());
     struct Turn {
         vq::CalendarDay day, next;
     };
@@ -66,7 +80,7 @@ TEST_F(QuoteOfTheDay, StaysAllDayAndChangesWithTheDay) {
     for (const auto& [day, next] : turns) {
         SCOPED_TRACE(testing::Message() << day.year << "-" << day.month << "-" << day.day);
         for (const bool everyFileEqually : {false, true}) {
-            for (const std::string& path : {file_, folder_}) {
+            for (const std::string path : {"quotes", "folder"}) {
                 const std::string first = shownOn(path, day, everyFileEqually);
                 EXPECT_EQ(shownOn(path, day, everyFileEqually), first) << "a second showing the same day";
                 EXPECT_NE(shownOn(path, next, everyFileEqually), first) << "the next day";
