@@ -58,8 +58,9 @@ int runPopup(int argc, char** argv, const std::function<void(PopupWindow&)>& sta
         // notification. A popup that will wait takes its name on the bus once its window is on
         // screen, so that with a window it starts as fast as one shown once.
         WaitingPopup waiting;
-        const bool lockHeld = repeats ? !waiting.takeLock() : waitingLockHeldElsewhere();
-        const bool mayHandOver = lockHeld || (repeats ? !waiting.holdsLock() : popupMayBeWaiting());
+        const WaitingLock lock = repeats ? waiting.takeLock() : waitingLock();
+        const bool lockHeld = lock == WaitingLock::HeldElsewhere;
+        const bool mayHandOver = lock != WaitingLock::Free;
         QDBusConnection bus{QString()};
         if (mayHandOver || settings.showAs != PopupShowAs::Window)
             bus = QDBusConnection::sessionBus();

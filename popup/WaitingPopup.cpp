@@ -27,43 +27,34 @@ int openLockFile() {
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
-// Whether `fd`'s lock is free: taken, or held elsewhere.
-enum class Lock { Taken, HeldElsewhere, Unknown };
-Lock tryLock(int fd) {
+// Takes `fd`'s lock when it is free.
+WaitingLock tryLock(int fd) {
     if (fd < 0)
-        return Lock::Unknown;
+        return WaitingLock::Unknown;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return Lock::Taken;
-    return errno == EWOULDBLOCK ? Lock::HeldElsewhere : Lock::Unknown;
+        return WaitingLock::Free;
+    return errno == EWOULDBLOCK ? WaitingLock::HeldElsewhere : WaitingLock::Unknown;
 }
 } // namespace
 
-bool waitingLockHeldElsewhere() {
+WaitingLock waitingLock() {
     const int fd = openLockFile();
-    const Lock lock = tryLock(fd);
-    if (fd >= 0)
-        ::close(fd);
-    return lock == Lock::HeldElsewhere;
-}
-
-bool popupMayBeWaiting() {
-    const int fd = openLockFile();
-    const Lock lock = tryLock(fd);
+    const WaitingLock lock = tryLock(fd);
     if (fd >= 0)
         ::close(fd); // and with it the lock, if this took it
-    return lock != Lock::Taken;
+    return lock;
 }
 
-bool WaitingPopup::takeLock() {
+WaitingLock WaitingPopup::takeLock() {
     if (lock_ >= 0)
-        return true;
+        return WaitingLock::Free;
     const int fd = openLockFile();
-    if (tryLock(fd) == Lock::HeldElsewhere) {
+    const WaitingLock lock = tryLock(fd);
+    if (lock == WaitingLock::Free)
+        lock_ = fd;
+    else if (fd >= 0)
         ::close(fd);
-        return false;
-    }
-    lock_ = fd; // or none to be had: only the bus can then tell
-    return true;
+    return lock;
 }
 
 void WaitingPopup::releaseLock() {
@@ -86,7 +77,7 @@ bool WaitingPopup::claim(QDBusConnection bus) {
     if (!bus.isConnected())
         return false;
     // The lock first, so that a popup started meanwhile asks the bus and finds the name taken.
-    if (lock_ < 0 && !takeLock())
+    if (takeLock() == WaitingLock::HeldElsewhere)
         return false;
     if (!bus.registerObject(QLatin1String(WaitingPopupPath), this, QDBusConnection::ExportScriptableSlots)) {
         releaseLock();

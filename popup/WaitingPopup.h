@@ -16,6 +16,11 @@ namespace vq {
 inline constexpr const char* WaitingPopupService = "org.example.vekquote.popup";
 inline constexpr const char* WaitingPopupPath = "/org/example/vekquote/popup";
 
+// The waiting popup's lock as a start finds it: free (nobody waits), held by another popup (one
+// waits, or will have its name in a moment), or not to be looked at (no runtime folder: only the bus
+// can tell).
+enum class WaitingLock { Free, HeldElsewhere, Unknown };
+
 class WaitingPopup : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.example.vekquote.popup")
@@ -24,14 +29,13 @@ class WaitingPopup : public QObject {
     explicit WaitingPopup(QObject* parent = nullptr) : QObject(parent) {}
     ~WaitingPopup() override;
 
-    // Takes the lock; false when another popup holds it. A popup that will wait takes it at once,
+    // Takes the lock: Free when this popup holds it now. A popup that will wait takes it at once,
     // so that a popup started from then on asks the bus, and the name when there is time for it.
-    bool takeLock();
+    WaitingLock takeLock();
     // Takes the lock, unless taken, and the name on `bus`; false when another popup has either (or
     // the bus refuses).
     bool claim(QDBusConnection bus);
-    // Whether this popup holds the lock (false where there is none to be had), and the name.
-    bool holdsLock() const { return lock_ >= 0; }
+    // Whether this popup has the name.
     bool claimed() const { return claimed_; }
 
   public slots:
@@ -49,11 +53,8 @@ class WaitingPopup : public QObject {
     int lock_ = -1; // the lock's file, held while this popup waits
 };
 
-// False when no popup waits in this session: nobody holds the waiting popup's lock. True when one
-// holds it, or when the lock cannot be looked at (no runtime folder): then only the bus can tell.
-bool popupMayBeWaiting();
-// True only when another popup holds the lock: it waits, or will have its name in a moment.
-bool waitingLockHeldElsewhere();
+// Looks at the lock without keeping it.
+WaitingLock waitingLock();
 
 // Asks the popup waiting on `bus` to show its next quote now; true when one took the call. Waits for
 // the answer with the events of this program still served.

@@ -19,10 +19,6 @@ PopupDrawn drawnFrom(PopupQuoteChoice&& choice, const std::string& path) {
 
 } // namespace
 
-PopupDrawn drawPopupQuote(const std::string& path, const RandomDraw& draw) {
-    return drawPopupQuote(path, PopupDrawRules{}, draw);
-}
-
 PopupDrawn drawPopupQuote(const std::string& path, const PopupDrawRules& rules, const RandomDraw& clockDraw) {
     const RandomDraw draw = rules.quoteOfTheDay ? quoteOfTheDayDraw(*rules.quoteOfTheDay, path) : clockDraw;
     if (!isFolder(path)) {

@@ -25,16 +25,16 @@ struct PopupDrawn {
     std::string file;
 };
 
+// The quote the popup shows from `path`, under the user's rules. The default rules are the popup's
+// plain draw: a line of a file (choosePopupQuote), a quote of a folder. With a cap on the length or
+// the quote of the day, a file is drawn from by its quotes, not its lines (PopupFileQuote.h); a
+// folder by the rules of choosePopupFolderQuote. The quote of the day draws
+// from the day and the path (QuoteOfTheDay.h) and never from `draw`. A folder whose files are all
+// left out, or hold no quote, fails as one that holds none.
+//
 // A file that cannot be read throws as choosePopupQuote does; a folder that cannot be read or
 // holds no quote throws FileFailure("Cannot open file " + path) with no reason, the same words. An
 // empty file is no failure, and shows nothing.
-PopupDrawn drawPopupQuote(const std::string& path, const RandomDraw& draw);
-
-// The same under the user's rules; the default rules draw exactly as above. With a cap on the
-// length or the quote of the day, a file is drawn from by its quotes, not its lines
-// (PopupFileQuote.h); a folder by the rules of choosePopupFolderQuote. The quote of the day draws
-// from the day and the path (QuoteOfTheDay.h) and never from `draw`. A folder whose files are all
-// left out, or hold no quote, fails as one that holds none.
 PopupDrawn drawPopupQuote(const std::string& path, const PopupDrawRules& rules, const RandomDraw& draw);
 
 } // namespace vq

@@ -31,25 +31,40 @@ class WaitingPopupTest : public testing::Test {
             qputenv("XDG_RUNTIME_DIR", oldRuntime_);
     }
 
+    // The popup program started on this bus, on a quote file of its own, with `repeatMinutes`.
+    void startPopupProgram(QProcess& popup, const std::string& repeatMinutes) {
+        QDir().mkpath(QString::fromStdString(home_.path() + "/config/vekquote"));
+        vqtest::writeBytes(home_.file("quotes.txt"), "A quote\r\n");
+        vqtest::writeBytes(home_.settingsFile("vekquote.ini"),
+                           "[quotefile]\r\nfilename=" + home_.file("quotes.txt") +
+                               "\r\n[popup]\r\nRepeatMinutes=" + repeatMinutes + "\r\n");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        popup.setProcessEnvironment(environment);
+        popup.start(VEKQUOTE_POPUP_PROGRAM, {});
+        ASSERT_TRUE(popup.waitForStarted(5000));
+    }
+
     vqtest::PrivateSessionBus bus;
 
   private:
     QTemporaryDir runtime_;
+    vqtest::TempHome home_;
     QByteArray oldRuntime_;
 };
 
 TEST_F(WaitingPopupTest, ItsLockTellsAStartWhetherOneMayWait) {
-    EXPECT_FALSE(vq::popupMayBeWaiting());
-    EXPECT_FALSE(vq::popupMayBeWaiting()) << "looking takes no lock of its own";
+    EXPECT_EQ(vq::waitingLock(), vq::WaitingLock::Free);
+    EXPECT_EQ(vq::waitingLock(), vq::WaitingLock::Free) << "looking takes no lock of its own";
     auto waiting = std::make_unique<vq::WaitingPopup>();
     ASSERT_TRUE(waiting->claim(bus.connect("waiting")));
-    EXPECT_TRUE(vq::popupMayBeWaiting());
+    EXPECT_EQ(vq::waitingLock(), vq::WaitingLock::HeldElsewhere);
     waiting.reset();
-    EXPECT_FALSE(vq::popupMayBeWaiting());
+    EXPECT_EQ(vq::waitingLock(), vq::WaitingLock::Free);
 
     // With no runtime folder to look in, only the bus can tell.
     qunsetenv("XDG_RUNTIME_DIR");
-    EXPECT_TRUE(vq::popupMayBeWaiting());
+    EXPECT_EQ(vq::waitingLock(), vq::WaitingLock::Unknown);
 }
 
 TEST_F(WaitingPopupTest, TheFirstHasTheNameAndAnotherHandsItsShowingToIt) {
@@ -81,22 +96,12 @@ TEST_F(WaitingPopupTest, WithNoOneWaitingOrNoBusNothingIsHandedOver) {
 class PopupProgramStarted : public WaitingPopupTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PopupProgramStarted, WhileOneWaitsHandsOverAndEnds) {
-    vqtest::TempHome home;
-    QDir().mkpath(QString::fromStdString(home.path() + "/config/vekquote"));
-    vqtest::writeBytes(home.file("quotes.txt"), "A quote\r\n");
-    vqtest::writeBytes(home.settingsFile("vekquote.ini"),
-                       "[quotefile]\r\nfilename=" + home.file("quotes.txt") +
-                           "\r\n[popup]\r\nRepeatMinutes=" + GetParam() + "\r\n");
     vq::WaitingPopup waiting;
     QSignalSpy asked(&waiting, &vq::WaitingPopup::showNowAsked);
     ASSERT_TRUE(waiting.claim(bus.connect("waiting")));
 
     QProcess popup;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
-    popup.setProcessEnvironment(environment);
-    popup.start(VEKQUOTE_POPUP_PROGRAM, {});
-    ASSERT_TRUE(popup.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(startPopupProgram(popup, GetParam()));
     // The waiting popup answers from this event loop.
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup.state() == QProcess::NotRunning; }, 10000))
         << "the started popup did not end: it showed a quote of its own";
@@ -111,47 +116,27 @@ INSTANTIATE_TEST_SUITE_P(Options, PopupProgramStarted, testing::Values("0", "30"
 // The popup program that repeats, started with nobody waiting: it holds the lock from its start
 // and takes the name on the bus once its window is on screen, so that a later popup hands over.
 TEST_F(WaitingPopupTest, AProgramThatRepeatsBecomesTheWaitingOne) {
-    vqtest::TempHome home;
-    QDir().mkpath(QString::fromStdString(home.path() + "/config/vekquote"));
-    vqtest::writeBytes(home.file("quotes.txt"), "A quote\r\n");
-    vqtest::writeBytes(home.settingsFile("vekquote.ini"),
-                       "[quotefile]\r\nfilename=" + home.file("quotes.txt") +
-                           "\r\n[popup]\r\nRepeatMinutes=30\r\n");
     QProcess popup;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
-    popup.setProcessEnvironment(environment);
-    popup.start(VEKQUOTE_POPUP_PROGRAM, {});
-    ASSERT_TRUE(popup.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(startPopupProgram(popup, "30"));
     const QDBusConnection started = bus.connect("started");
     EXPECT_TRUE(QTest::qWaitFor([&] { return vq::handOverToWaitingPopup(started); }, 10000))
         << "the repeating popup never took the name";
-    EXPECT_TRUE(vq::popupMayBeWaiting());
+    EXPECT_EQ(vq::waitingLock(), vq::WaitingLock::HeldElsewhere);
     popup.kill();
     popup.waitForFinished(5000);
-    EXPECT_FALSE(vq::popupMayBeWaiting()) << "a lock dies with its holder";
+    EXPECT_EQ(vq::waitingLock(), vq::WaitingLock::Free) << "a lock dies with its holder";
 }
 
 // A popup that repeats, started while another holds the lock but has not yet its name (its first
 // window is still being painted): it asks again until the name is there, hands over and ends,
 // rather than becoming a second waiting popup.
 TEST_F(WaitingPopupTest, AProgramStartedBeforeTheWaitingOneHasItsNameHandsOverOnceItHasIt) {
-    vqtest::TempHome home;
-    QDir().mkpath(QString::fromStdString(home.path() + "/config/vekquote"));
-    vqtest::writeBytes(home.file("quotes.txt"), "A quote\r\n");
-    vqtest::writeBytes(home.settingsFile("vekquote.ini"),
-                       "[quotefile]\r\nfilename=" + home.file("quotes.txt") +
-                           "\r\n[popup]\r\nRepeatMinutes=30\r\n");
     vq::WaitingPopup waiting;
     QSignalSpy asked(&waiting, &vq::WaitingPopup::showNowAsked);
-    ASSERT_TRUE(waiting.takeLock());
+    ASSERT_EQ(waiting.takeLock(), vq::WaitingLock::Free);
 
     QProcess popup;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
-    popup.setProcessEnvironment(environment);
-    popup.start(VEKQUOTE_POPUP_PROGRAM, {});
-    ASSERT_TRUE(popup.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(startPopupProgram(popup, "30"));
     QTest::qWait(500);
     ASSERT_TRUE(waiting.claim(bus.connect("waiting")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup.state() == QProcess::NotRunning; }, 10000))

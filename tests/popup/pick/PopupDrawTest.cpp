@@ -32,19 +32,19 @@ TEST(PopupDraw, AFileDrawsOverItsLinesAndAFolderOverItsQuotesEachInItsFilesLayou
     vqtest::writeBytes(home.file("f/b"), "One\n%\nA & B\n  drawn\n%\nThree\n%\n");
 
     std::size_t askedFor = 0;
-    const vq::PopupDrawn line = vq::drawPopupQuote(home.file("f/a.txt"), fixedDraw(4, askedFor));
+    const vq::PopupDrawn line = vq::drawPopupQuote(home.file("f/a.txt"), {}, fixedDraw(4, askedFor));
     EXPECT_EQ(askedFor, 5u);
     EXPECT_EQ(line.caption, "\n\rTwo\n\rlines");
     EXPECT_EQ(line.layout, vq::QuoteLayout::Suite);
     EXPECT_EQ(line.encoding, vq::TextEncoding::Windows1252);
 
-    const vq::PopupDrawn quote = vq::drawPopupQuote(home.file("f"), fixedDraw(3, askedFor));
+    const vq::PopupDrawn quote = vq::drawPopupQuote(home.file("f"), {}, fixedDraw(3, askedFor));
     EXPECT_EQ(askedFor, 5u) << "two quotes of a.txt and three of b";
     EXPECT_EQ(quote.caption, "\n\rA & B\n\r  drawn");
     EXPECT_EQ(quote.layout, vq::QuoteLayout::Fortune);
     EXPECT_EQ(quote.encoding, vq::TextEncoding::Utf8);
 
-    const vq::PopupDrawn first = vq::drawPopupQuote(home.file("f"), fixedDraw(0, askedFor));
+    const vq::PopupDrawn first = vq::drawPopupQuote(home.file("f"), {}, fixedDraw(0, askedFor));
     EXPECT_EQ(first.caption, "\n\rCaf\xE9\n\r");
     EXPECT_EQ(first.encoding, vq::TextEncoding::Windows1252);
 }
@@ -53,7 +53,7 @@ TEST(PopupDraw, AnEmptyFileShowsNothingWithoutAFailure) {
     vqtest::TempHome home;
     vqtest::writeBytes(home.file("empty.txt"), "");
     std::size_t askedFor = 9;
-    EXPECT_EQ(vq::drawPopupQuote(home.file("empty.txt"), fixedDraw(0, askedFor)).caption, "");
+    EXPECT_EQ(vq::drawPopupQuote(home.file("empty.txt"), {}, fixedDraw(0, askedFor)).caption, "");
     EXPECT_EQ(askedFor, 0u);
 }
 
@@ -78,7 +78,7 @@ TEST(PopupDraw, AFolderWithoutQuotesOrUnreadableFailsAsAFileThatCannotBeOpened) 
             SCOPED_TRACE(path);
             std::size_t askedFor = 0;
             try {
-                vq::drawPopupQuote(path, fixedDraw(0, askedFor));
+                vq::drawPopupQuote(path, {}, fixedDraw(0, askedFor));
                 ADD_FAILURE() << "no failure";
             } catch (const std::runtime_error& failure) {
                 EXPECT_EQ(std::string(failure.what()), "Cannot open file " + path);
