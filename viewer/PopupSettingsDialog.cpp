@@ -52,6 +52,18 @@ QTimeEdit* timeField(const char* name) {
     return field;
 }
 
+// A box of a number from 0 to `most`, 0 shown as `zero`. Its number is written once it is typed to
+// the end (Enter, or the box losing the focus, as it does when the dialog closes): typing 120 would
+// write 1 and 12 first, for a waiting popup to read in between.
+QSpinBox* numberField(const char* name, int most, const QString& zero) {
+    auto* field = new QSpinBox;
+    field->setObjectName(QLatin1String(name));
+    field->setRange(0, most);
+    field->setKeyboardTracking(false);
+    field->setSpecialValueText(zero);
+    return field;
+}
+
 QLabel* caption(const QString& text, QWidget* buddy = nullptr) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -97,15 +109,8 @@ PopupSettingsDialog::PopupSettingsDialog(const QuoteBook& book, ViewerSettings& 
               tr("Adds the popup to the programs your desktop starts when you log in; switched off, it is "
                  "taken out of them again."));
 
-    repeat_ = new QSpinBox;
-    repeat_->setObjectName(QStringLiteral("RepeatMinutes"));
-    repeat_->setRange(0, MaxRepeatMinutes);
-    // A number is written once it is typed to the end (Enter, or the box losing the focus, as it
-    // does when the dialog closes): typing 120 would write 1 and 12 first, for a waiting popup to
-    // read in between.
-    repeat_->setKeyboardTracking(false);
     //: In the box of minutes between showings, for 0: one quote, then the popup ends.
-    repeat_->setSpecialValueText(tr("once"));
+    repeat_ = numberField("RepeatMinutes", MaxRepeatMinutes, tr("once"));
     //: The first part of "Show a new quote every [N] minutes".
     addOption(column,
               row({caption(tr("Show a new quote &every"), repeat_), repeat_,
@@ -144,12 +149,8 @@ PopupSettingsDialog::PopupSettingsDialog(const QuoteBook& book, ViewerSettings& 
     quoteOfTheDay_->setObjectName(QStringLiteral("QuoteOfTheDay"));
     addOption(column, quoteOfTheDay_, tr("The same quote all day long, and a new one the next day."));
 
-    maxLength_ = new QSpinBox;
-    maxLength_->setObjectName(QStringLiteral("MaxLength"));
-    maxLength_->setRange(0, MaxQuoteLength);
-    maxLength_->setKeyboardTracking(false);
     //: In the box of the longest quote shown, for 0: no limit.
-    maxLength_->setSpecialValueText(tr("any length"));
+    maxLength_ = numberField("MaxLength", MaxQuoteLength, tr("any length"));
     //: The first part of "Only quotes up to [N] characters".
     addOption(column,
               row({caption(tr("Only quotes &up to"), maxLength_), maxLength_,
