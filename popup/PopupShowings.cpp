@@ -134,7 +134,6 @@ bool PopupShowings::showAsNotification(const std::string& path, const QDateTime&
         showWindow([quote] { return quote; });
         return true;
     }
-    notification_ = notification;
     connect(notification, &DesktopNotification::actionInvoked, this,
             [this, file = quote.file] { context_.openInViewer(file); });
     connect(notification, &DesktopNotification::closed, this, [this, notification] {

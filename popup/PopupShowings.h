@@ -76,7 +76,6 @@ class PopupShowings : public QObject {
     QDateTime nextDue_;
     bool showing_ = false;
     QPointer<PopupWindow> window_;
-    QPointer<DesktopNotification> notification_;
 };
 
 } // namespace vq
